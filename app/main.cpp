@@ -1,0 +1,29 @@
+#include "window/bilder.h"
+#include "window/start.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(u"Fortolan"_s);
+    QApplication::setApplicationName(u"Fortolan"_s);
+    QApplication::setWindowIcon(bilder::programmsymbol());
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    // Qt's own texts (context menus of the text boxes) in German as well.
+    QTranslator qttexte;
+    if (qttexte.load(QLocale(QLocale::German), u"qtbase"_s, u"_"_s,
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qttexte);
+
+    start fenster;
+    if (!fenster.laden())
+        return 0;
+    fenster.zeigen();
+    return QApplication::exec();
+}

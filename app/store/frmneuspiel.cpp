@@ -1,0 +1,94 @@
+#include "frmneuspiel.h"
+
+#include "window/bilder.h"
+#include "window/einheiten.h"
+#include "window/klickbild.h"
+#include "window/start.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QFont arial(bool fett, bool unterstrichen = false) {
+    QFont schrift(u"Arial"_s);
+    schrift.setPixelSize(einheiten::schriftpx(9.75));
+    schrift.setBold(fett);
+    schrift.setUnderline(unterstrichen);
+    return schrift;
+}
+
+} // namespace
+
+frmneuspiel::frmneuspiel(QWidget* hauptfenster)
+    : QDialog(hauptfenster, Qt::Dialog | Qt::FramelessWindowHint) {
+    using einheiten::cmrect;
+    setObjectName(u"frmneuspiel"_s);
+    setFixedSize(cmrect(0, 0, 9.13, 4.45).size());
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(u"Label1"_s);
+    Label1->setGeometry(cmrect(0.21, 0.21, 8.70, 2.14));
+    Label1->setFont(arial(true));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setText(u"Geben Sie hier eine Bezeichnung ein, unter der Sie ein Spiel anlegen möchten.  "
+                    u"So kann ein Name zum Beispiel \""_s +
+                    vorgabe +
+                    u"\" heißen.   Hinweis: Jeder Spielname darf nur einmal verwendet werden."_s);
+    start::textfarbe(Label1, start::lila);
+
+    txtneuname = new QLineEdit(vorgabe, this);
+    txtneuname->setObjectName(u"txtneuname"_s);
+    txtneuname->setGeometry(cmrect(0.21, 2.54, 5.74, 0.66));
+    txtneuname->setFont(arial(false));
+    QPalette feld = txtneuname->palette();
+    feld.setColor(QPalette::Base, feld.color(QPalette::WindowText));
+    feld.setColor(QPalette::Text, start::lila);
+    txtneuname->setPalette(feld);
+
+    persdatenlblweiter = new Klickbild(this);
+    persdatenlblweiter->setObjectName(u"persdatenlblweiter"_s);
+    persdatenlblweiter->setText(u"übernehmen"_s);
+    persdatenlblweiter->setGeometry(cmrect(6.56, 2.75, 2.14, 0.45));
+    persdatenlblweiter->setFont(arial(true, true));
+    start::textfarbe(persdatenlblweiter, start::lila);
+
+    Label2 = new Klickbild(this);
+    Label2->setObjectName(u"Label2"_s);
+    Label2->setText(u"abbrechen"_s);
+    Label2->setGeometry(cmrect(6.77, 3.60, 2.14, 0.45));
+    Label2->setFont(arial(true, true));
+    start::textfarbe(Label2, start::lila);
+
+    lblimpress = new QLabel(this);
+    lblimpress->setObjectName(u"lblimpress"_s);
+    lblimpress->setGeometry(cmrect(0.21, 2.96, 4.05, 1.51));
+    lblimpress->setPixmap(bilder::svgbild(u"schriftzug"_s, lblimpress->size()));
+    // The text box lies over the logo's top edge.
+    lblimpress->lower();
+
+    connect(persdatenlblweiter, &Klickbild::geklickt, this, &QDialog::accept);
+    connect(txtneuname, &QLineEdit::returnPressed, this, &QDialog::accept);
+    connect(Label2, &Klickbild::geklickt, this, &frmneuspiel::reject);
+}
+
+void frmneuspiel::reject() {
+    // Leaving the dialog in any other way than "übernehmen" adds nothing.
+    txtneuname->clear();
+    QDialog::reject();
+}
+
+void frmneuspiel::showEvent(QShowEvent* ereignis) {
+    if (QWidget* haupt = parentWidget())
+        move(haupt->window()->pos());
+    QDialog::showEvent(ereignis);
+}
+
+void frmneuspiel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, bilder::sternkarte(size()));
+}

@@ -1,0 +1,186 @@
+#include "spielpanel.h"
+
+#include "lotto.h"
+#include "store/datenordner.h"
+#include "store/frmneuspiel.h"
+#include "store/spielliste.h"
+#include "window/einheiten.h"
+#include "window/klickbild.h"
+#include "window/meldung.h"
+#include "window/start.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QFont arial(double punkt, bool fett, bool unterstrichen = false) {
+    QFont schrift(u"Arial"_s);
+    schrift.setPixelSize(einheiten::schriftpx(punkt));
+    schrift.setBold(fett);
+    schrift.setUnderline(unterstrichen);
+    return schrift;
+}
+
+QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, QRect ort, const QFont& schrift) {
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(name);
+    l->setGeometry(ort);
+    l->setFont(schrift);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    start::textfarbe(l, start::lila);
+    return l;
+}
+
+Klickbild* verweis(QWidget* eltern, const QString& name, const QString& text, QRect ort) {
+    auto* l = new Klickbild(eltern);
+    l->setObjectName(name);
+    l->setText(text);
+    l->setGeometry(ort);
+    l->setFont(arial(9.75, true, true));
+    start::textfarbe(l, start::lila);
+    return l;
+}
+
+QString spielnameantwort(frmneuspiel& dialog) {
+    dialog.exec();
+    return dialog.txtneuname->text();
+}
+
+} // namespace
+
+Spielpanel::Spielpanel(start& fenster) : QObject(&fenster), dialogzeigen(spielnameantwort), m_fenster(fenster) {
+    using einheiten::cmrect;
+    Frmoption = new QFrame(&fenster);
+    Frmoption->setObjectName(u"Frmoption"_s);
+    Frmoption->setGeometry(cmrect(5.71, 3.10, 6.77, 6.30));
+    Frmoption->setFrameStyle(QFrame::NoFrame);
+    Frmoption->setAutoFillBackground(true);
+    QPalette grund = Frmoption->palette();
+    grund.setColor(QPalette::Window, grund.color(QPalette::WindowText));
+    Frmoption->setPalette(grund);
+
+    optlbl00 = beschriftung(Frmoption, u"optlbl00"_s,
+                            u"Sie können sich mehrere Spiele anlegen. Wenn Sie wissen, dass heute ein glücks- "
+                            u"bringender Tage für Sie ist, tun Sie es. Vor allem, wenn Sie heute Geburtstag haben."_s,
+                            cmrect(0.21, 0.21, 6.59, 1.72), arial(9.75, false));
+    optlbl0 = beschriftung(Frmoption, u"optlbl0"_s, u"Welches Spiel soll es sein:"_s, cmrect(1.06, 2.12, 4.47, 0.45),
+                           arial(9.75, true));
+
+    Lstteilnehmer = new QComboBox(Frmoption);
+    Lstteilnehmer->setObjectName(u"Lstteilnehmer"_s);
+    Lstteilnehmer->setEditable(true);
+    // Typed text is never taken into the list.
+    Lstteilnehmer->setInsertPolicy(QComboBox::NoInsert);
+    Lstteilnehmer->setFont(arial(9.75, false));
+    Lstteilnehmer->move(cmrect(0.64, 2.75, 5.32, 0).topLeft());
+    Lstteilnehmer->setFixedWidth(cmrect(0.64, 2.75, 5.32, 0).width());
+    Lstteilnehmer->setStyleSheet(u"QComboBox, QComboBox QLineEdit, QComboBox QAbstractItemView {"
+                                 u" background: palette(window-text); color: rgb(128, 128, 255);"
+                                 u" selection-background-color: rgb(128, 128, 255); selection-color: black; }"
+                                 u"QComboBox { border: 1px solid rgb(128, 128, 255); }"_s);
+
+    optlbldatenhinzu = verweis(Frmoption, u"optlbldatenhinzu"_s, u"neues Spiel"_s, cmrect(0.64, 3.60, 2.35, 0.45));
+    optlbldatenhinzu->setFont(arial(9.75, true, true));
+    optlbldatenweg = verweis(Frmoption, u"optlbldatenweg"_s, u"Spiel löschen"_s, cmrect(3.60, 3.60, 2.35, 0.45));
+    optlbldatenweg->setEnabled(false);
+    lblgruss = beschriftung(Frmoption, u"lblgruss"_s,
+                            u"Aus den 13.983.816 möglichen Tippreihen ermittelt Fortolan Ihre zwölf Tippreihen für "
+                            u"6 aus 49."_s,
+                            cmrect(0.21, 4.45, 6.38, 1.72), arial(11.25, true));
+
+    optlblweiter = verweis(&fenster, u"optlblweiter"_s, u"Spiel beginnen"_s, cmrect(6.99, 9.31, 4.68, 0.45));
+    optlblweiter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    connect(Lstteilnehmer, &QComboBox::activated, this, [this] { lstteilnehmerklick(); });
+    connect(optlbldatenhinzu, &Klickbild::geklickt, this, [this] { neuesspiel(); });
+    connect(optlbldatenweg, &Klickbild::geklickt, this, [this] { spielloeschen(); });
+}
+
+void Spielpanel::lstteilnehmerklick() { optlbldatenweg->setEnabled(true); }
+
+void Spielpanel::auswaehlen(int index) {
+    Lstteilnehmer->setCurrentIndex(index);
+    Lstteilnehmer->setEditText(Lstteilnehmer->itemText(index));
+    lstteilnehmerklick();
+}
+
+QString Spielpanel::ausgewaehltesspiel() const {
+    const int index = Lstteilnehmer->currentIndex();
+    if (index < 0 || Lstteilnehmer->currentText() != Lstteilnehmer->itemText(index))
+        return QString();
+    return Lstteilnehmer->itemText(index);
+}
+
+void Spielpanel::optionlauf() {
+    lotto::datenpfad = datenordner::standardpfad();
+    if (Lstteilnehmer->count() > 0)
+        return;
+    Lstteilnehmer->clear();
+    spielnamen = spielliste::spiele(einstellungen::abschnittlesen(spielliste::anwendung, spielliste::abschnitt));
+    for (const QString& name : std::as_const(spielnamen))
+        datenordner::spielordneranlegen(lotto::datenpfad, name);
+    spielliste::sortieren(spielnamen);
+    if (spielnamen.isEmpty())
+        return;
+    Lstteilnehmer->addItems(spielnamen);
+    auswaehlen(0);
+}
+
+void Spielpanel::neuesspiel() {
+    // A new dialog for every adding, so it opens with the preset name; after a
+    // refused name the same dialog shows that name again.
+    auto dialog = std::make_unique<frmneuspiel>(&m_fenster);
+    QString name;
+    for (;;) {
+        name = dialogzeigen(*dialog);
+        if (name.isEmpty())
+            break;
+        if (spielnamen.contains(name)) {
+            Meldung::zeige(&m_fenster, {u"Dieser Name existiert bereits und kann nicht verwendet werden."_s, Meldung::Knoepfe::ok,
+                                           Meldung::Symbol::keins, QString()});
+            continue;
+        }
+        if (datenordner::spielordneranlegen(lotto::datenpfad, name) == datenordner::Anlage::unmoeglich) {
+            Meldung::zeige(&m_fenster, {u"Dieser Name kann nicht verwendet werden.\rBitte benutzen Sie gültige Zeichen."_s,
+                                          Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Ungültige Zeichen"_s});
+            continue;
+        }
+        spielnamen.append(name);
+        Lstteilnehmer->addItem(name);
+        break;
+    }
+    dialog.reset();
+    if (name.isEmpty())
+        return;
+    auswaehlen(Lstteilnehmer->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    spielliste::feldspeichern(name, u"Stamm"_s, u"leer"_s);
+}
+
+void Spielpanel::spielloeschen() {
+    const QString spiel = ausgewaehltesspiel();
+    if (!spiel.isEmpty()) {
+        spielliste::spielloeschen(spiel);
+        verzlöschenmitmeldung(&m_fenster, u"teilnehmer"_s, Lstteilnehmer->currentText());
+        Lstteilnehmer->removeItem(Lstteilnehmer->currentIndex());
+        spielnamen.clear();
+        for (int k = 0; k < Lstteilnehmer->count(); ++k)
+            spielnamen.append(Lstteilnehmer->itemText(k));
+        optlbldatenweg->setEnabled(false);
+    }
+    if (Lstteilnehmer->count() > 0)
+        auswaehlen(0);
+}
+
+void verzlöschenmitmeldung(QWidget* fenster, const QString& art, const QString& spieltext) {
+    const int ordner = lotto::verzlöschen(art, spieltext);
+    for (int k = 0; k < ordner; ++k) {
+        Meldung::zeige(fenster, {u"Datenpoolumgebung in : "_s + lotto::datenpfad + u" entspricht nicht den Vorgaben."_s,
+                                 Meldung::Knoepfe::ok, Meldung::Symbol::keins, QString()});
+    }
+}

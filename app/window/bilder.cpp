@@ -1,0 +1,161 @@
+#include "bilder.h"
+
+#include "drawing/zufall.h"
+#include "window/einheiten.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QSvgRenderer>
+#include <QTextOption>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace bilder {
+
+namespace {
+
+const QRect fensterrect = einheiten::cmrect(0, 0, 18.44, 12.51);
+const QRect deckelrect = einheiten::cmrect(3.53, 2.22, 11.46, 8.33);
+
+const QString ueberschrift = u"Willkommen bei Fortolan"_s;
+const QString einfuehrung =
+    u"Aus Ihren persönlichen Angaben \u2013 Namen, Geburtstag, Sternzeichen, Haar- und Augenfarbe "
+    u"\u2013 ermittelt Fortolan zwölf persönliche Tippreihen für das Lotto \u201E6 aus 49\u201C.\n\n"
+    u"Legen Sie für jeden Mitspieler ein eigenes Spiel an und verfolgen Sie die Ziehung seiner "
+    u"zwölf Reihen.\n\n"
+    u"Klicken Sie auf \u201EStart\u201C, um zu beginnen."_s;
+
+void sterne(QPainter& p, QSize groesse, quint64 saat) {
+    Zufall zufall(saat);
+    const double flaeche = groesse.width() * groesse.height();
+    const int anzahl = static_cast<int>(flaeche / 450.0);
+    p.setPen(Qt::NoPen);
+    for (int n = 0; n < anzahl; ++n) {
+        const double x = zufall.naechste() * groesse.width();
+        const double y = zufall.naechste() * groesse.height();
+        const double hell = zufall.naechste();
+        const double r = 0.4 + std::pow(zufall.naechste(), 4.0) * 1.6;
+        const int a = 90 + static_cast<int>(hell * 165);
+        p.setBrush(QColor(215, 225, 255, a));
+        p.drawEllipse(QPointF(x, y), r, r);
+    }
+}
+
+// Faint lines of right ascension and declination, as on a printed chart.
+void netz(QPainter& p, QSize groesse) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(90, 110, 170, 60), 1.0));
+    const QPointF mitte(groesse.width() * 0.5, groesse.height() * 1.35);
+    for (int k = 1; k <= 9; ++k) {
+        const double r = groesse.height() * (0.45 + 0.16 * k);
+        p.drawEllipse(mitte, r, r);
+    }
+    for (int k = -6; k <= 6; ++k) {
+        const double w = k * 0.14;
+        p.drawLine(mitte, mitte + QPointF(std::sin(w), -std::cos(w)) * groesse.height() * 2.2);
+    }
+}
+
+void sternbild(QPainter& p, const QList<QPointF>& punkte) {
+    p.setPen(QPen(QColor(120, 140, 200, 110), 1.0));
+    for (qsizetype k = 1; k < punkte.size(); ++k)
+        p.drawLine(punkte[k - 1], punkte[k]);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(235, 240, 255));
+    for (const QPointF& pt : punkte)
+        p.drawEllipse(pt, 1.8, 1.8);
+}
+
+} // namespace
+
+QPixmap svgbild(const QString& name, QSize groesse, bool strecken) {
+    QPixmap bild(groesse);
+    bild.fill(Qt::transparent);
+    QSvgRenderer svg(u":/bilder/"_s + name + u".svg"_s);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!strecken)
+        svg.setAspectRatioMode(Qt::KeepAspectRatio);
+    svg.render(&p, QRectF(QPointF(0, 0), groesse));
+    return bild;
+}
+
+QPixmap sternkarte(QSize groesse) {
+    static QHash<quint64, QPixmap> vorrat;
+    const quint64 schluessel = (static_cast<quint64>(groesse.width()) << 32) | static_cast<quint32>(groesse.height());
+    if (auto it = vorrat.constFind(schluessel); it != vorrat.constEnd())
+        return *it;
+
+    QPixmap bild(groesse);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient verlauf(QPointF(groesse.width() * 0.45, groesse.height() * 0.4),
+                            std::max(groesse.width(), groesse.height()) * 0.8);
+    verlauf.setColorAt(0.0, QColor(22, 40, 98));
+    verlauf.setColorAt(1.0, QColor(5, 12, 42));
+    p.fillRect(QRect(QPoint(0, 0), groesse), verlauf);
+    netz(p, groesse);
+    sterne(p, groesse, 0x466F72746F6C616EULL);
+    const double b = groesse.width();
+    const double h = groesse.height();
+    // A few figures, placed by proportion so every size shows them.
+    sternbild(p, {{b * 0.07, h * 0.16}, {b * 0.12, h * 0.10}, {b * 0.18, h * 0.13}, {b * 0.22, h * 0.07}});
+    sternbild(p, {{b * 0.80, h * 0.86}, {b * 0.85, h * 0.80}, {b * 0.91, h * 0.83}, {b * 0.88, h * 0.92},
+                  {b * 0.80, h * 0.86}});
+    sternbild(p, {{b * 0.55, h * 0.05}, {b * 0.60, h * 0.12}, {b * 0.66, h * 0.09}, {b * 0.70, h * 0.15}});
+    p.end();
+    vorrat.insert(schluessel, bild);
+    return bild;
+}
+
+QPixmap hintergrund() {
+    QPixmap bild = sternkarte(fensterrect.size());
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    // Inside the ellipse of the cover, so the cover hides all of it.
+    const QRect textfeld = deckelrect.adjusted(einheiten::px(2.0), einheiten::px(1.5), -einheiten::px(2.0),
+                                               -einheiten::px(1.2));
+    QTextOption option(Qt::AlignHCenter | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WordWrap);
+    QFont schrift(u"Arial"_s);
+    schrift.setBold(true);
+    schrift.setPixelSize(einheiten::schriftpx(14));
+    p.setFont(schrift);
+    p.setPen(QColor(190, 202, 220));
+    const QRect kopf = p.boundingRect(textfeld, Qt::AlignHCenter | Qt::AlignTop, ueberschrift);
+    p.drawText(kopf, Qt::AlignHCenter | Qt::AlignTop, ueberschrift);
+    schrift.setBold(false);
+    schrift.setPixelSize(einheiten::schriftpx(10));
+    p.setFont(schrift);
+    p.setPen(QColor(155, 172, 191));
+    p.drawText(QRectF(textfeld.adjusted(0, kopf.height() + einheiten::px(0.4), 0, 0)), einfuehrung, option);
+    return bild;
+}
+
+QPixmap deckel() {
+    // The pattern of the background beneath the cover, so its edges do not show.
+    QPixmap bild = sternkarte(fensterrect.size()).copy(deckelrect);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 60, 120), 1.5));
+    p.setBrush(Qt::black);
+    p.drawEllipse(QRectF(bild.rect()).adjusted(2, 2, -2, -2));
+    return bild;
+}
+
+QCursor handcursor() {
+    static const QCursor hand(svgbild(u"hand"_s, QSize(32, 32)), 12, 1);
+    return hand;
+}
+
+QIcon programmsymbol() {
+    QIcon symbol;
+    for (int seite : {16, 32, 48, 64, 128})
+        symbol.addPixmap(svgbild(u"symbol"_s, QSize(seite, seite)));
+    return symbol;
+}
+
+} // namespace bilder

@@ -1,0 +1,71 @@
+#include "meldung.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+Meldung* eingesetzt = nullptr;
+}
+
+Meldung::Antwort Meldung::zeige(QWidget* eltern, const Anfrage& anfrage) {
+    static Meldungsfenster fenster;
+    return (eingesetzt ? *eingesetzt : static_cast<Meldung&>(fenster)).beantworten(eltern, anfrage);
+}
+
+void Meldung::setzeinstanz(Meldung* meldung) { eingesetzt = meldung; }
+
+Meldung::Antwort Meldungsfenster::beantworten(QWidget* eltern, const Anfrage& anfrage) {
+    QMessageBox box(eltern);
+    box.setWindowTitle(anfrage.titel.isEmpty() ? u"Fortolan"_s : anfrage.titel);
+    // The text keeps its CR; on screen each CR starts a new line.
+    QString anzeige = anfrage.text;
+    anzeige.replace(u'\r', u'\n');
+    box.setText(anzeige);
+    box.setTextFormat(Qt::PlainText);
+    switch (anfrage.symbol) {
+    case Symbol::keins:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Symbol::fehler:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Symbol::frage:
+        box.setIcon(QMessageBox::Question);
+        break;
+    }
+
+    QPushButton* ok = nullptr;
+    QPushButton* ja = nullptr;
+    QPushButton* nein = nullptr;
+    QPushButton* abbrechen = nullptr;
+    switch (anfrage.knoepfe) {
+    case Knoepfe::ok:
+        ok = box.addButton(u"OK"_s, QMessageBox::AcceptRole);
+        box.setEscapeButton(ok);
+        break;
+    case Knoepfe::janeinabbrechen:
+        ja = box.addButton(u"Ja"_s, QMessageBox::YesRole);
+        nein = box.addButton(u"Nein"_s, QMessageBox::NoRole);
+        abbrechen = box.addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
+        box.setEscapeButton(abbrechen);
+        break;
+    case Knoepfe::janein:
+        ja = box.addButton(u"Ja"_s, QMessageBox::YesRole);
+        nein = box.addButton(u"Nein"_s, QMessageBox::NoRole);
+        box.setEscapeButton(nein);
+        break;
+    }
+    box.setDefaultButton(ok ? ok : ja);
+    box.exec();
+
+    const auto* gewaehlt = box.clickedButton();
+    if (gewaehlt == ja)
+        return Antwort::ja;
+    if (gewaehlt == nein)
+        return Antwort::nein;
+    if (gewaehlt == abbrechen)
+        return Antwort::abbrechen;
+    return Antwort::ok;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Every message box of the program goes through here, so that tests can
+// answer them and see what was asked.
+class Meldung {
+public:
+    enum class Knoepfe { ok, janein, janeinabbrechen };
+    enum class Symbol { keins, fehler, frage };
+    enum class Antwort { ok, ja, nein, abbrechen };
+
+    struct Anfrage {
+        QString text; // lines separated by a single CR
+        Knoepfe knoepfe = Knoepfe::ok;
+        Symbol symbol = Symbol::keins;
+        QString titel; // empty: the program's title
+    };
+
+    virtual ~Meldung() = default;
+    virtual Antwort beantworten(QWidget* eltern, const Anfrage& anfrage) = 0;
+
+    static Antwort zeige(QWidget* eltern, const Anfrage& anfrage);
+    // Null puts the real message boxes back.
+    static void setzeinstanz(Meldung* meldung);
+};
+
+// Modal QMessageBox with German buttons.
+class Meldungsfenster final : public Meldung {
+public:
+    Antwort beantworten(QWidget* eltern, const Anfrage& anfrage) override;
+};

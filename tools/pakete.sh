@@ -1,0 +1,26 @@
+# Sourced by ./run and ./test: installs the Debian packages Fortolan needs, only when missing.
+fortolan_pakete() {
+    local fehlend=()
+    local p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
+    done
+    [ ${#fehlend[@]} -eq 0 ] && return 0
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Missing packages (${fehlend[*]}): run as root or install sudo." >&2; return 1; }
+        sudo="sudo"
+    fi
+    echo "Installing: ${fehlend[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+}
+
+FORTOLAN_BAUPAKETE=(build-essential cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
+    fonts-liberation fonts-dejavu-core)
+
+fortolan_bauen() {
+    local typ="$1"
+    cmake -S "$FORTOLAN_WURZEL" -B "$FORTOLAN_WURZEL/build" -DCMAKE_BUILD_TYPE="$typ" >/dev/null
+    cmake --build "$FORTOLAN_WURZEL/build" -j"$(nproc)"
+}

@@ -10,9 +10,10 @@ namespace einstellungen {
 namespace {
 
 // The organisation and the application share the name, so Fortolan's file is
-// Fortolan/Fortolan.conf in the user's configuration folder.
+// Fortolan/Fortolan.conf in the user's configuration folder (the native format
+// here is an INI file).
 std::unique_ptr<QSettings> oeffnen(const QString& anwendung, const QString& abschnitt) {
-    auto s = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, anwendung, anwendung);
+    auto s = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, anwendung, anwendung);
     s->beginGroup(abschnitt);
     return s;
 }

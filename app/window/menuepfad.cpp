@@ -142,7 +142,7 @@ void Menuepfad::aussehen(int nummer, bool ausgewaehlt) {
     p.titel->setFont(schrift);
 }
 
-bool Menuepfad::ausgewaehlt(int nummer) const { return punkt(nummer).bild->frameStyle() != QFrame::NoFrame; }
+bool Menuepfad::ausgewaehlt(int nummer) const { return punkt(nummer).bild->frameShape() != QFrame::NoFrame; }
 
 void Menuepfad::zeigen(int nummer, bool mittitel) {
     punkt(nummer).bild->show();

@@ -107,7 +107,6 @@ void start::zeigen() {
         move(r.topLeft());
     }
     show();
-    raise();
     activateWindow();
 }
 

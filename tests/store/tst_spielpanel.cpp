@@ -1,0 +1,386 @@
+#include "fensterfixture.h"
+#include "store/einstellungen.h"
+#include "store/frmneuspiel.h"
+#include "store/spielliste.h"
+#include "store/spielpanel.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString datenpfad() { return testheim() + u"/data/Fortolan/"_s; }
+
+QStringList ordnerinhalt() {
+    return QDir(datenpfad()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+QStringList alleschluessel() {
+    QStringList s;
+    for (const auto& paar : einstellungen::abschnittlesen(u"Fortolan"_s, u"Liste"_s))
+        s.append(paar.first);
+    s.sort();
+    return s;
+}
+
+const QString ungueltig = u"Dieser Name kann nicht verwendet werden.\rBitte benutzen Sie gültige Zeichen."_s;
+const QString doppelt = u"Dieser Name existiert bereits und kann nicht verwendet werden."_s;
+
+// The game panel, opened through Start and Spiel, with the new-game dialog
+// answered from a script: a name is typed and taken, a null text cancels.
+struct Panelfixture : Fensterfixture {
+    QStringList antworten;
+    QStringList dialogtexte; // what the dialog showed each time it opened
+    int dialogoeffnungen = 0;
+
+    explicit Panelfixture(const QStringList& spiele = {}, bool mitdatenpfad = true) {
+        if (mitdatenpfad)
+            QDir().mkpath(datenpfad());
+        for (const QString& s : spiele)
+            spielliste::feldspeichern(s, u"Stamm"_s, u"leer"_s);
+        panel().dialogzeigen = [this](frmneuspiel& d) {
+            ++dialogoeffnungen;
+            dialogtexte.append(d.txtneuname->text());
+            const QString antwort = antworten.isEmpty() ? QString() : antworten.takeFirst();
+            if (antwort.isNull()) {
+                QTest::mouseClick(d.Label2, Qt::LeftButton);
+            } else {
+                d.txtneuname->setText(antwort);
+                QTest::mouseClick(d.persdatenlblweiter, Qt::LeftButton);
+            }
+            return d.txtneuname->text();
+        };
+    }
+
+    void oeffnen() {
+        QVERIFY(laden());
+        klick("lblstart_klick");
+        klick("lblopt_klick");
+    }
+
+    Spielpanel& panel() { return fenster->spielpanel(); }
+    QComboBox* liste() { return panel().Lstteilnehmer; }
+    QStringList listeneintraege() {
+        QStringList s;
+        for (int k = 0; k < liste()->count(); ++k)
+            s.append(liste()->itemText(k));
+        return s;
+    }
+};
+
+} // namespace
+
+class TestSpielpanel : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { testdatenleeren(); }
+
+    void listFilledSortedOncePerRun();
+    void emptySettingsGiveEmptyList();
+    void addingGames_data();
+    void addingGames();
+    void addingSavesStammAndSelectsAtEnd();
+    void duplicateCountsGamesAddedAndDeletedInRun();
+    void cancelWritesNothing_data();
+    void cancelWritesNothing();
+    void dialogStartsFromPresetEachAdding();
+    void dialogLook();
+    void deletingKeepsPrefixGames();
+    void deletingLastGameDisablesDelete();
+    void deletingWithTypedTextDeletesNothing_data();
+    void deletingWithTypedTextDeletesNothing();
+    void deletingReportsFolderInside();
+};
+
+void TestSpielpanel::listFilledSortedOncePerRun() {
+    Panelfixture f({u"beta"_s, u"Alpha"_s, u"Zeta"_s});
+    einstellungen::speichern(u"Fortolan"_s, u"Liste"_s, u"|Stamm"_s, u"leer"_s);
+    einstellungen::speichern(u"Fortolan"_s, u"Liste"_s, u"Zeta|Txtvorname"_s, u"Z"_s);
+    f.oeffnen();
+    QCOMPARE(lotto::datenpfad, datenpfad());
+    QCOMPARE(f.listeneintraege(), (QStringList{u"Alpha"_s, u"Zeta"_s, u"beta"_s}));
+    QCOMPARE(f.panel().spielnamen, f.listeneintraege());
+    QCOMPARE(f.panel().ausgewaehltesspiel(), u"Alpha"_s);
+    QVERIFY(f.panel().optlbldatenweg->isEnabled());
+    QCOMPARE(ordnerinhalt(), (QStringList{u"Alpha"_s, u"Zeta"_s, u"beta"_s}));
+
+    // A game added in between stays at the end; the store is not read again.
+    f.antworten = {u"Anton"_s};
+    f.klick(f.panel().optlbldatenhinzu);
+    spielliste::feldspeichern(u"Aaron"_s, u"Stamm"_s, u"leer"_s);
+    f.klick("lblopt_klick");
+    QCOMPARE(f.listeneintraege(), (QStringList{u"Alpha"_s, u"Zeta"_s, u"beta"_s, u"Anton"_s}));
+}
+
+void TestSpielpanel::emptySettingsGiveEmptyList() {
+    Panelfixture f;
+    f.oeffnen();
+    QCOMPARE(f.liste()->count(), 0);
+    QCOMPARE(f.liste()->currentIndex(), -1);
+    QVERIFY(!f.panel().optlbldatenweg->isEnabled());
+    QVERIFY(f.panel().ausgewaehltesspiel().isEmpty());
+}
+
+void TestSpielpanel::addingGames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("vorher"); // 0 nothing, 1 folder left on disk, 2 no data path, 3 a file of that name
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<bool>("angelegt");
+
+    QTest::newRow("new name") << u"Neu"_s << 0 << QString() << true;
+    QTest::newRow("differs in case only") << u"anna"_s << 0 << QString() << true;
+    QTest::newRow("umlauts and blanks") << u"Jürgen Öz"_s << 0 << QString() << true;
+    QTest::newRow("duplicate") << u"Anna"_s << 0 << doppelt << false;
+    QTest::newRow("folder left on disk") << u"Alt"_s << 1 << QString() << true;
+    QTest::newRow("data path missing") << u"Neu"_s << 2 << ungueltig << false;
+    QTest::newRow("dot") << u"."_s << 0 << ungueltig << false;
+    QTest::newRow("dot dot") << u".."_s << 0 << ungueltig << false;
+    QTest::newRow("slash into another game") << u"Anna/innen"_s << 0 << ungueltig << false;
+    QTest::newRow("backslash") << u"a\\b"_s << 0 << ungueltig << false;
+    QTest::newRow("bar") << u"Anna|Stamm"_s << 0 << ungueltig << false;
+    QTest::newRow("control character") << u"a\tb"_s << 0 << ungueltig << false;
+    QTest::newRow("too long for a folder") << QString(300, u'x') << 0 << ungueltig << false;
+    QTest::newRow("name of a file in the data path") << u"fehler.txt"_s << 3 << ungueltig << false;
+}
+
+void TestSpielpanel::addingGames() {
+    QFETCH(QString, name);
+    QFETCH(int, vorher);
+    QFETCH(QString, meldung);
+    QFETCH(bool, angelegt);
+
+    Panelfixture f({u"Anna"_s}, vorher != 2);
+    if (vorher == 1)
+        QDir().mkpath(datenpfad() + name);
+    if (vorher == 3) {
+        QFile datei(datenpfad() + name);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+    }
+    f.oeffnen();
+    const QStringList ordnervorher = ordnerinhalt();
+    const QStringList schluesselvorher = alleschluessel();
+
+    // A refused name is offered again; then the user cancels.
+    f.antworten = {name, QString()};
+    f.klick(f.panel().optlbldatenhinzu);
+
+    if (angelegt) {
+        QCOMPARE(f.dialogoeffnungen, 1);
+        QVERIFY(f.meldungen.gezeigt.isEmpty());
+        QCOMPARE(f.listeneintraege().last(), name);
+        QCOMPARE(f.panel().ausgewaehltesspiel(), name);
+        QVERIFY(QFileInfo(datenpfad() + name).isDir());
+        QCOMPARE(spielliste::feldlesen(name, u"Stamm"_s), u"leer"_s);
+        return;
+    }
+    QCOMPARE(f.dialogoeffnungen, 2);
+    QCOMPARE(f.dialogtexte, (QStringList{frmneuspiel::vorgabe, name}));
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    const Meldung::Anfrage& box = f.meldungen.gezeigt.first();
+    QCOMPARE(box.text, meldung);
+    QCOMPARE(box.knoepfe, Meldung::Knoepfe::ok);
+    if (meldung == ungueltig) {
+        QCOMPARE(box.symbol, Meldung::Symbol::fehler);
+        QCOMPARE(box.titel, u"Ungültige Zeichen"_s);
+    } else {
+        QCOMPARE(box.symbol, Meldung::Symbol::keins);
+        QVERIFY(box.titel.isEmpty());
+    }
+    QCOMPARE(f.listeneintraege(), QStringList{u"Anna"_s});
+    QCOMPARE(ordnerinhalt(), ordnervorher);
+    QCOMPARE(alleschluessel(), schluesselvorher);
+    QVERIFY(!QFileInfo::exists(testheim() + u"/data/Fortolan/Anna/innen"_s));
+}
+
+void TestSpielpanel::addingSavesStammAndSelectsAtEnd() {
+    Panelfixture f({u"Bert"_s, u"Carl"_s});
+    f.oeffnen();
+    f.antworten = {u"Anna"_s};
+    f.klick(f.panel().optlbldatenhinzu);
+    QCOMPARE(f.listeneintraege(), (QStringList{u"Bert"_s, u"Carl"_s, u"Anna"_s}));
+    QCOMPARE(f.liste()->currentIndex(), 2);
+    QCOMPARE(alleschluessel(), (QStringList{u"Anna|Stamm"_s, u"Bert|Stamm"_s, u"Carl|Stamm"_s}));
+}
+
+void TestSpielpanel::duplicateCountsGamesAddedAndDeletedInRun() {
+    Panelfixture f({u"Anna"_s});
+    f.oeffnen();
+    f.antworten = {u"Bert"_s};
+    f.klick(f.panel().optlbldatenhinzu);
+    f.antworten = {u"Bert"_s, QString()};
+    f.klick(f.panel().optlbldatenhinzu);
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    QCOMPARE(f.meldungen.gezeigt.first().text, doppelt);
+
+    // Once deleted, the name is free again.
+    f.liste()->setCurrentIndex(0);
+    f.klick(f.panel().optlbldatenweg);
+    f.antworten = {u"Anna"_s};
+    f.klick(f.panel().optlbldatenhinzu);
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    QCOMPARE(f.listeneintraege(), (QStringList{u"Bert"_s, u"Anna"_s}));
+}
+
+void TestSpielpanel::cancelWritesNothing_data() {
+    QTest::addColumn<int>("weg");
+    QTest::newRow("abbrechen") << 0;
+    QTest::newRow("Esc") << 1;
+    QTest::newRow("box emptied, then übernehmen") << 2;
+}
+
+void TestSpielpanel::cancelWritesNothing() {
+    QFETCH(int, weg);
+    Panelfixture f;
+    f.oeffnen();
+    f.panel().dialogzeigen = [weg](frmneuspiel& d) {
+        d.txtneuname->setText(u"Fast"_s);
+        if (weg == 0)
+            QTest::mouseClick(d.Label2, Qt::LeftButton);
+        if (weg == 1)
+            QTest::keyClick(d.txtneuname, Qt::Key_Escape);
+        if (weg == 2) {
+            d.txtneuname->clear();
+            QTest::mouseClick(d.persdatenlblweiter, Qt::LeftButton);
+        }
+        return d.txtneuname->text();
+    };
+    f.klick(f.panel().optlbldatenhinzu);
+    QCOMPARE(f.liste()->count(), 0);
+    QVERIFY(!QFile::exists(testheim() + u"/config/Fortolan/Fortolan.conf"_s));
+    QCOMPARE(ordnerinhalt(), QStringList{});
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
+    // Esc in the dialog belongs to the dialog; the main window stays.
+    QVERIFY(f.fenster->isVisible());
+}
+
+void TestSpielpanel::dialogStartsFromPresetEachAdding() {
+    Panelfixture f({u"Anna"_s});
+    f.oeffnen();
+    f.antworten = {u"Anna"_s, u"Bert"_s};
+    f.klick(f.panel().optlbldatenhinzu);
+    f.antworten = {QString()};
+    f.klick(f.panel().optlbldatenhinzu);
+    QCOMPARE(f.dialogtexte, (QStringList{frmneuspiel::vorgabe, u"Anna"_s, frmneuspiel::vorgabe}));
+}
+
+void TestSpielpanel::dialogLook() {
+    Panelfixture f;
+    f.oeffnen();
+    f.fenster->move(40, 30);
+    QPoint ort;
+    QSize groesse;
+    Qt::WindowFlags flaggen;
+    QString text;
+    bool logo = false;
+    bool nachabbrechensichtbar = true;
+    f.panel().dialogzeigen = [&](frmneuspiel& d) -> QString {
+        d.show();
+        ort = d.pos();
+        groesse = d.size();
+        flaggen = d.windowFlags();
+        text = d.Label1->text();
+        logo = !d.lblimpress->pixmap().isNull();
+        QTest::mouseClick(d.Label2, Qt::LeftButton);
+        nachabbrechensichtbar = d.isVisible();
+        return d.txtneuname->text();
+    };
+    f.klick(f.panel().optlbldatenhinzu);
+
+    // Over the main window's top-left corner, without a title bar.
+    QCOMPARE(ort, f.fenster->pos());
+    QVERIFY(flaggen & Qt::FramelessWindowHint);
+    QCOMPARE(groesse, QSize(345, 168));
+    QCOMPARE(text, u"Geben Sie hier eine Bezeichnung ein, unter der Sie ein Spiel anlegen möchten.  So kann ein Name "
+                   u"zum Beispiel \"GeburtstagsFortolan\" heißen.   Hinweis: Jeder Spielname darf nur einmal "
+                   u"verwendet werden."_s);
+    QVERIFY(logo);
+    QVERIFY(!nachabbrechensichtbar);
+}
+
+void TestSpielpanel::deletingKeepsPrefixGames() {
+    Panelfixture f({u"Anna"_s, u"Annabell"_s});
+    spielliste::feldspeichern(u"Anna"_s, u"Txtvorname"_s, u"A"_s);
+    spielliste::feldspeichern(u"Annabell"_s, u"Txtvorname"_s, u"B"_s);
+    f.oeffnen();
+    QFile tipps(datenpfad() + u"Anna/die12.txt"_s);
+    QVERIFY(tipps.open(QIODevice::WriteOnly));
+    tipps.close();
+    lotto::spielname = u"Anna"_s;
+
+    f.klick(f.panel().optlbldatenweg);
+
+    QCOMPARE(f.listeneintraege(), QStringList{u"Annabell"_s});
+    QCOMPARE(f.panel().spielnamen, QStringList{u"Annabell"_s});
+    QCOMPARE(f.panel().ausgewaehltesspiel(), u"Annabell"_s);
+    QVERIFY(f.panel().optlbldatenweg->isEnabled());
+    QCOMPARE(alleschluessel(), (QStringList{u"Annabell|Stamm"_s, u"Annabell|Txtvorname"_s}));
+    QCOMPARE(ordnerinhalt(), QStringList{u"Annabell"_s});
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
+    // The current game is not touched by a deletion.
+    QCOMPARE(lotto::spielname, u"Anna"_s);
+}
+
+void TestSpielpanel::deletingLastGameDisablesDelete() {
+    Panelfixture f({u"Anna"_s});
+    f.oeffnen();
+    f.klick(f.panel().optlbldatenweg);
+    QCOMPARE(f.liste()->count(), 0);
+    QVERIFY(!f.panel().optlbldatenweg->isEnabled());
+    QVERIFY(alleschluessel().isEmpty());
+    QCOMPARE(ordnerinhalt(), QStringList{});
+    QVERIFY(f.panel().ausgewaehltesspiel().isEmpty());
+}
+
+void TestSpielpanel::deletingWithTypedTextDeletesNothing_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("another game's name") << u"Bert"_s;
+    QTest::newRow("parent folder") << u".."_s;
+    QTest::newRow("the data path itself") << u"."_s;
+    QTest::newRow("path into a game") << u"Bert/innen"_s;
+    QTest::newRow("empty") << QString();
+}
+
+void TestSpielpanel::deletingWithTypedTextDeletesNothing() {
+    QFETCH(QString, text);
+    Panelfixture f({u"Anna"_s, u"Bert"_s});
+    f.oeffnen();
+    QDir().mkpath(datenpfad() + u"Bert/innen"_s);
+    QFile log(datenpfad() + u"fehler.txt"_s);
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.close();
+    const QStringList schluessel = alleschluessel();
+
+    f.liste()->setEditText(text);
+    f.klick(f.panel().optlbldatenweg);
+
+    QCOMPARE(alleschluessel(), schluessel);
+    QCOMPARE(ordnerinhalt(), (QStringList{u"Anna"_s, u"Bert"_s, u"fehler.txt"_s}));
+    QVERIFY(QFileInfo(datenpfad() + u"Bert/innen"_s).isDir());
+    QCOMPARE(f.listeneintraege(), (QStringList{u"Anna"_s, u"Bert"_s}));
+    // The first game is selected again.
+    QCOMPARE(f.panel().ausgewaehltesspiel(), u"Anna"_s);
+}
+
+void TestSpielpanel::deletingReportsFolderInside() {
+    Panelfixture f({u"Anna"_s});
+    f.oeffnen();
+    QDir().mkpath(datenpfad() + u"Anna/innen"_s);
+
+    f.klick(f.panel().optlbldatenweg);
+
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    QCOMPARE(f.meldungen.gezeigt.first().text,
+             u"Datenpoolumgebung in : "_s + datenpfad() + u" entspricht nicht den Vorgaben."_s);
+    QVERIFY(f.meldungen.gezeigt.first().titel.isEmpty());
+    QVERIFY(QFileInfo(datenpfad() + u"Anna/innen"_s).isDir());
+    QCOMPARE(f.liste()->count(), 0);
+    QVERIFY(alleschluessel().isEmpty());
+}
+
+FORTOLAN_TEST_MAIN(TestSpielpanel)
+#include "tst_spielpanel.moc"

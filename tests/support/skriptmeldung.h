@@ -1,0 +1,20 @@
+#pragma once
+
+#include "window/meldung.h"
+
+#include <QList>
+
+// Answers message boxes as told and keeps every box that was asked for.
+class Skriptmeldung final : public Meldung {
+public:
+    Skriptmeldung() { Meldung::setzeinstanz(this); }
+    ~Skriptmeldung() override { Meldung::setzeinstanz(nullptr); }
+
+    QList<Anfrage> gezeigt;
+    QList<Antwort> antworten; // taken from the front; OK when empty
+
+    Antwort beantworten(QWidget*, const Anfrage& anfrage) override {
+        gezeigt.append(anfrage);
+        return antworten.isEmpty() ? Antwort::ok : antworten.takeFirst();
+    }
+};

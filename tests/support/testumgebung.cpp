@@ -1,0 +1,34 @@
+#include "testumgebung.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+QTemporaryDir* heim = nullptr;
+}
+
+void testumgebungeinrichten() {
+    heim = new QTemporaryDir();
+    const QString wurzel = heim->path();
+    const QByteArray pfad = QFile::encodeName(wurzel);
+    QDir(wurzel).mkpath(QStringLiteral("config"));
+    QDir(wurzel).mkpath(QStringLiteral("data"));
+    QDir(wurzel).mkpath(QStringLiteral("run"));
+    QFile::setPermissions(wurzel + QStringLiteral("/run"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("HOME", pfad);
+    qputenv("XDG_CONFIG_HOME", pfad + "/config");
+    qputenv("XDG_DATA_HOME", pfad + "/data");
+    qputenv("XDG_RUNTIME_DIR", pfad + "/run");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+QString testheim() { return heim->path(); }
+
+void testdatenleeren() {
+    QDir(heim->path() + QStringLiteral("/config")).removeRecursively();
+    QDir(heim->path() + QStringLiteral("/data")).removeRecursively();
+    QDir(heim->path()).mkpath(QStringLiteral("config"));
+    QDir(heim->path()).mkpath(QStringLiteral("data"));
+}

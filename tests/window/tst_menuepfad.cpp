@@ -1,0 +1,218 @@
+#include "fensterfixture.h"
+#include "store/spielliste.h"
+#include "store/spielpanel.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char* const bildnamen[]{"lblstart_klick", "lblopt_klick", "lblpersdaten_klick", "lblziehung_klick",
+                              "lbltipps_klick", "lblende"};
+const char* const titelnamen[]{"lblstartalt", "Lblopt_klickalt", "Lblpersdaten_klickalt", "lblziehung_klickalt",
+                               "Lbltipps_klickalt", "Lblendealt"};
+
+// Puts the path where the user would have brought it: revealed up to linstat,
+// klicknum the item clicked last. The advance links that reach 3 and 4 belong
+// to the data and drawing panels, so the state is set directly.
+void stelle(Fensterfixture& f, qint16 linstat, qint16 klicknum) {
+    f.pfad().linstat = linstat;
+    f.pfad().klicknum = klicknum;
+    for (int n = 1; n <= 4; ++n) {
+        const bool gezeigt = linstat != 11 && n <= linstat;
+        f.element(bildnamen[n])->setVisible(gezeigt);
+        f.element(titelnamen[n])->setVisible(gezeigt);
+    }
+    if (linstat != 11)
+        f.fenster->startpicdeckel->show();
+    // An item keeps its selected look only while its panel is open; the advance
+    // links that move the path on take it away.
+    if (klicknum >= 1 && klicknum == linstat)
+        f.pfad().aussehen(klicknum, true);
+    if (klicknum == 1 && linstat == 1)
+        f.fenster->optionframe(true);
+}
+
+} // namespace
+
+class TestMenuepfad : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { testdatenleeren(); }
+
+    void navigation_data();
+    void navigation();
+    void selectedZiehungIgnoresClick();
+    void startRevealsSpielAndCover();
+    void lineHiddenAfterTransition();
+    void spielBeginnenAdvancesToDaten();
+    void spielBeginnenWithoutSelectionDoesNothing();
+};
+
+void TestMenuepfad::navigation_data() {
+    QTest::addColumn<int>("linstat");
+    QTest::addColumn<int>("klicknum");
+    QTest::addColumn<int>("punkt");
+    QTest::addColumn<bool>("titel");
+    QTest::addColumn<QList<Uebergang>>("uebergaenge");
+    QTest::addColumn<int>("linstatnach");
+    QTest::addColumn<int>("klicknumnach");
+
+    using U = Uebergang;
+    QTest::newRow("Start at 11") << 11 << 0 << 0 << false << QList<U>{U::startspiel} << 1 << 0;
+    QTest::newRow("Start caption at 11") << 11 << 0 << 0 << true << QList<U>{U::startspiel} << 1 << 0;
+    QTest::newRow("Start at 1 with game panel") << 1 << 1 << 0 << false << QList<U>{U::spielzurueck, U::startspiel}
+                                                << 1 << 0;
+    QTest::newRow("Start at 3") << 3 << 2 << 0 << false
+                                << QList<U>{U::ziehungzurueck, U::datenzurueck, U::spielzurueck, U::startspiel} << 1
+                                << 0;
+    QTest::newRow("Start at 4") << 4 << 3 << 0 << false
+                                << QList<U>{U::zwoelfzurueck, U::ziehungzurueck, U::datenzurueck, U::spielzurueck,
+                                            U::startspiel}
+                                << 1 << 0;
+    QTest::newRow("Spiel again at 1") << 1 << 1 << 1 << false << QList<U>{} << 1 << 1;
+    QTest::newRow("Spiel at 2") << 2 << 1 << 1 << true << QList<U>{U::datenzurueck} << 1 << 1;
+    QTest::newRow("Spiel at 4") << 4 << 3 << 1 << false
+                                << QList<U>{U::zwoelfzurueck, U::ziehungzurueck, U::datenzurueck} << 1 << 1;
+    QTest::newRow("Daten at 2") << 2 << 1 << 2 << false << QList<U>{} << 2 << 2;
+    QTest::newRow("Daten at 4") << 4 << 4 << 2 << true << QList<U>{U::zwoelfzurueck, U::ziehungzurueck} << 2 << 2;
+    QTest::newRow("Ziehung at 4") << 4 << 4 << 3 << false << QList<U>{U::zwoelfzurueck} << 3 << 3;
+    QTest::newRow("Die Zwoelf at 4") << 4 << 3 << 4 << true << QList<U>{} << 4 << 4;
+    QTest::newRow("Ende at 2") << 2 << 2 << 5 << false
+                               << QList<U>{U::datenziehung, U::ziehungzwoelf, U::zwoelfende} << 4 << 5;
+    QTest::newRow("Ende caption at 4") << 4 << 4 << 5 << true << QList<U>{U::zwoelfende} << 4 << 5;
+}
+
+void TestMenuepfad::navigation() {
+    QFETCH(int, linstat);
+    QFETCH(int, klicknum);
+    QFETCH(int, punkt);
+    QFETCH(bool, titel);
+    QFETCH(QList<Uebergang>, uebergaenge);
+    QFETCH(int, linstatnach);
+    QFETCH(int, klicknumnach);
+
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    stelle(f, qint16(linstat), qint16(klicknum));
+    f.beine.clear();
+
+    f.klick(titel ? titelnamen[punkt] : bildnamen[punkt]);
+
+    QList<Linienbein> erwartet;
+    for (Uebergang u : uebergaenge)
+        erwartet += beinfolge({u});
+    QCOMPARE(f.beine, erwartet);
+    QCOMPARE(int(f.pfad().linstat), linstatnach);
+    QCOMPARE(int(f.pfad().klicknum), klicknumnach);
+    if (punkt == 5) {
+        QVERIFY(!f.fenster->isVisible());
+        return;
+    }
+    // Exactly the revealed items are shown, each with its caption.
+    for (int n = 1; n <= 4; ++n) {
+        QCOMPARE(f.element(bildnamen[n])->isVisible(), n <= linstatnach);
+        QCOMPARE(f.element(titelnamen[n])->isVisible(), n <= linstatnach);
+    }
+    // The clicked item alone has the selected look; Start never takes it.
+    for (int n = 0; n <= 4; ++n) {
+        const bool gewaehlt = n == punkt && n != 0;
+        QCOMPARE(f.pfad().ausgewaehlt(n), gewaehlt);
+        QCOMPARE(static_cast<QLabel*>(f.element(titelnamen[n]))->font().italic(), gewaehlt);
+    }
+    QCOMPARE(f.element("Frmoption")->isVisible(), punkt == 1);
+}
+
+void TestMenuepfad::selectedZiehungIgnoresClick() {
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    stelle(f, 3, 3);
+    f.beine.clear();
+    f.klick("lblziehung_klickalt");
+    QVERIFY(f.beine.isEmpty());
+    QCOMPARE(f.pfad().klicknum, qint16(3));
+    QCOMPARE(f.pfad().linstat, qint16(3));
+}
+
+void TestMenuepfad::startRevealsSpielAndCover() {
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    f.klick("lblstart_klick");
+    QVERIFY(f.fenster->startpicdeckel->isVisible());
+    QVERIFY(f.element("lblopt_klick")->isVisible());
+    QVERIFY(f.element("Lblopt_klickalt")->isVisible());
+    QVERIFY(!f.element("Frmoption")->isVisible());
+    // A second Start runs the collapse of Spiel, then reveals it again.
+    f.beine.clear();
+    f.klick("lblstartalt");
+    QCOMPARE(f.beine, beinfolge({Uebergang::spielzurueck, Uebergang::startspiel}));
+    QVERIFY(f.element("lblopt_klick")->isVisible());
+}
+
+void TestMenuepfad::lineHiddenAfterTransition() {
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    bool zwischendurchsichtbar = false;
+    f.pfad().beinprotokoll = [&](const Linienbein& b) {
+        // Between the two legs the bars stand at the end of the first.
+        if (b.linend)
+            zwischendurchsichtbar = f.element("lin1")->isVisible() && f.element("lin5")->isVisible();
+    };
+    f.klick("lblstart_klick");
+    QVERIFY(zwischendurchsichtbar);
+    for (const char* name : {"lin1", "Lin2", "Lin3", "lin4", "lin5"})
+        QVERIFY2(!f.element(name)->isVisible(), name);
+    // The head ends where the second leg of Start -> Spiel put it: 1.6655 cm right of 1.5 cm.
+    QVERIFY(qAbs(f.pfad().segmente()[0].left - (1.5 + 1.6655)) < 1e-5);
+}
+
+void TestMenuepfad::spielBeginnenAdvancesToDaten() {
+    Fensterfixture f;
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Fortolan"_s);
+    spielliste::feldspeichern(u"Anna"_s, u"Stamm"_s, u"leer"_s);
+    QVERIFY(f.laden());
+    f.klick("lblstart_klick");
+    f.klick("lblopt_klick");
+    QCOMPARE(f.fenster->spielpanel().ausgewaehltesspiel(), u"Anna"_s);
+    f.beine.clear();
+
+    f.klick("optlblweiter");
+
+    QCOMPARE(f.beine, beinfolge({Uebergang::spieldaten}));
+    QCOMPARE(lotto::spielname, u"Anna"_s);
+    QCOMPARE(f.pfad().linstat, qint16(2));
+    QCOMPARE(f.pfad().klicknum, qint16(1));
+    QVERIFY(!f.element("Frmoption")->isVisible());
+    QVERIFY(!f.element("optlblweiter")->isVisible());
+    QVERIFY(!f.pfad().ausgewaehlt(Menuepfad::spiel));
+    QVERIFY(f.element("lblpersdaten_klick")->isVisible());
+    QVERIFY(f.element("Lblpersdaten_klickalt")->isVisible());
+}
+
+void TestMenuepfad::spielBeginnenWithoutSelectionDoesNothing() {
+    Fensterfixture f;
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Fortolan"_s);
+    spielliste::feldspeichern(u"Anna"_s, u"Stamm"_s, u"leer"_s);
+    QVERIFY(f.laden());
+    f.klick("lblstart_klick");
+    f.klick("lblopt_klick");
+    // Typed text is no selection.
+    auto* liste = static_cast<QComboBox*>(f.element("Lstteilnehmer"));
+    liste->setEditText(u"Bert"_s);
+    f.beine.clear();
+
+    f.klick("optlblweiter");
+
+    QVERIFY(f.beine.isEmpty());
+    QVERIFY(lotto::spielname.isEmpty());
+    QCOMPARE(f.pfad().linstat, qint16(1));
+    QVERIFY(f.element("Frmoption")->isVisible());
+    QVERIFY(!f.element("lblpersdaten_klick")->isVisible());
+}
+
+FORTOLAN_TEST_MAIN(TestMenuepfad)
+#include "tst_menuepfad.moc"

@@ -1,0 +1,211 @@
+#include "fensterfixture.h"
+#include "window/version.h"
+
+#include <QTimer>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QLockFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString sperrpfad() {
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + u"/Fortolan.lock"_s;
+}
+
+QColor schriftfarbe(QWidget* w) { return w->palette().color(QPalette::WindowText); }
+
+} // namespace
+
+class TestStart : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { testdatenleeren(); }
+
+    void startupShowsOnlyStartEndeAndAbout();
+    void windowSizeAndPlace();
+    void versionLabelFollowsBuild();
+    void secondInstanceIsRefused();
+    void staleLockIsTakenOver();
+    void escapeClosesInEveryState_data();
+    void escapeClosesInEveryState();
+    void endeFromStartShowsWholePathThenCloses();
+    void closingWindowEndsProgram();
+};
+
+void TestStart::startupShowsOnlyStartEndeAndAbout() {
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    for (const char* name : {"lblstart_klick", "lblstartalt", "lblende", "Lblendealt", "lblimpress", "lblimpressalt"})
+        QVERIFY2(f.element(name)->isVisible(), name);
+    for (const char* name : {"lblopt_klick", "Lblopt_klickalt", "lblpersdaten_klick", "Lblpersdaten_klickalt",
+                             "lblziehung_klick", "lblziehung_klickalt", "lbltipps_klick", "Lbltipps_klickalt", "lin1",
+                             "Lin2", "Lin3", "lin4", "lin5", "startpicdeckel", "Frmoption", "optlblweiter",
+                             "Lstteilnehmer", "frmimpressum", "Lblversion"})
+        QVERIFY2(!f.element(name)->isVisible(), name);
+    // Nothing but the pictures, captions and the background is left to see.
+    int sichtbar = 0;
+    for (QWidget* w : f.fenster->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        sichtbar += w->isVisible() ? 1 : 0;
+    QCOMPARE(sichtbar, 6);
+
+    QCOMPARE(f.pfad().linstat, qint16(11));
+    QCOMPARE(f.pfad().klicknum, qint16(0));
+    QVERIFY(!f.fenster->endeklick);
+    QVERIFY(!lotto::abbruch);
+
+    const QColor hell(155, 172, 191);
+    for (const char* name : {"lblstartalt", "Lblopt_klickalt", "Lblpersdaten_klickalt", "lblziehung_klickalt",
+                             "Lbltipps_klickalt", "Lblendealt"})
+        QCOMPARE(schriftfarbe(f.element(name)), hell);
+    QCOMPARE(schriftfarbe(f.element("lblimpressalt")), QColor(128, 128, 255));
+    QCOMPARE(f.element("lin1")->palette().color(QPalette::Window), hell);
+    QCOMPARE(static_cast<QLabel*>(f.element("lblimpressalt"))->text(), u"über Fortolan"_s);
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
+}
+
+void TestStart::windowSizeAndPlace() {
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    // 18.44 x 12.51 cm at 96 logical pixels per inch, fixed.
+    QCOMPARE(f.fenster->size(), QSize(697, 473));
+    QCOMPARE(f.fenster->minimumSize(), f.fenster->maximumSize());
+    QVERIFY(f.fenster->windowFlags() & Qt::FramelessWindowHint);
+    const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(qAbs(f.fenster->geometry().center().x() - bildschirm.center().x()) <= 1);
+    QVERIFY(qAbs(f.fenster->geometry().center().y() - bildschirm.center().y()) <= 1);
+    // The cover hides the introduction and lies beneath every control.
+    QCOMPARE(f.fenster->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).first()->objectName(), u"startpicdeckel"_s);
+}
+
+void TestStart::versionLabelFollowsBuild() {
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    QCOMPARE(f.fenster->Lblversion->text(),
+             versionstext(FORTOLAN_VERSION_MAJOR, FORTOLAN_VERSION_MINOR, FORTOLAN_VERSION_REVISION));
+}
+
+void TestStart::secondInstanceIsRefused() {
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    QLockFile erste(sperrpfad());
+    QVERIFY(erste.tryLock(0));
+
+    Fensterfixture f;
+    QVERIFY(!f.laden());
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    const Meldung::Anfrage& box = f.meldungen.gezeigt.first();
+    QCOMPARE(box.titel, u"Mehrfacher Programmstart"_s);
+    QCOMPARE(box.text, u"Das Programm wird bereits auf dem Rechner ausgeführt.\r"
+                       u"Bitte beenden Sie Fortolan, bevor Sie es erneut starten."_s);
+    QCOMPARE(box.symbol, Meldung::Symbol::fehler);
+    QCOMPARE(box.knoepfe, Meldung::Knoepfe::ok);
+    QVERIFY(!f.fenster->isVisible());
+    // Nothing of the rest of the start-up ran.
+    QCOMPARE(f.pfad().linstat, qint16(0));
+    // The running instance keeps its lock.
+    QVERIFY(erste.isLocked());
+}
+
+void TestStart::staleLockIsTakenOver() {
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    {
+        QFile alt(sperrpfad());
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        // A process number far beyond any that runs, as a crashed run leaves behind.
+        alt.write("2147480000\nFortolan\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
+    QVERIFY(f.fenster->isVisible());
+}
+
+void TestStart::escapeClosesInEveryState_data() {
+    QTest::addColumn<int>("zustand");
+    QTest::newRow("after start-up") << 0;
+    QTest::newRow("path revealed up to Spiel") << 1;
+    QTest::newRow("game panel open, focus in the list") << 2;
+    QTest::newRow("new-game text typed in the list") << 3;
+}
+
+void TestStart::escapeClosesInEveryState() {
+    QFETCH(int, zustand);
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    QApplication::setActiveWindow(f.fenster.get());
+    if (zustand >= 1)
+        f.klick("lblstart_klick");
+    if (zustand >= 2) {
+        f.klick("lblopt_klick");
+        QVERIFY(f.element("Frmoption")->isVisible());
+    }
+    QWidget* ziel = f.fenster.get();
+    if (zustand >= 2) {
+        auto* liste = static_cast<QComboBox*>(f.element("Lstteilnehmer"));
+        liste->setFocus();
+        ziel = liste->lineEdit();
+        if (zustand == 3)
+            QTest::keyClicks(ziel, u"Neu"_s);
+    }
+    const int beinevorher = static_cast<int>(f.beine.size());
+    const qint16 linstat = f.pfad().linstat;
+
+    QTest::keyClick(ziel, Qt::Key_Escape);
+    QVERIFY(!f.fenster->isVisible());
+    // Esc sets no flag and runs no animation.
+    QCOMPARE(f.beine.size(), beinevorher);
+    QCOMPARE(f.pfad().linstat, linstat);
+    QVERIFY(!lotto::abbruch);
+    QVERIFY(!f.fenster->endeklick);
+}
+
+void TestStart::endeFromStartShowsWholePathThenCloses() {
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    const char* bilder[]{"lblopt_klick", "lblpersdaten_klick", "lblziehung_klick", "lbltipps_klick"};
+    const char* titel[]{"Lblopt_klickalt", "Lblpersdaten_klickalt", "lblziehung_klickalt", "Lbltipps_klickalt"};
+    QList<int> gezeigtebilder;
+    f.pfad().beinprotokoll = [&](const Linienbein& b) {
+        f.beine.append(b);
+        int n = 0;
+        for (const char* name : bilder)
+            n += f.element(name)->isVisible() ? 1 : 0;
+        gezeigtebilder.append(n);
+        for (const char* name : titel)
+            QVERIFY2(!f.element(name)->isVisible(), name);
+        QVERIFY(f.element("lblstart_klick")->isVisible());
+    };
+
+    f.klick("lblende");
+
+    QCOMPARE(f.beine, beinfolge({Uebergang::startspiel, Uebergang::spieldaten, Uebergang::datenziehung,
+                                 Uebergang::ziehungzwoelf, Uebergang::zwoelfende}));
+    // One more picture after each transition of two legs.
+    QCOMPARE(gezeigtebilder, (QList<int>{0, 0, 1, 1, 2, 2, 3, 3, 4}));
+    QVERIFY(!f.fenster->isVisible());
+    QCOMPARE(f.pfad().klicknum, qint16(5));
+    QCOMPARE(f.pfad().linstat, qint16(4));
+    QVERIFY(lotto::abbruch);
+    QVERIFY(f.fenster->endeklick);
+    QVERIFY(f.pfad().ausgewaehlt(Menuepfad::ende));
+    QVERIFY(static_cast<QLabel*>(f.element("Lblendealt"))->font().italic());
+}
+
+void TestStart::closingWindowEndsProgram() {
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    QTimer::singleShot(0, f.fenster.get(), [&] { f.fenster->close(); });
+    // Should the program outlive its window, this ends the loop with another code.
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+FORTOLAN_TEST_MAIN(TestStart)
+#include "tst_start.moc"

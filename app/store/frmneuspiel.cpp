@@ -91,4 +91,6 @@ void frmneuspiel::showEvent(QShowEvent* ereignis) {
 void frmneuspiel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(0, 0, bilder::sternkarte(size()));
+    p.setPen(QColor(70, 90, 140));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -130,6 +130,9 @@ void Menuepfad::linie(const Linienbein& bein) {
 }
 
 void Menuepfad::uebergang(Uebergang u) {
+    // Items shown or hidden since the handler began must be seen before the line runs.
+    if (m_fenster.isVisible())
+        m_fenster.repaint();
     for (const Linienbein& bein : beine(u))
         linie(bein);
 }

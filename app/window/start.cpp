@@ -54,6 +54,10 @@ void start::textfarbe(QWidget* w, const QColor& farbe) {
     QPalette farben = w->palette();
     farben.setColor(QPalette::WindowText, farbe);
     farben.setColor(QPalette::Text, farbe);
+    // A disabled link must look disabled on the dark ground.
+    const QColor matt = farbe.darker(190);
+    farben.setColor(QPalette::Disabled, QPalette::WindowText, matt);
+    farben.setColor(QPalette::Disabled, QPalette::Text, matt);
     w->setPalette(farben);
 }
 

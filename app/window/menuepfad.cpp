@@ -123,10 +123,10 @@ void Menuepfad::segmentezeigen() {
         m_fenster.repaint(geaendert);
 }
 
-void Menuepfad::linie(const Linienbein& bein) {
+Linienbilanz Menuepfad::linie(const Linienbein& bein) {
     if (beinprotokoll)
         beinprotokoll(bein);
-    linienlauf(m_segmente, bein, Uhr::instanz(), [this](Linienphase) { segmentezeigen(); });
+    return linienlauf(m_segmente, bein, Uhr::instanz(), [this](Linienphase) { segmentezeigen(); });
 }
 
 void Menuepfad::uebergang(Uebergang u) {

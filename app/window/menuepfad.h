@@ -34,7 +34,7 @@ public:
     QLabel* segment(int k) const { return m_lin[static_cast<std::size_t>(k)]; }
     const Liniensegmente& segmente() const { return m_segmente; }
 
-    void linie(const Linienbein& bein);
+    Linienbilanz linie(const Linienbein& bein);
     void original();
 
     void startklick();

@@ -131,11 +131,12 @@ int main(int argc, char** argv) {
     const Lauf bar = miss(u"bare"_s, umgebung, runden);
     std::printf("start to window shown (%s, median of %d): Fortolan %.1f ms, bare Qt window %.1f ms\n",
                 qPrintable(plattform), runden, fortolan.millisekunden, bar.millisekunden);
-    std::printf("peak memory at window shown: Fortolan %.1f MiB, bare Qt window %.1f MiB\n", fortolan.mib, bar.mib);
+    std::printf("peak memory at window shown: Fortolan %.1f MiB, bare Qt window %.1f MiB\n", fortolan.mib,
+                bar.mib);
 
     const QList<QByteArray> t = starte(u"transition"_s, umgebung).trimmed().split(' ');
     if (t.size() == 2)
-        std::printf("transition Start -> Spiel (two legs): %.3f s real, %.3f s of paced waits\n", t[0].toDouble(),
-                    t[1].toDouble());
+        std::printf("transition Start -> Spiel (two legs): %.3f s real, %.3f s of paced waits\n",
+                    t[0].toDouble(), t[1].toDouble());
     return 0;
 }

@@ -51,7 +51,8 @@ int dateienloeschen(const QString& ordner) {
     if (!dir.exists())
         return 0;
     int ordnerzahl = 0;
-    const auto eintraege = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    const auto eintraege =
+        dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QFileInfo& eintrag : eintraege) {
         if (eintrag.isDir() && !eintrag.isSymLink()) {
             ++ordnerzahl;
@@ -96,8 +97,8 @@ bool dateiöffnen(const QString& pfad, const QString& modus, QFile& kanal, Uhr& 
         kanal.close();
         kanal.setFileName(pfad);
         offen = kanal.open(art);
-        const QString zeile = QString::number(versuch) + u".Versuch beim Öffnen von  "_s + pfad + u"Uhrzeit: "_s +
-                              uhr.uhrzeit().toString(u"hh:mm:ss"_s) + u"\r\n"_s;
+        const QString zeile = QString::number(versuch) + u".Versuch beim Öffnen von  "_s + pfad +
+                              u"Uhrzeit: "_s + uhr.uhrzeit().toString(u"hh:mm:ss"_s) + u"\r\n"_s;
         protokoll.write(zeile.toUtf8());
     }
     protokoll.close();
@@ -136,7 +137,8 @@ void zeilenlesen(const QString& dateiname) {
             zeilen.last() = QString::fromLatin1(inhalt.mid(anfang, ende - anfang));
             zeilen.append(QString());
         }
-        if (ende < inhalt.size() && inhalt[ende] == '\r' && ende + 1 < inhalt.size() && inhalt[ende + 1] == '\n')
+        if (ende < inhalt.size() && inhalt[ende] == '\r' && ende + 1 < inhalt.size() &&
+            inhalt[ende + 1] == '\n')
             ++ende;
         anfang = ende + 1;
     }

@@ -37,8 +37,7 @@ frmneuspiel::frmneuspiel(QWidget* hauptfenster)
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setText(u"Geben Sie hier eine Bezeichnung ein, unter der Sie ein Spiel anlegen möchten.  "
                     u"So kann ein Name zum Beispiel \""_s +
-                    vorgabe +
-                    u"\" heißen.   Hinweis: Jeder Spielname darf nur einmal verwendet werden."_s);
+                    vorgabe + u"\" heißen.   Hinweis: Jeder Spielname darf nur einmal verwendet werden."_s);
     start::textfarbe(Label1, start::lila);
 
     txtneuname = new QLineEdit(vorgabe, this);

@@ -6,7 +6,9 @@ using namespace Qt::StringLiterals;
 
 namespace spielliste {
 
-QString schluessel(const QString& spiel, const QString& feld) { return spiel + u'|' + feld; }
+QString schluessel(const QString& spiel, const QString& feld) {
+    return spiel + u'|' + feld;
+}
 
 QString spielteil(const QString& schluessel) {
     const qsizetype strich = schluessel.indexOf(u'|');
@@ -24,8 +26,9 @@ QStringList spiele(const QList<einstellungen::Eintrag>& eintraege) {
 }
 
 void sortieren(QStringList& namen) {
-    std::sort(namen.begin(), namen.end(),
-              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; });
+    std::sort(namen.begin(), namen.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseSensitive) < 0;
+    });
 }
 
 QString feldlesen(const QString& spiel, const QString& feld, const QString& vorgabe) {

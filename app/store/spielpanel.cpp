@@ -26,7 +26,8 @@ QFont arial(double punkt, bool fett, bool unterstrichen = false) {
     return schrift;
 }
 
-QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, QRect ort, const QFont& schrift) {
+QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, QRect ort,
+                     const QFont& schrift) {
     auto* l = new QLabel(text, eltern);
     l->setObjectName(name);
     l->setGeometry(ort);
@@ -54,7 +55,8 @@ QString spielnameantwort(frmneuspiel& dialog) {
 
 } // namespace
 
-Spielpanel::Spielpanel(start& fenster) : QObject(&fenster), dialogzeigen(spielnameantwort), m_fenster(fenster) {
+Spielpanel::Spielpanel(start& fenster)
+    : QObject(&fenster), dialogzeigen(spielnameantwort), m_fenster(fenster) {
     using einheiten::cmrect;
     Frmoption = new QFrame(&fenster);
     Frmoption->setObjectName(u"Frmoption"_s);
@@ -65,12 +67,13 @@ Spielpanel::Spielpanel(start& fenster) : QObject(&fenster), dialogzeigen(spielna
     grund.setColor(QPalette::Window, grund.color(QPalette::WindowText));
     Frmoption->setPalette(grund);
 
-    optlbl00 = beschriftung(Frmoption, u"optlbl00"_s,
-                            u"Sie können sich mehrere Spiele anlegen. Wenn Sie wissen, dass heute ein glücks- "
-                            u"bringender Tage für Sie ist, tun Sie es. Vor allem, wenn Sie heute Geburtstag haben."_s,
-                            cmrect(0.21, 0.21, 6.59, 1.72), arial(9.75, false));
-    optlbl0 = beschriftung(Frmoption, u"optlbl0"_s, u"Welches Spiel soll es sein:"_s, cmrect(1.06, 2.12, 4.47, 0.45),
-                           arial(9.75, true));
+    optlbl00 = beschriftung(
+        Frmoption, u"optlbl00"_s,
+        u"Sie können sich mehrere Spiele anlegen. Wenn Sie wissen, dass heute ein glücks- "
+        u"bringender Tage für Sie ist, tun Sie es. Vor allem, wenn Sie heute Geburtstag haben."_s,
+        cmrect(0.21, 0.21, 6.59, 1.72), arial(9.75, false));
+    optlbl0 = beschriftung(Frmoption, u"optlbl0"_s, u"Welches Spiel soll es sein:"_s,
+                           cmrect(1.06, 2.12, 4.47, 0.45), arial(9.75, true));
 
     Lstteilnehmer = new QComboBox(Frmoption);
     Lstteilnehmer->setObjectName(u"Lstteilnehmer"_s);
@@ -85,14 +88,17 @@ Spielpanel::Spielpanel(start& fenster) : QObject(&fenster), dialogzeigen(spielna
                                  u" selection-background-color: rgb(128, 128, 255); selection-color: black; }"
                                  u"QComboBox { border: 1px solid rgb(128, 128, 255); }"_s);
 
-    optlbldatenhinzu = verweis(Frmoption, u"optlbldatenhinzu"_s, u"neues Spiel"_s, cmrect(0.64, 3.60, 2.35, 0.45));
+    optlbldatenhinzu =
+        verweis(Frmoption, u"optlbldatenhinzu"_s, u"neues Spiel"_s, cmrect(0.64, 3.60, 2.35, 0.45));
     optlbldatenhinzu->setFont(arial(9.75, true, true));
-    optlbldatenweg = verweis(Frmoption, u"optlbldatenweg"_s, u"Spiel löschen"_s, cmrect(3.60, 3.60, 2.35, 0.45));
+    optlbldatenweg =
+        verweis(Frmoption, u"optlbldatenweg"_s, u"Spiel löschen"_s, cmrect(3.60, 3.60, 2.35, 0.45));
     optlbldatenweg->setEnabled(false);
-    lblgruss = beschriftung(Frmoption, u"lblgruss"_s,
-                            u"Aus den 13.983.816 möglichen Tippreihen ermittelt Fortolan Ihre zwölf Tippreihen für "
-                            u"6 aus 49."_s,
-                            cmrect(0.21, 4.45, 6.38, 1.72), arial(11.25, true));
+    lblgruss =
+        beschriftung(Frmoption, u"lblgruss"_s,
+                     u"Aus den 13.983.816 möglichen Tippreihen ermittelt Fortolan Ihre zwölf Tippreihen für "
+                     u"6 aus 49."_s,
+                     cmrect(0.21, 4.45, 6.38, 1.72), arial(11.25, true));
 
     optlblweiter = verweis(&fenster, u"optlblweiter"_s, u"Spiel beginnen"_s, cmrect(6.99, 9.31, 4.68, 0.45));
     optlblweiter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -102,7 +108,9 @@ Spielpanel::Spielpanel(start& fenster) : QObject(&fenster), dialogzeigen(spielna
     connect(optlbldatenweg, &Klickbild::geklickt, this, [this] { spielloeschen(); });
 }
 
-void Spielpanel::lstteilnehmerklick() { optlbldatenweg->setEnabled(true); }
+void Spielpanel::lstteilnehmerklick() {
+    optlbldatenweg->setEnabled(true);
+}
 
 void Spielpanel::auswaehlen(int index) {
     Lstteilnehmer->setCurrentIndex(index);
@@ -122,7 +130,8 @@ void Spielpanel::optionlauf() {
     if (Lstteilnehmer->count() > 0)
         return;
     Lstteilnehmer->clear();
-    spielnamen = spielliste::spiele(einstellungen::abschnittlesen(spielliste::anwendung, spielliste::abschnitt));
+    spielnamen =
+        spielliste::spiele(einstellungen::abschnittlesen(spielliste::anwendung, spielliste::abschnitt));
     for (const QString& name : std::as_const(spielnamen))
         datenordner::spielordneranlegen(lotto::datenpfad, name);
     spielliste::sortieren(spielnamen);
@@ -142,13 +151,15 @@ void Spielpanel::neuesspiel() {
         if (name.isEmpty())
             break;
         if (spielnamen.contains(name)) {
-            Meldung::zeige(&m_fenster, {u"Dieser Name existiert bereits und kann nicht verwendet werden."_s, Meldung::Knoepfe::ok,
-                                           Meldung::Symbol::keins, QString()});
+            Meldung::zeige(&m_fenster, {u"Dieser Name existiert bereits und kann nicht verwendet werden."_s,
+                                        Meldung::Knoepfe::ok, Meldung::Symbol::keins, QString()});
             continue;
         }
         if (datenordner::spielordneranlegen(lotto::datenpfad, name) == datenordner::Anlage::unmoeglich) {
-            Meldung::zeige(&m_fenster, {u"Dieser Name kann nicht verwendet werden.\rBitte benutzen Sie gültige Zeichen."_s,
-                                          Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Ungültige Zeichen"_s});
+            Meldung::zeige(
+                &m_fenster,
+                {u"Dieser Name kann nicht verwendet werden.\rBitte benutzen Sie gültige Zeichen."_s,
+                 Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Ungültige Zeichen"_s});
             continue;
         }
         spielnamen.append(name);
@@ -180,7 +191,8 @@ void Spielpanel::spielloeschen() {
 void verzlöschenmitmeldung(QWidget* fenster, const QString& art, const QString& spieltext) {
     const int ordner = lotto::verzlöschen(art, spieltext);
     for (int k = 0; k < ordner; ++k) {
-        Meldung::zeige(fenster, {u"Datenpoolumgebung in : "_s + lotto::datenpfad + u" entspricht nicht den Vorgaben."_s,
-                                 Meldung::Knoepfe::ok, Meldung::Symbol::keins, QString()});
+        Meldung::zeige(
+            fenster, {u"Datenpoolumgebung in : "_s + lotto::datenpfad + u" entspricht nicht den Vorgaben."_s,
+                      Meldung::Knoepfe::ok, Meldung::Symbol::keins, QString()});
     }
 }

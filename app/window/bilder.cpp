@@ -85,7 +85,8 @@ QPixmap svgbild(const QString& name, QSize groesse, bool strecken) {
 
 QPixmap sternkarte(QSize groesse) {
     static QHash<quint64, QPixmap> vorrat;
-    const quint64 schluessel = (static_cast<quint64>(groesse.width()) << 32) | static_cast<quint32>(groesse.height());
+    const quint64 schluessel =
+        (static_cast<quint64>(groesse.width()) << 32) | static_cast<quint32>(groesse.height());
     if (auto it = vorrat.constFind(schluessel); it != vorrat.constEnd())
         return *it;
 
@@ -103,7 +104,10 @@ QPixmap sternkarte(QSize groesse) {
     const double h = groesse.height();
     // A few figures, placed by proportion so every size shows them.
     sternbild(p, {{b * 0.07, h * 0.16}, {b * 0.12, h * 0.10}, {b * 0.18, h * 0.13}, {b * 0.22, h * 0.07}});
-    sternbild(p, {{b * 0.80, h * 0.86}, {b * 0.85, h * 0.80}, {b * 0.91, h * 0.83}, {b * 0.88, h * 0.92},
+    sternbild(p, {{b * 0.80, h * 0.86},
+                  {b * 0.85, h * 0.80},
+                  {b * 0.91, h * 0.83},
+                  {b * 0.88, h * 0.92},
                   {b * 0.80, h * 0.86}});
     sternbild(p, {{b * 0.55, h * 0.05}, {b * 0.60, h * 0.12}, {b * 0.66, h * 0.09}, {b * 0.70, h * 0.15}});
     p.end();
@@ -116,8 +120,8 @@ QPixmap hintergrund() {
     QPainter p(&bild);
     p.setRenderHint(QPainter::TextAntialiasing);
     // Inside the ellipse of the cover, so the cover hides all of it.
-    const QRect textfeld = deckelrect.adjusted(einheiten::px(2.0), einheiten::px(1.5), -einheiten::px(2.0),
-                                               -einheiten::px(1.2));
+    const QRect textfeld =
+        deckelrect.adjusted(einheiten::px(2.0), einheiten::px(1.5), -einheiten::px(2.0), -einheiten::px(1.2));
     QTextOption option(Qt::AlignHCenter | Qt::AlignTop);
     option.setWrapMode(QTextOption::WordWrap);
     QFont schrift(u"Arial"_s);

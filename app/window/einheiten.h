@@ -9,9 +9,13 @@ namespace einheiten {
 
 constexpr double pixelprocm = 96.0 / 2.54;
 
-inline int px(double cm) { return static_cast<int>(std::lround(cm * pixelprocm)); }
+inline int px(double cm) {
+    return static_cast<int>(std::lround(cm * pixelprocm));
+}
 
-inline int twippx(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+inline int twippx(double twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
 
 // Edges are rounded, not sizes, so neighbouring boxes meet without gaps.
 inline QRect cmrect(double links, double oben, double breite, double hoehe) {
@@ -27,6 +31,8 @@ inline QRect twiprect(double links, double oben, double breite, double hoehe) {
 }
 
 // Point sizes follow the same 96-per-inch scale as the layout.
-inline int schriftpx(double punkt) { return static_cast<int>(std::lround(punkt * 96.0 / 72.0)); }
+inline int schriftpx(double punkt) {
+    return static_cast<int>(std::lround(punkt * 96.0 / 72.0));
+}
 
 } // namespace einheiten

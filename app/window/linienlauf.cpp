@@ -9,7 +9,9 @@ constexpr float schlussschritt = 0.0009f;
 // Thickness across the direction of travel; the length along it is 0.6 cm.
 constexpr std::array<float, 5> dicke{0.28f, 0.24f, 0.19f, 0.14f, 0.07f};
 
-bool senkrecht(Richtung r) { return r == Richtung::hoch || r == Richtung::runter; }
+bool senkrecht(Richtung r) {
+    return r == Richtung::hoch || r == Richtung::runter;
+}
 
 // How far the head has come from the start, along the direction of travel.
 double kopfabstand(const Liniensegment& kopf, const Linienbein& b) {
@@ -151,14 +153,19 @@ using R = Richtung;
 
 constexpr Linienbein startspiel[]{{R::hoch, 6.3f, 1.5f, 7777, false}, {R::rechts, 2.4f, 1.5f, 3333, true}};
 constexpr Linienbein spieldaten[]{{R::hoch, 1.6f, 3.0f, 2222, false}, {R::rechts, 0.5f, 3.0f, 11111, true}};
-constexpr Linienbein datenziehung[]{{R::rechts, 0.5f, 9.5f, 11444, false}, {R::runter, 0.5f, 15.0f, 3330, true}};
+constexpr Linienbein datenziehung[]{{R::rechts, 0.5f, 9.5f, 11444, false},
+                                    {R::runter, 0.5f, 15.0f, 3330, true}};
 constexpr Linienbein ziehungzwoelf[]{{R::rechts, 2.16f, 16.0f, 1111, false},
                                      {R::runter, 2.16f, 16.55f, 6666, true}};
 constexpr Linienbein zwoelfende[]{{R::runter, 8.3f, 16.3f, 2777, true}};
-constexpr Linienbein zwoelfzurueck[]{{R::hoch, 5.5f, 16.5f, 5555, false}, {R::links, 2.5f, 16.5f, 1111, true}};
-constexpr Linienbein ziehungzurueck[]{{R::hoch, 2.16f, 15.0f, 3330, false}, {R::links, 0.5f, 15.0f, 11111, true}};
-constexpr Linienbein datenzurueck[]{{R::links, 0.5f, 8.5f, 11111, false}, {R::runter, 0.5f, 3.0f, 2555, true}};
-constexpr Linienbein spielzurueck[]{{R::links, 2.4f, 3.16f, 3333, false}, {R::runter, 2.4f, 1.5f, 8888, true}};
+constexpr Linienbein zwoelfzurueck[]{{R::hoch, 5.5f, 16.5f, 5555, false},
+                                     {R::links, 2.5f, 16.5f, 1111, true}};
+constexpr Linienbein ziehungzurueck[]{{R::hoch, 2.16f, 15.0f, 3330, false},
+                                      {R::links, 0.5f, 15.0f, 11111, true}};
+constexpr Linienbein datenzurueck[]{{R::links, 0.5f, 8.5f, 11111, false},
+                                    {R::runter, 0.5f, 3.0f, 2555, true}};
+constexpr Linienbein spielzurueck[]{{R::links, 2.4f, 3.16f, 3333, false},
+                                    {R::runter, 2.4f, 1.5f, 8888, true}};
 
 } // namespace
 

@@ -14,7 +14,9 @@ Meldung::Antwort Meldung::zeige(QWidget* eltern, const Anfrage& anfrage) {
     return (eingesetzt ? *eingesetzt : static_cast<Meldung&>(fenster)).beantworten(eltern, anfrage);
 }
 
-void Meldung::setzeinstanz(Meldung* meldung) { eingesetzt = meldung; }
+void Meldung::setzeinstanz(Meldung* meldung) {
+    eingesetzt = meldung;
+}
 
 Meldung::Antwort Meldungsfenster::beantworten(QWidget* eltern, const Anfrage& anfrage) {
     QMessageBox box(eltern);

@@ -32,16 +32,16 @@ QList<Punktbeschreibung> punktliste() {
          cmrect(1.06, 7.83, 1.51, 0.56), false, start::hellblau},
         {u"lblopt_klick"_s, u"Lblopt_klickalt"_s, u"Spiel"_s, u"waage"_s, cmrect(2.41, 1.91, 1.88, 1.88),
          cmrect(2.83, 3.17, 1.08, 0.56), false, start::hellblau},
-        {u"lblpersdaten_klick"_s, u"Lblpersdaten_klickalt"_s, u"Daten"_s, u"loewe"_s, cmrect(8.04, 0.21, 1.88, 1.88),
-         cmrect(8.36, 1.48, 1.30, 0.56), false, start::hellblau},
+        {u"lblpersdaten_klick"_s, u"Lblpersdaten_klickalt"_s, u"Daten"_s, u"loewe"_s,
+         cmrect(8.04, 0.21, 1.88, 1.88), cmrect(8.36, 1.48, 1.30, 0.56), false, start::hellblau},
         {u"lblziehung_klick"_s, u"lblziehung_klickalt"_s, u"Ziehung"_s, u"wassermann"_s,
          cmrect(14.61, 1.91, 1.88, 2.25), cmrect(14.61, 3.60, 1.72, 0.56), false, start::hellblau},
-        {u"lbltipps_klick"_s, u"Lbltipps_klickalt"_s, u"Die Zwölf"_s, u"haende"_s, cmrect(15.24, 5.93, 2.65, 2.51),
-         cmrect(15.45, 7.83, 2.35, 0.56), true, start::hellblau},
+        {u"lbltipps_klick"_s, u"Lbltipps_klickalt"_s, u"Die Zwölf"_s, u"haende"_s,
+         cmrect(15.24, 5.93, 2.65, 2.51), cmrect(15.45, 7.83, 2.35, 0.56), true, start::hellblau},
         {u"lblende"_s, u"Lblendealt"_s, u"Ende"_s, u"jungfrau"_s, cmrect(15.66, 9.31, 1.64, 2.99),
          cmrect(15.88, 11.64, 1.51, 0.56), false, start::hellblau},
-        {u"lblimpress"_s, u"lblimpressalt"_s, u"über Fortolan"_s, u"schriftzug"_s, cmrect(0.21, 11.01, 4.05, 1.51),
-         cmrect(0.42, 11.85, 3.62, 0.56), false, start::lila},
+        {u"lblimpress"_s, u"lblimpressalt"_s, u"über Fortolan"_s, u"schriftzug"_s,
+         cmrect(0.21, 11.01, 4.05, 1.51), cmrect(0.42, 11.85, 3.62, 0.56), false, start::lila},
     };
 }
 
@@ -53,8 +53,9 @@ Menuepfad::Menuepunkt baue(start& fenster, const Punktbeschreibung& b) {
     // The figure keeps clear of the caption, which lies over the lower part of the box.
     QPixmap bild(b.bild.size());
     bild.fill(Qt::transparent);
-    const int frei = b.titel.top() > b.bild.top() && b.titel.top() < b.bild.bottom() ? b.titel.top() - b.bild.top()
-                                                                                    : b.bild.height();
+    const int frei = b.titel.top() > b.bild.top() && b.titel.top() < b.bild.bottom()
+                         ? b.titel.top() - b.bild.top()
+                         : b.bild.height();
     QPainter maler(&bild);
     maler.drawPixmap(0, 0, bilder::svgbild(b.svg, QSize(b.bild.width(), frei), b.strecken));
     maler.end();
@@ -145,7 +146,9 @@ void Menuepfad::aussehen(int nummer, bool ausgewaehlt) {
     p.titel->setFont(schrift);
 }
 
-bool Menuepfad::ausgewaehlt(int nummer) const { return punkt(nummer).bild->frameShape() != QFrame::NoFrame; }
+bool Menuepfad::ausgewaehlt(int nummer) const {
+    return punkt(nummer).bild->frameShape() != QFrame::NoFrame;
+}
 
 void Menuepfad::zeigen(int nummer, bool mittitel) {
     punkt(nummer).bild->show();
@@ -157,8 +160,9 @@ void Menuepfad::zusammenklappen(int nummer) {
     aussehen(nummer, false);
     punkt(nummer).bild->hide();
     punkt(nummer).titel->hide();
-    static constexpr Uebergang zurueck[]{Uebergang::spielzurueck, Uebergang::spielzurueck, Uebergang::datenzurueck,
-                                         Uebergang::ziehungzurueck, Uebergang::zwoelfzurueck};
+    static constexpr Uebergang zurueck[]{Uebergang::spielzurueck, Uebergang::spielzurueck,
+                                         Uebergang::datenzurueck, Uebergang::ziehungzurueck,
+                                         Uebergang::zwoelfzurueck};
     switch (nummer) {
     case zwoelf:
         m_fenster.tippsframe(false);

@@ -42,7 +42,8 @@ start::start(QWidget* eltern) : QWidget(eltern) {
     Lblversion = m_impresspanel->Lblversion;
     // Items and line come last so the moving bars pass over everything else.
     m_pfad = std::make_unique<Menuepfad>(*this);
-    QObject::connect(m_spielpanel->optlblweiter, &Klickbild::geklickt, this, [this] { m_pfad->spielbeginnen(); });
+    QObject::connect(m_spielpanel->optlblweiter, &Klickbild::geklickt, this,
+                     [this] { m_pfad->spielbeginnen(); });
 }
 
 start::~start() {
@@ -99,7 +100,8 @@ bool start::laden() {
     }
     textfarbe(m_pfad->punkt(Menuepfad::ende).titel, hellblau);
     startpicdeckel->hide();
-    Lblversion->setText(versionstext(FORTOLAN_VERSION_MAJOR, FORTOLAN_VERSION_MINOR, FORTOLAN_VERSION_REVISION));
+    Lblversion->setText(
+        versionstext(FORTOLAN_VERSION_MAJOR, FORTOLAN_VERSION_MINOR, FORTOLAN_VERSION_REVISION));
     m_pfad->linstat = 11;
     return true;
 }
@@ -145,8 +147,8 @@ void start::persdatenframe(bool boolwert) {
             (name.startsWith(u"ch"_s) || name.startsWith(u"txt"_s) || name.startsWith(u"com"_s)))
             w->setVisible(boolwert);
     }
-    panel({u"persdatenlblweiter"_s, u"lblbasiszahl"_s, u"lblbasiszurück"_s, u"lblsternchin"_s, u"lblsternhaus"_s,
-           u"lblsternplanet"_s, u"Lblsterntierkreis"_s, u"lblsternelement"_s},
+    panel({u"persdatenlblweiter"_s, u"lblbasiszahl"_s, u"lblbasiszurück"_s, u"lblsternchin"_s,
+           u"lblsternhaus"_s, u"lblsternplanet"_s, u"Lblsterntierkreis"_s, u"lblsternelement"_s},
           boolwert);
 }
 
@@ -156,9 +158,13 @@ void start::ziehungframe(bool boolwert) {
           boolwert);
 }
 
-void start::tippsframe(bool boolwert) { panel({u"tippslabel"_s, u"tippsdruck"_s, u"Frmtipps"_s}, boolwert); }
+void start::tippsframe(bool boolwert) {
+    panel({u"tippslabel"_s, u"tippsdruck"_s, u"Frmtipps"_s}, boolwert);
+}
 
-void start::impressframe(bool boolwert) { panel({u"lblimpresszurück"_s, u"frmimpressum"_s}, boolwert); }
+void start::impressframe(bool boolwert) {
+    panel({u"lblimpresszurück"_s, u"frmimpressum"_s}, boolwert);
+}
 
 void start::ziehungshinweiseverbergen() {
     panel({u"Lblziehungfertig1"_s, u"Lblziehungfertig2"_s, u"Lblziehungfertig3"_s, u"Lblziehungfertig4"_s,

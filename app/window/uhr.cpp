@@ -11,15 +11,25 @@ Uhr& Uhr::instanz() {
     return eingesetzt ? *eingesetzt : system;
 }
 
-void Uhr::setzeinstanz(Uhr* uhr) { eingesetzt = uhr; }
+void Uhr::setzeinstanz(Uhr* uhr) {
+    eingesetzt = uhr;
+}
 
-Systemuhr::Systemuhr() { m_lauf.start(); }
+Systemuhr::Systemuhr() {
+    m_lauf.start();
+}
 
-double Systemuhr::sekunden() { return static_cast<double>(m_lauf.nsecsElapsed()) / 1e9; }
+double Systemuhr::sekunden() {
+    return static_cast<double>(m_lauf.nsecsElapsed()) / 1e9;
+}
 
-QDate Systemuhr::heute() { return QDate::currentDate(); }
+QDate Systemuhr::heute() {
+    return QDate::currentDate();
+}
 
-QTime Systemuhr::uhrzeit() { return QTime::currentTime(); }
+QTime Systemuhr::uhrzeit() {
+    return QTime::currentTime();
+}
 
 void Systemuhr::pause(double sekunden) {
     QThread::usleep(static_cast<unsigned long>(sekunden * 1e6));

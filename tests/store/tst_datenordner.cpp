@@ -10,7 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString datenpfad() { return testheim() + u"/data/Fortolan/"_s; }
+QString datenpfad() {
+    return testheim() + u"/data/Fortolan/"_s;
+}
 
 void schreibe(const QString& pfad, const QByteArray& inhalt) {
     QFile f(pfad);
@@ -94,7 +96,8 @@ void TestDatenordner::gameNameValidity() {
 
 void TestDatenordner::creatingGameFolder_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("vorher"); // 0 nothing, 1 folder, 2 file of that name, 3 link to a folder, 4 no data path
+    QTest::addColumn<int>(
+        "vorher"); // 0 nothing, 1 folder, 2 file of that name, 3 link to a folder, 4 no data path
     QTest::addColumn<int>("ergebnis");
     using A = datenordner::Anlage;
     QTest::newRow("new") << u"Anna"_s << 0 << int(A::angelegt);
@@ -227,7 +230,8 @@ void TestDatenordner::dateioeffnenLogsSuccessfulRetry() {
     QFile inhalt(pfad);
     QVERIFY(inhalt.open(QIODevice::ReadOnly));
     QCOMPARE(inhalt.readAll(), danach);
-    QCOMPARE(protokollzeilen(), QStringList{u"1.Versuch beim Öffnen von  "_s + pfad + u"Uhrzeit: 14:03:22"_s});
+    QCOMPARE(protokollzeilen(),
+             QStringList{u"1.Versuch beim Öffnen von  "_s + pfad + u"Uhrzeit: 14:03:22"_s});
 }
 
 void TestDatenordner::dateioeffnenGivesUpAfterBound() {
@@ -240,9 +244,11 @@ void TestDatenordner::dateioeffnenGivesUpAfterBound() {
     const QStringList zeilen = protokollzeilen();
     QCOMPARE(zeilen.size(), datenordner::oeffnungsversuche);
     for (int k = 0; k < zeilen.size(); ++k)
-        QCOMPARE(zeilen[k], QString::number(k + 1) + u".Versuch beim Öffnen von  "_s + pfad + u"Uhrzeit: 14:03:22"_s);
+        QCOMPARE(zeilen[k],
+                 QString::number(k + 1) + u".Versuch beim Öffnen von  "_s + pfad + u"Uhrzeit: 14:03:22"_s);
     // A pause between attempts, none after the last.
-    QVERIFY(qAbs(uhr.jetzt - anfang - (datenordner::oeffnungsversuche - 1) * datenordner::oeffnungspause) < 1e-9);
+    QVERIFY(qAbs(uhr.jetzt - anfang - (datenordner::oeffnungsversuche - 1) * datenordner::oeffnungspause) <
+            1e-9);
     // A second call adds the same bounded number again: the log grows by calls, not without end.
     QVERIFY(!lotto::dateiöffnen(pfad, u"output"_s, kanal, uhr));
     QCOMPARE(protokollzeilen().size(), 2 * datenordner::oeffnungsversuche);
@@ -268,13 +274,16 @@ void TestDatenordner::zeilenlesenReadsNonEmptyLines_data() {
             hundert.append(u"zeile "_s + QString::number(k));
     }
     QTest::newRow("150 lines give the first 100") << hundertfuenfzig << hundert;
-    QTest::newRow("empty lines skipped") << QByteArray("a\r\n\r\nb\r\n\r\nc\r\n") << QStringList{u"a"_s, u"b"_s, u"c"_s};
+    QTest::newRow("empty lines skipped")
+        << QByteArray("a\r\n\r\nb\r\n\r\nc\r\n") << QStringList{u"a"_s, u"b"_s, u"c"_s};
     QTest::newRow("LF only and no final line end") << QByteArray("a\n\nb") << QStringList{u"a"_s, u"b"_s};
     QTest::newRow("one line") << QByteArray("nur\r\n") << QStringList{u"nur"_s};
     QTest::newRow("no non-empty line") << QByteArray("\r\n\r\n") << QStringList{QString()};
     QTest::newRow("empty file") << QByteArray() << QStringList{QString()};
-    QTest::newRow("bytes above 127 one to one") << QByteArray("\xe9\xff\x80 ,") << QStringList{u"\u00e9\u00ff\u0080 ,"_s};
-    QTest::newRow("100 with empties between") << QByteArray("x\r\n\r\n").repeated(120) << QStringList(100, u"x"_s);
+    QTest::newRow("bytes above 127 one to one")
+        << QByteArray("\xe9\xff\x80 ,") << QStringList{u"\u00e9\u00ff\u0080 ,"_s};
+    QTest::newRow("100 with empties between")
+        << QByteArray("x\r\n\r\n").repeated(120) << QStringList(100, u"x"_s);
 }
 
 void TestDatenordner::zeilenlesenReadsNonEmptyLines() {

@@ -12,7 +12,9 @@ namespace {
 const QString app = u"Fortolan"_s;
 const QString liste = u"Liste"_s;
 
-QString einstellungsdatei() { return testheim() + u"/config/Fortolan/Fortolan.conf"_s; }
+QString einstellungsdatei() {
+    return testheim() + u"/config/Fortolan/Fortolan.conf"_s;
+}
 
 } // namespace
 
@@ -84,8 +86,8 @@ void TestSpielliste::gamesFromKeys_data() {
     QTest::addColumn<QStringList>("schluessel");
     QTest::addColumn<QStringList>("spiele");
     QTest::newRow("no keys") << QStringList{} << QStringList{};
-    QTest::newRow("two keys of one game") << QStringList{u"Anna|Txtvorname"_s, u"Anna|Stamm"_s}
-                                          << QStringList{u"Anna"_s};
+    QTest::newRow("two keys of one game")
+        << QStringList{u"Anna|Txtvorname"_s, u"Anna|Stamm"_s} << QStringList{u"Anna"_s};
     QTest::newRow("empty game part") << QStringList{u"|Stamm"_s} << QStringList{};
     QTest::newRow("no bar") << QStringList{u"Stamm"_s} << QStringList{};
     QTest::newRow("game part ends at first bar") << QStringList{u"Anna|Txt|x"_s} << QStringList{u"Anna"_s};
@@ -109,9 +111,10 @@ void TestSpielliste::sortByCharacterCodes_data() {
                                     << QStringList{u"Alpha"_s, u"Zeta"_s, u"beta"_s};
     QTest::newRow("umlaut after z") << QStringList{u"Ärger"_s, u"zorn"_s, u"Zorn"_s, u"ärger"_s}
                                     << QStringList{u"Zorn"_s, u"zorn"_s, u"Ärger"_s, u"ärger"_s};
-    QTest::newRow("prefix first") << QStringList{u"Annabell"_s, u"Anna"_s} << QStringList{u"Anna"_s, u"Annabell"_s};
-    QTest::newRow("digits before letters") << QStringList{u"b"_s, u"2"_s, u"10"_s}
-                                           << QStringList{u"10"_s, u"2"_s, u"b"_s};
+    QTest::newRow("prefix first") << QStringList{u"Annabell"_s, u"Anna"_s}
+                                  << QStringList{u"Anna"_s, u"Annabell"_s};
+    QTest::newRow("digits before letters")
+        << QStringList{u"b"_s, u"2"_s, u"10"_s} << QStringList{u"10"_s, u"2"_s, u"b"_s};
 }
 
 void TestSpielliste::sortByCharacterCodes() {

@@ -14,7 +14,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString datenpfad() { return testheim() + u"/data/Fortolan/"_s; }
+QString datenpfad() {
+    return testheim() + u"/data/Fortolan/"_s;
+}
 
 QStringList ordnerinhalt() {
     return QDir(datenpfad()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
@@ -128,7 +130,8 @@ void TestSpielpanel::emptySettingsGiveEmptyList() {
 
 void TestSpielpanel::addingGames_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("vorher"); // 0 nothing, 1 folder left on disk, 2 no data path, 3 a file of that name
+    QTest::addColumn<int>(
+        "vorher"); // 0 nothing, 1 folder left on disk, 2 no data path, 3 a file of that name
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<bool>("angelegt");
 
@@ -295,9 +298,11 @@ void TestSpielpanel::dialogLook() {
     QCOMPARE(ort, f.fenster->pos());
     QVERIFY(flaggen & Qt::FramelessWindowHint);
     QCOMPARE(groesse, QSize(345, 168));
-    QCOMPARE(text, u"Geben Sie hier eine Bezeichnung ein, unter der Sie ein Spiel anlegen möchten.  So kann ein Name "
-                   u"zum Beispiel \"GeburtstagsFortolan\" heißen.   Hinweis: Jeder Spielname darf nur einmal "
-                   u"verwendet werden."_s);
+    QCOMPARE(
+        text,
+        u"Geben Sie hier eine Bezeichnung ein, unter der Sie ein Spiel anlegen möchten.  So kann ein Name "
+        u"zum Beispiel \"GeburtstagsFortolan\" heißen.   Hinweis: Jeder Spielname darf nur einmal "
+        u"verwendet werden."_s);
     QVERIFY(logo);
     QVERIFY(!nachabbrechensichtbar);
 }

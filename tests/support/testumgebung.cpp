@@ -24,7 +24,9 @@ void testumgebungeinrichten() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-QString testheim() { return heim->path(); }
+QString testheim() {
+    return heim->path();
+}
 
 void testdatenleeren() {
     QDir(heim->path() + QStringLiteral("/config")).removeRecursively();

@@ -33,11 +33,11 @@ public:
     void pause(double s) override { jetzt += s; }
 };
 
-#define FORTOLAN_TEST_MAIN(Klasse)                                                                                \
-    int main(int argc, char** argv) {                                                                             \
-        testumgebungeinrichten();                                                                                 \
-        QApplication app(argc, argv);                                                                             \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                  \
-        Klasse test;                                                                                              \
-        return QTest::qExec(&test, argc, argv);                                                                   \
+#define FORTOLAN_TEST_MAIN(Klasse)                                                                           \
+    int main(int argc, char** argv) {                                                                        \
+        testumgebungeinrichten();                                                                            \
+        QApplication app(argc, argv);                                                                        \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                             \
+        Klasse test;                                                                                         \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }

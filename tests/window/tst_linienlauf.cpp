@@ -99,7 +99,8 @@ void TestLinienlauf::headTravelOfEveryLeg() {
     for (const auto& s : lauf.schluss)
         QVERIFY(qAbs(quer(s, b)) < 1e-6);
     // The last leg of a transition hides the line, the first leaves it standing.
-    const bool letztes = static_cast<std::size_t>(bein) + 1 == beine(static_cast<Uebergang>(uebergang)).size();
+    const bool letztes =
+        static_cast<std::size_t>(bein) + 1 == beine(static_cast<Uebergang>(uebergang)).size();
     QCOMPARE(b.linend, letztes);
 }
 
@@ -143,8 +144,8 @@ void TestLinienlauf::closingPhaseStacksTailOnHead() {
             QVERIFY(s >= kopf - 1e-6);
             QVERIFY(s < kopf + 0.0009 + 1e-6);
         }
-        QCOMPARE(lauf.phasen,
-                 (QList<Linienphase>{Linienphase::start, Linienphase::kopf, Linienphase::schluss, Linienphase::ende}));
+        QCOMPARE(lauf.phasen, (QList<Linienphase>{Linienphase::start, Linienphase::kopf, Linienphase::schluss,
+                                                  Linienphase::ende}));
     }
 }
 

@@ -11,10 +11,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char* const bildnamen[]{"lblstart_klick", "lblopt_klick", "lblpersdaten_klick", "lblziehung_klick",
-                              "lbltipps_klick", "lblende"};
-const char* const titelnamen[]{"lblstartalt", "Lblopt_klickalt", "Lblpersdaten_klickalt", "lblziehung_klickalt",
-                               "Lbltipps_klickalt", "Lblendealt"};
+const char* const bildnamen[]{"lblstart_klick",   "lblopt_klick",   "lblpersdaten_klick",
+                              "lblziehung_klick", "lbltipps_klick", "lblende"};
+const char* const titelnamen[]{"lblstartalt",         "Lblopt_klickalt",   "Lblpersdaten_klickalt",
+                               "lblziehung_klickalt", "Lbltipps_klickalt", "Lblendealt"};
 
 // Puts the path where the user would have brought it: revealed up to linstat,
 // klicknum the item clicked last. The advance links that reach 3 and 4 belong
@@ -65,21 +65,23 @@ void TestMenuepfad::navigation_data() {
     using U = Uebergang;
     QTest::newRow("Start at 11") << 11 << 0 << 0 << false << QList<U>{U::startspiel} << 1 << 0;
     QTest::newRow("Start caption at 11") << 11 << 0 << 0 << true << QList<U>{U::startspiel} << 1 << 0;
-    QTest::newRow("Start at 1 with game panel") << 1 << 1 << 0 << false << QList<U>{U::spielzurueck, U::startspiel}
-                                                << 1 << 0;
+    QTest::newRow("Start at 1 with game panel")
+        << 1 << 1 << 0 << false << QList<U>{U::spielzurueck, U::startspiel} << 1 << 0;
     QTest::newRow("Start at 3") << 3 << 2 << 0 << false
-                                << QList<U>{U::ziehungzurueck, U::datenzurueck, U::spielzurueck, U::startspiel} << 1
-                                << 0;
-    QTest::newRow("Start at 4") << 4 << 3 << 0 << false
-                                << QList<U>{U::zwoelfzurueck, U::ziehungzurueck, U::datenzurueck, U::spielzurueck,
+                                << QList<U>{U::ziehungzurueck, U::datenzurueck, U::spielzurueck,
                                             U::startspiel}
+                                << 1 << 0;
+    QTest::newRow("Start at 4") << 4 << 3 << 0 << false
+                                << QList<U>{U::zwoelfzurueck, U::ziehungzurueck, U::datenzurueck,
+                                            U::spielzurueck, U::startspiel}
                                 << 1 << 0;
     QTest::newRow("Spiel again at 1") << 1 << 1 << 1 << false << QList<U>{} << 1 << 1;
     QTest::newRow("Spiel at 2") << 2 << 1 << 1 << true << QList<U>{U::datenzurueck} << 1 << 1;
     QTest::newRow("Spiel at 4") << 4 << 3 << 1 << false
                                 << QList<U>{U::zwoelfzurueck, U::ziehungzurueck, U::datenzurueck} << 1 << 1;
     QTest::newRow("Daten at 2") << 2 << 1 << 2 << false << QList<U>{} << 2 << 2;
-    QTest::newRow("Daten at 4") << 4 << 4 << 2 << true << QList<U>{U::zwoelfzurueck, U::ziehungzurueck} << 2 << 2;
+    QTest::newRow("Daten at 4") << 4 << 4 << 2 << true << QList<U>{U::zwoelfzurueck, U::ziehungzurueck} << 2
+                                << 2;
     QTest::newRow("Ziehung at 4") << 4 << 4 << 3 << false << QList<U>{U::zwoelfzurueck} << 3 << 3;
     QTest::newRow("Die Zwoelf at 4") << 4 << 3 << 4 << true << QList<U>{} << 4 << 4;
     QTest::newRow("Ende at 2") << 2 << 2 << 5 << false

@@ -3,14 +3,14 @@
 
 #include <QTimer>
 
+#include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QComboBox>
 #include <QLockFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSysInfo>
-#include <QDir>
 
 using namespace Qt::StringLiterals;
 
@@ -20,7 +20,9 @@ QString sperrpfad() {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + u"/Fortolan.lock"_s;
 }
 
-QColor schriftfarbe(QWidget* w) { return w->palette().color(QPalette::WindowText); }
+QColor schriftfarbe(QWidget* w) {
+    return w->palette().color(QPalette::WindowText);
+}
 
 } // namespace
 
@@ -43,12 +45,13 @@ private slots:
 void TestStart::startupShowsOnlyStartEndeAndAbout() {
     Fensterfixture f;
     QVERIFY(f.laden());
-    for (const char* name : {"lblstart_klick", "lblstartalt", "lblende", "Lblendealt", "lblimpress", "lblimpressalt"})
+    for (const char* name :
+         {"lblstart_klick", "lblstartalt", "lblende", "Lblendealt", "lblimpress", "lblimpressalt"})
         QVERIFY2(f.element(name)->isVisible(), name);
     for (const char* name : {"lblopt_klick", "Lblopt_klickalt", "lblpersdaten_klick", "Lblpersdaten_klickalt",
-                             "lblziehung_klick", "lblziehung_klickalt", "lbltipps_klick", "Lbltipps_klickalt", "lin1",
-                             "Lin2", "Lin3", "lin4", "lin5", "startpicdeckel", "Frmoption", "optlblweiter",
-                             "Lstteilnehmer", "frmimpressum", "Lblversion"})
+                             "lblziehung_klick", "lblziehung_klickalt", "lbltipps_klick", "Lbltipps_klickalt",
+                             "lin1", "Lin2", "Lin3", "lin4", "lin5", "startpicdeckel", "Frmoption",
+                             "optlblweiter", "Lstteilnehmer", "frmimpressum", "Lblversion"})
         QVERIFY2(!f.element(name)->isVisible(), name);
     // Nothing but the pictures, captions and the background is left to see.
     int sichtbar = 0;
@@ -82,7 +85,8 @@ void TestStart::windowSizeAndPlace() {
     QVERIFY(qAbs(f.fenster->geometry().center().x() - bildschirm.center().x()) <= 1);
     QVERIFY(qAbs(f.fenster->geometry().center().y() - bildschirm.center().y()) <= 1);
     // The cover hides the introduction and lies beneath every control.
-    QCOMPARE(f.fenster->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).first()->objectName(), u"startpicdeckel"_s);
+    QCOMPARE(f.fenster->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).first()->objectName(),
+             u"startpicdeckel"_s);
 }
 
 void TestStart::versionLabelFollowsBuild() {
@@ -170,7 +174,8 @@ void TestStart::endeFromStartShowsWholePathThenCloses() {
     Fensterfixture f;
     QVERIFY(f.laden());
     const char* bilder[]{"lblopt_klick", "lblpersdaten_klick", "lblziehung_klick", "lbltipps_klick"};
-    const char* titel[]{"Lblopt_klickalt", "Lblpersdaten_klickalt", "lblziehung_klickalt", "Lbltipps_klickalt"};
+    const char* titel[]{"Lblopt_klickalt", "Lblpersdaten_klickalt", "lblziehung_klickalt",
+                        "Lbltipps_klickalt"};
     QList<int> gezeigtebilder;
     f.pfad().beinprotokoll = [&](const Linienbein& b) {
         f.beine.append(b);

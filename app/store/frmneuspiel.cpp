@@ -3,6 +3,7 @@
 #include "window/bilder.h"
 #include "window/einheiten.h"
 #include "window/klickbild.h"
+#include "window/schrift.h"
 #include "window/start.h"
 
 #include <QLabel>
@@ -10,18 +11,6 @@
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QFont arial(bool fett, bool unterstrichen = false) {
-    QFont schrift(u"Arial"_s);
-    schrift.setPixelSize(einheiten::schriftpx(9.75));
-    schrift.setBold(fett);
-    schrift.setUnderline(unterstrichen);
-    return schrift;
-}
-
-} // namespace
 
 frmneuspiel::frmneuspiel(QWidget* hauptfenster)
     : QDialog(hauptfenster, Qt::Dialog | Qt::FramelessWindowHint) {
@@ -32,7 +21,7 @@ frmneuspiel::frmneuspiel(QWidget* hauptfenster)
     Label1 = new QLabel(this);
     Label1->setObjectName(u"Label1"_s);
     Label1->setGeometry(cmrect(0.21, 0.21, 8.70, 2.14));
-    Label1->setFont(arial(true));
+    Label1->setFont(arial(9.75, true));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setText(u"Geben Sie hier eine Bezeichnung ein, unter der Sie ein Spiel anlegen möchten.  "
@@ -43,25 +32,14 @@ frmneuspiel::frmneuspiel(QWidget* hauptfenster)
     txtneuname = new QLineEdit(vorgabe, this);
     txtneuname->setObjectName(u"txtneuname"_s);
     txtneuname->setGeometry(cmrect(0.21, 2.54, 5.74, 0.66));
-    txtneuname->setFont(arial(false));
+    txtneuname->setFont(arial(9.75));
     QPalette feld = txtneuname->palette();
     feld.setColor(QPalette::Base, feld.color(QPalette::WindowText));
     feld.setColor(QPalette::Text, start::lila);
     txtneuname->setPalette(feld);
 
-    persdatenlblweiter = new Klickbild(this);
-    persdatenlblweiter->setObjectName(u"persdatenlblweiter"_s);
-    persdatenlblweiter->setText(u"übernehmen"_s);
-    persdatenlblweiter->setGeometry(cmrect(6.56, 2.75, 2.14, 0.45));
-    persdatenlblweiter->setFont(arial(true, true));
-    start::textfarbe(persdatenlblweiter, start::lila);
-
-    Label2 = new Klickbild(this);
-    Label2->setObjectName(u"Label2"_s);
-    Label2->setText(u"abbrechen"_s);
-    Label2->setGeometry(cmrect(6.77, 3.60, 2.14, 0.45));
-    Label2->setFont(arial(true, true));
-    start::textfarbe(Label2, start::lila);
+    persdatenlblweiter = verweis(this, u"persdatenlblweiter"_s, u"übernehmen"_s, cmrect(6.56, 2.75, 2.14, 0.45));
+    Label2 = verweis(this, u"Label2"_s, u"abbrechen"_s, cmrect(6.77, 3.60, 2.14, 0.45));
 
     lblimpress = new QLabel(this);
     lblimpress->setObjectName(u"lblimpress"_s);

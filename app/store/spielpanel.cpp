@@ -7,6 +7,7 @@
 #include "window/einheiten.h"
 #include "window/klickbild.h"
 #include "window/meldung.h"
+#include "window/schrift.h"
 #include "window/start.h"
 
 #include <QComboBox>
@@ -18,13 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QFont arial(double punkt, bool fett, bool unterstrichen = false) {
-    QFont schrift(u"Arial"_s);
-    schrift.setPixelSize(einheiten::schriftpx(punkt));
-    schrift.setBold(fett);
-    schrift.setUnderline(unterstrichen);
-    return schrift;
-}
 
 QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, QRect ort,
                      const QFont& schrift) {
@@ -38,15 +32,6 @@ QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, 
     return l;
 }
 
-Klickbild* verweis(QWidget* eltern, const QString& name, const QString& text, QRect ort) {
-    auto* l = new Klickbild(eltern);
-    l->setObjectName(name);
-    l->setText(text);
-    l->setGeometry(ort);
-    l->setFont(arial(9.75, true, true));
-    start::textfarbe(l, start::lila);
-    return l;
-}
 
 QString spielnameantwort(frmneuspiel& dialog) {
     dialog.exec();
@@ -71,7 +56,7 @@ Spielpanel::Spielpanel(start& fenster)
         Frmoption, u"optlbl00"_s,
         u"Sie können sich mehrere Spiele anlegen. Wenn Sie wissen, dass heute ein glücks- "
         u"bringender Tage für Sie ist, tun Sie es. Vor allem, wenn Sie heute Geburtstag haben."_s,
-        cmrect(0.21, 0.21, 6.59, 1.72), arial(9.75, false));
+        cmrect(0.21, 0.21, 6.59, 1.72), arial(9.75));
     optlbl0 = beschriftung(Frmoption, u"optlbl0"_s, u"Welches Spiel soll es sein:"_s,
                            cmrect(1.06, 2.12, 4.47, 0.45), arial(9.75, true));
 
@@ -80,7 +65,7 @@ Spielpanel::Spielpanel(start& fenster)
     Lstteilnehmer->setEditable(true);
     // Typed text is never taken into the list.
     Lstteilnehmer->setInsertPolicy(QComboBox::NoInsert);
-    Lstteilnehmer->setFont(arial(9.75, false));
+    Lstteilnehmer->setFont(arial(9.75));
     Lstteilnehmer->move(cmrect(0.64, 2.75, 5.32, 0).topLeft());
     Lstteilnehmer->setFixedWidth(cmrect(0.64, 2.75, 5.32, 0).width());
     Lstteilnehmer->setStyleSheet(u"QComboBox, QComboBox QLineEdit, QComboBox QAbstractItemView {"
@@ -90,7 +75,6 @@ Spielpanel::Spielpanel(start& fenster)
 
     optlbldatenhinzu =
         verweis(Frmoption, u"optlbldatenhinzu"_s, u"neues Spiel"_s, cmrect(0.64, 3.60, 2.35, 0.45));
-    optlbldatenhinzu->setFont(arial(9.75, true, true));
     optlbldatenweg =
         verweis(Frmoption, u"optlbldatenweg"_s, u"Spiel löschen"_s, cmrect(3.60, 3.60, 2.35, 0.45));
     optlbldatenweg->setEnabled(false);

@@ -1,23 +1,13 @@
 #include "impresspanel.h"
 
 #include "window/einheiten.h"
+#include "window/schrift.h"
 #include "window/start.h"
 
 #include <QFrame>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QFont arial(double punkt, bool fett) {
-    QFont schrift(u"Arial"_s);
-    schrift.setPixelSize(einheiten::schriftpx(punkt));
-    schrift.setBold(fett);
-    return schrift;
-}
-
-} // namespace
 
 Impresspanel::Impresspanel(start& fenster) : QObject(&fenster) {
     using einheiten::cmrect;

@@ -5,6 +5,7 @@
 #include "window/bilder.h"
 #include "window/einheiten.h"
 #include "window/klickbild.h"
+#include "window/schrift.h"
 #include "window/start.h"
 
 #include <QPainter>
@@ -69,10 +70,7 @@ Menuepfad::Menuepunkt baue(start& fenster, const Punktbeschreibung& b) {
     p.titel->setGeometry(b.titel);
     p.titel->setText(b.text);
     p.titel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont schrift(u"Verdana"_s);
-    schrift.setPixelSize(einheiten::schriftpx(9.75));
-    schrift.setBold(true);
-    p.titel->setFont(schrift);
+    p.titel->setFont(schrift(u"Verdana"_s, 9.75, true));
     start::textfarbe(p.titel, b.farbe);
     // The caption only passes its click on to the picture.
     QObject::connect(p.titel, &Klickbild::geklickt, p.bild, &Klickbild::geklickt);

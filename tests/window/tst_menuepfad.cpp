@@ -37,6 +37,15 @@ void stelle(Fensterfixture& f, qint16 linstat, qint16 klicknum) {
         f.fenster->optionframe(true);
 }
 
+// The game panel open on a list that holds the game Anna.
+void spielpanelmitanna(Fensterfixture& f) {
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Fortolan"_s);
+    spielliste::feldspeichern(u"Anna"_s, u"Stamm"_s, u"leer"_s);
+    QVERIFY(f.laden());
+    f.klick("lblstart_klick");
+    f.klick("lblopt_klick");
+}
+
 } // namespace
 
 class TestMenuepfad : public QObject {
@@ -174,11 +183,7 @@ void TestMenuepfad::lineHiddenAfterTransition() {
 
 void TestMenuepfad::spielBeginnenAdvancesToDaten() {
     Fensterfixture f;
-    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Fortolan"_s);
-    spielliste::feldspeichern(u"Anna"_s, u"Stamm"_s, u"leer"_s);
-    QVERIFY(f.laden());
-    f.klick("lblstart_klick");
-    f.klick("lblopt_klick");
+    spielpanelmitanna(f);
     QCOMPARE(f.fenster->spielpanel().ausgewaehltesspiel(), u"Anna"_s);
     f.beine.clear();
 
@@ -197,11 +202,7 @@ void TestMenuepfad::spielBeginnenAdvancesToDaten() {
 
 void TestMenuepfad::spielBeginnenWithoutSelectionDoesNothing() {
     Fensterfixture f;
-    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Fortolan"_s);
-    spielliste::feldspeichern(u"Anna"_s, u"Stamm"_s, u"leer"_s);
-    QVERIFY(f.laden());
-    f.klick("lblstart_klick");
-    f.klick("lblopt_klick");
+    spielpanelmitanna(f);
     // Typed text is no selection.
     auto* liste = static_cast<QComboBox*>(f.element("Lstteilnehmer"));
     liste->setEditText(u"Bert"_s);

@@ -3,8 +3,6 @@
 #include <QSettings>
 #include <memory>
 
-using namespace Qt::StringLiterals;
-
 namespace einstellungen {
 
 namespace {

@@ -38,7 +38,8 @@ frmneuspiel::frmneuspiel(QWidget* hauptfenster)
     feld.setColor(QPalette::Text, start::lila);
     txtneuname->setPalette(feld);
 
-    persdatenlblweiter = verweis(this, u"persdatenlblweiter"_s, u"übernehmen"_s, cmrect(6.56, 2.75, 2.14, 0.45));
+    persdatenlblweiter =
+        verweis(this, u"persdatenlblweiter"_s, u"übernehmen"_s, cmrect(6.56, 2.75, 2.14, 0.45));
     Label2 = verweis(this, u"Label2"_s, u"abbrechen"_s, cmrect(6.77, 3.60, 2.14, 0.45));
 
     lblimpress = new QLabel(this);

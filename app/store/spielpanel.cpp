@@ -19,7 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-
 QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, QRect ort,
                      const QFont& schrift) {
     auto* l = new QLabel(text, eltern);
@@ -31,7 +30,6 @@ QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, 
     start::textfarbe(l, start::lila);
     return l;
 }
-
 
 QString spielnameantwort(frmneuspiel& dialog) {
     dialog.exec();
@@ -135,8 +133,7 @@ void Spielpanel::neuesspiel() {
         if (name.isEmpty())
             break;
         if (spielnamen.contains(name)) {
-            Meldung::zeige(&m_fenster, {u"Dieser Name existiert bereits und kann nicht verwendet werden."_s,
-                                        Meldung::Knoepfe::ok, Meldung::Symbol::keins, QString()});
+            Meldung::hinweis(&m_fenster, u"Dieser Name existiert bereits und kann nicht verwendet werden."_s);
             continue;
         }
         if (datenordner::spielordneranlegen(lotto::datenpfad, name) == datenordner::Anlage::unmoeglich) {
@@ -175,8 +172,7 @@ void Spielpanel::spielloeschen() {
 void verzlöschenmitmeldung(QWidget* fenster, const QString& art, const QString& spieltext) {
     const int ordner = lotto::verzlöschen(art, spieltext);
     for (int k = 0; k < ordner; ++k) {
-        Meldung::zeige(
-            fenster, {u"Datenpoolumgebung in : "_s + lotto::datenpfad + u" entspricht nicht den Vorgaben."_s,
-                      Meldung::Knoepfe::ok, Meldung::Symbol::keins, QString()});
+        Meldung::hinweis(fenster, u"Datenpoolumgebung in : "_s + lotto::datenpfad +
+                                      u" entspricht nicht den Vorgaben."_s);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "drawing/zufall.h"
 #include "window/einheiten.h"
+#include "window/schrift.h"
 
 #include <QHash>
 #include <QPainter>
@@ -124,16 +125,11 @@ QPixmap hintergrund() {
         deckelrect.adjusted(einheiten::px(2.0), einheiten::px(1.5), -einheiten::px(2.0), -einheiten::px(1.2));
     QTextOption option(Qt::AlignHCenter | Qt::AlignTop);
     option.setWrapMode(QTextOption::WordWrap);
-    QFont schrift(u"Arial"_s);
-    schrift.setBold(true);
-    schrift.setPixelSize(einheiten::schriftpx(14));
-    p.setFont(schrift);
+    p.setFont(arial(14, true));
     p.setPen(QColor(190, 202, 220));
     const QRect kopf = p.boundingRect(textfeld, Qt::AlignHCenter | Qt::AlignTop, ueberschrift);
     p.drawText(kopf, Qt::AlignHCenter | Qt::AlignTop, ueberschrift);
-    schrift.setBold(false);
-    schrift.setPixelSize(einheiten::schriftpx(10));
-    p.setFont(schrift);
+    p.setFont(arial(10));
     p.setPen(QColor(155, 172, 191));
     p.drawText(QRectF(textfeld.adjusted(0, kopf.height() + einheiten::px(0.4), 0, 0)), einfuehrung, option);
     return bild;

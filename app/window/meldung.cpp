@@ -14,6 +14,10 @@ Meldung::Antwort Meldung::zeige(QWidget* eltern, const Anfrage& anfrage) {
     return (eingesetzt ? *eingesetzt : static_cast<Meldung&>(fenster)).beantworten(eltern, anfrage);
 }
 
+void Meldung::hinweis(QWidget* eltern, const QString& text) {
+    zeige(eltern, {text, Knoepfe::ok, Symbol::keins, QString()});
+}
+
 void Meldung::setzeinstanz(Meldung* meldung) {
     eingesetzt = meldung;
 }

@@ -23,6 +23,8 @@ public:
     virtual Antwort beantworten(QWidget* eltern, const Anfrage& anfrage) = 0;
 
     static Antwort zeige(QWidget* eltern, const Anfrage& anfrage);
+    // The plain box: OK only, no icon, the program's title.
+    static void hinweis(QWidget* eltern, const QString& text);
     // Null puts the real message boxes back.
     static void setzeinstanz(Meldung* meldung);
 };

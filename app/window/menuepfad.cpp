@@ -219,12 +219,8 @@ void Menuepfad::original() {
                 zusammenklappen(stufe);
         }
     }
-    if (klicknum == startpunkt && (linstat == 11 || linstat == 0)) {
-        punkt(startpunkt).bild->setFrameStyle(QFrame::NoFrame);
-        QFont schrift = punkt(startpunkt).titel->font();
-        schrift.setItalic(false);
-        punkt(startpunkt).titel->setFont(schrift);
-    }
+    if (klicknum == startpunkt && (linstat == 11 || linstat == 0))
+        aussehen(startpunkt, false);
 }
 
 void Menuepfad::startklick() {

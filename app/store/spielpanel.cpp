@@ -6,7 +6,7 @@
 #include "store/spielliste.h"
 #include "window/einheiten.h"
 #include "window/klickbild.h"
-#include "window/meldung.h"
+#include "meldung.h"
 #include "window/schrift.h"
 #include "window/start.h"
 

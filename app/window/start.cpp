@@ -6,9 +6,10 @@
 #include "window/einheiten.h"
 #include "window/impresspanel.h"
 #include "window/klickbild.h"
-#include "window/meldung.h"
+#include "meldung.h"
 #include "window/menuepfad.h"
 #include "window/version.h"
+#include "versionsnummern.h"
 
 #include <QApplication>
 #include <QDir>
@@ -101,7 +102,7 @@ bool start::laden() {
     textfarbe(m_pfad->punkt(Menuepfad::ende).titel, hellblau);
     startpicdeckel->hide();
     Lblversion->setText(
-        versionstext(FORTOLAN_VERSION_MAJOR, FORTOLAN_VERSION_MINOR, FORTOLAN_VERSION_REVISION));
+        versionstext(versionsnummern::major, versionsnummern::minor, versionsnummern::revision));
     m_pfad->linstat = 11;
     return true;
 }

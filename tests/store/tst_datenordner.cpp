@@ -340,5 +340,5 @@ void TestDatenordner::zeilenlesenMissingFileClearsGame() {
     QVERIFY(QFile::exists(datenpfad() + u"Bert/die12.txt"_s));
 }
 
-FORTOLAN_TEST_MAIN(TestDatenordner)
+FORTOLAN_KERNTEST_MAIN(TestDatenordner)
 #include "tst_datenordner.moc"

@@ -145,5 +145,5 @@ void TestSpielliste::missingFieldReadsNichtGesetzt() {
     QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"Txtvorname"_s), u"nicht gesetzt"_s);
 }
 
-FORTOLAN_TEST_MAIN(TestSpielliste)
+FORTOLAN_KERNTEST_MAIN(TestSpielliste)
 #include "tst_spielliste.moc"

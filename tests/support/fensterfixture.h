@@ -2,7 +2,7 @@
 
 #include "lotto.h"
 #include "skriptmeldung.h"
-#include "testumgebung.h"
+#include "widgettest.h"
 #include "window/klickbild.h"
 #include "window/linienlauf.h"
 #include "window/menuepfad.h"

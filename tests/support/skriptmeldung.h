@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/meldung.h"
+#include "meldung.h"
 
 #include <QList>
 

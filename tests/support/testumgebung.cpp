@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <memory>
+
 namespace {
-QTemporaryDir* heim = nullptr;
+std::unique_ptr<QTemporaryDir> heim;
 }
 
 void testumgebungeinrichten() {
-    heim = new QTemporaryDir();
+    heim = std::make_unique<QTemporaryDir>();
     const QString wurzel = heim->path();
     const QByteArray pfad = QFile::encodeName(wurzel);
     QDir(wurzel).mkpath(QStringLiteral("config"));
@@ -33,4 +35,8 @@ void testdatenleeren() {
     QDir(heim->path() + QStringLiteral("/data")).removeRecursively();
     QDir(heim->path()).mkpath(QStringLiteral("config"));
     QDir(heim->path()).mkpath(QStringLiteral("data"));
+}
+
+void testumgebungaufraeumen() {
+    heim.reset();
 }

@@ -2,7 +2,6 @@
 
 #include "window/uhr.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +10,8 @@
 void testumgebungeinrichten();
 // The temporary home of this test program.
 QString testheim();
+// Removes the temporary home.
+void testumgebungaufraeumen();
 // Removes the settings file and the data folder, so each test starts from nothing.
 void testdatenleeren();
 
@@ -33,11 +34,19 @@ public:
     void pause(double s) override { jetzt += s; }
 };
 
-#define FORTOLAN_TEST_MAIN(Klasse)                                                                           \
-    int main(int argc, char** argv) {                                                                        \
-        testumgebungeinrichten();                                                                            \
-        QApplication app(argc, argv);                                                                        \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                             \
-        Klasse test;                                                                                         \
-        return QTest::qExec(&test, argc, argv);                                                              \
+// Runs a test class in a temporary home that is removed afterwards.
+template <typename Anwendung, typename Klasse> int testausfuehren(int argc, char** argv) {
+    testumgebungeinrichten();
+    int ergebnis = 0;
+    {
+        Anwendung app(argc, argv);
+        Klasse test;
+        ergebnis = QTest::qExec(&test, argc, argv);
     }
+    testumgebungaufraeumen();
+    return ergebnis;
+}
+
+// For tests of the logic: no window system is touched.
+#define FORTOLAN_KERNTEST_MAIN(Klasse)                                                                       \
+    int main(int argc, char** argv) { return testausfuehren<QCoreApplication, Klasse>(argc, argv); }

@@ -185,5 +185,5 @@ void TestLinienlauf::waitsForEveryPacedStep() {
     QVERIFY(uhr.jetzt - anfang >= lauf.bilanz.gewartet() - 1e-9);
 }
 
-FORTOLAN_TEST_MAIN(TestLinienlauf)
+FORTOLAN_KERNTEST_MAIN(TestLinienlauf)
 #include "tst_linienlauf.moc"

@@ -1,5 +1,5 @@
 #include "fensterfixture.h"
-#include "window/version.h"
+#include "versionsnummern.h"
 
 #include <QTimer>
 
@@ -92,8 +92,10 @@ void TestStart::windowSizeAndPlace() {
 void TestStart::versionLabelFollowsBuild() {
     Fensterfixture f;
     QVERIFY(f.laden());
-    QCOMPARE(f.fenster->Lblversion->text(),
-             versionstext(FORTOLAN_VERSION_MAJOR, FORTOLAN_VERSION_MINOR, FORTOLAN_VERSION_REVISION));
+    // Major, a full stop, then revision and minor without a separator.
+    const QString erwartet = QString::number(versionsnummern::major) + u'.' +
+                             QString::number(versionsnummern::revision) + QString::number(versionsnummern::minor);
+    QCOMPARE(f.fenster->Lblversion->text(), erwartet);
 }
 
 void TestStart::secondInstanceIsRefused() {

@@ -23,5 +23,5 @@ private slots:
     }
 };
 
-FORTOLAN_TEST_MAIN(TestVersion)
+FORTOLAN_KERNTEST_MAIN(TestVersion)
 #include "tst_version.moc"

@@ -54,3 +54,13 @@ QString hersteller() {
 }
 
 } // namespace produkt
+
+#include <QStandardPaths>
+
+namespace produkt {
+
+QString sperrpfad() {
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/Fortolan.lock");
+}
+
+} // namespace produkt

@@ -24,3 +24,11 @@ QString kontaktadresse();
 QString hersteller();
 
 } // namespace produkt
+
+namespace produkt {
+
+// The lock file that a running Fortolan holds in the user's runtime folder; a second
+// start and the installer look at it.
+QString sperrpfad();
+
+} // namespace produkt

@@ -7,12 +7,14 @@
 #include "window/impresspanel.h"
 #include "window/klickbild.h"
 #include "meldung.h"
+#include "produkt.h"
 #include "window/menuepfad.h"
 #include "window/version.h"
 #include "versionsnummern.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLockFile>
@@ -67,9 +69,9 @@ bool start::laden() {
     // Key preview: this window sees every key press before its focused control.
     qApp->installEventFilter(this);
 
-    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    QDir().mkpath(ordner);
-    m_sperre = std::make_unique<QLockFile>(ordner + u"/Fortolan.lock"_s);
+    const QString pfad = produkt::sperrpfad();
+    QDir().mkpath(QFileInfo(pfad).path());
+    m_sperre = std::make_unique<QLockFile>(pfad);
     // A lock left by a crashed run names a dead process and is taken over.
     if (!m_sperre->tryLock(0)) {
         Meldung::zeige(this, {u"Das Programm wird bereits auf dem Rechner ausgeführt.\r"

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
@@ -37,6 +38,12 @@ void warteaufbild(QWidget& w) {
     QCoreApplication::processEvents();
 }
 
+double cpusekunden() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 long spitzenspeicherkib() {
     rusage nutzung{};
     getrusage(RUSAGE_SELF, &nutzung);
@@ -53,6 +60,7 @@ int kind(const QString& art, int argc, char** argv) {
         fenster.zeigen();
         warteaufbild(fenster);
         Linienbilanz summe;
+        const double cpuanfang = cpusekunden();
         QElapsedTimer uhr;
         uhr.start();
         for (const Linienbein& b : beine(Uebergang::startspiel)) {
@@ -60,7 +68,8 @@ int kind(const QString& art, int argc, char** argv) {
             summe.kopfschritte += l.kopfschritte;
             summe.schlussschritte += l.schlussschritte;
         }
-        std::printf("%.3f %.3f\n", static_cast<double>(uhr.nsecsElapsed()) / 1e9, summe.gewartet());
+        std::printf("%.3f %.3f %.3f\n", static_cast<double>(uhr.nsecsElapsed()) / 1e9, summe.gewartet(),
+                    cpusekunden() - cpuanfang);
         return 0;
     }
     if (art == u"fortolan"_s) {
@@ -135,8 +144,10 @@ int main(int argc, char** argv) {
                 bar.mib);
 
     const QList<QByteArray> t = starte(u"transition"_s, umgebung).trimmed().split(' ');
-    if (t.size() == 2)
-        std::printf("transition Start -> Spiel (two legs): %.3f s real, %.3f s of paced waits\n",
-                    t[0].toDouble(), t[1].toDouble());
+    if (t.size() == 3)
+        std::printf("transition Start -> Spiel (two legs): %.3f s real, %.3f s of paced waits, %.3f s CPU "
+                    "(%.1f %% of real)\n",
+                    t[0].toDouble(), t[1].toDouble(), t[2].toDouble(),
+                    100.0 * t[2].toDouble() / t[0].toDouble());
     return 0;
 }

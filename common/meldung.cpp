@@ -1,7 +1,9 @@
 #include "meldung.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +66,17 @@ Meldung::Antwort Meldungsfenster::beantworten(QWidget* eltern, const Anfrage& an
         break;
     }
     box.setDefaultButton(ok ? ok : ja);
+    // Without a shown window to sit on (a second start, the installer) the box goes
+    // to the middle of the screen, not to its corner.
+    if (!eltern || !eltern->isVisible()) {
+        // Its size is known once it is laid out for showing; it moves before it is drawn.
+        box.show();
+        if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+            QRect platz = box.frameGeometry();
+            platz.moveCenter(bildschirm->availableGeometry().center());
+            box.move(platz.topLeft());
+        }
+    }
     box.exec();
 
     const auto* gewaehlt = box.clickedButton();

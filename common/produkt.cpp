@@ -60,7 +60,8 @@ QString hersteller() {
 namespace produkt {
 
 QString sperrpfad() {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/Fortolan.lock");
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+           QStringLiteral("/Fortolan.lock");
 }
 
 } // namespace produkt

@@ -24,6 +24,10 @@ bool spielnamegueltig(const QString& name) {
     return true;
 }
 
+bool spielnamezulang(const QString& name) {
+    return QFile::encodeName(name).size() > namenshoechstlaenge;
+}
+
 std::optional<QString> spielordner(const QString& datenpfad, const QString& name) {
     if (datenpfad.isEmpty() || !spielnamegueltig(name))
         return std::nullopt;
@@ -80,6 +84,9 @@ int verzlöschen(const QString& art, const QString& spieltext) {
 }
 
 bool dateiöffnen(const QString& pfad, const QString& modus, QFile& kanal, Uhr& uhr) {
+    // Before the data path is known the log would land in the current folder.
+    if (datenpfad.isEmpty())
+        return false;
     QFile protokoll(datenpfad + u"fehler.txt"_s);
     if (!protokoll.open(QIODevice::Append))
         return false;

@@ -16,6 +16,11 @@ QString standardpfad();
 // and one settings key: not empty, not "." or "..", no "/", "\", "|" or control character.
 bool spielnamegueltig(const QString& name);
 
+// The longest folder name the file system takes, in bytes of the file name encoding.
+inline constexpr int namenshoechstlaenge = 255;
+// A name whose folder name would be longer than the file system allows.
+bool spielnamezulang(const QString& name);
+
 // The folder of a game, only for a valid name inside a set data folder.
 std::optional<QString> spielordner(const QString& datenpfad, const QString& name);
 

@@ -4,7 +4,7 @@
 #include "window/einheiten.h"
 #include "window/klickbild.h"
 #include "window/schrift.h"
-#include "window/start.h"
+#include "window/stil.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +27,7 @@ frmneuspiel::frmneuspiel(QWidget* hauptfenster)
     Label1->setText(u"Geben Sie hier eine Bezeichnung ein, unter der Sie ein Spiel anlegen möchten.  "
                     u"So kann ein Name zum Beispiel \""_s +
                     vorgabe + u"\" heißen.   Hinweis: Jeder Spielname darf nur einmal verwendet werden."_s);
-    start::textfarbe(Label1, start::lila);
+    stil::textfarbe(Label1, stil::lila);
 
     txtneuname = new QLineEdit(vorgabe, this);
     txtneuname->setObjectName(u"txtneuname"_s);
@@ -35,12 +35,12 @@ frmneuspiel::frmneuspiel(QWidget* hauptfenster)
     txtneuname->setFont(arial(9.75));
     QPalette feld = txtneuname->palette();
     feld.setColor(QPalette::Base, feld.color(QPalette::WindowText));
-    feld.setColor(QPalette::Text, start::lila);
+    feld.setColor(QPalette::Text, stil::lila);
     txtneuname->setPalette(feld);
 
     persdatenlblweiter =
-        verweis(this, u"persdatenlblweiter"_s, u"übernehmen"_s, cmrect(6.56, 2.75, 2.14, 0.45));
-    Label2 = verweis(this, u"Label2"_s, u"abbrechen"_s, cmrect(6.77, 3.60, 2.14, 0.45));
+        stil::verweis(this, u"persdatenlblweiter"_s, u"übernehmen"_s, cmrect(6.56, 2.75, 2.14, 0.45));
+    Label2 = stil::verweis(this, u"Label2"_s, u"abbrechen"_s, cmrect(6.77, 3.60, 2.14, 0.45));
 
     lblimpress = new QLabel(this);
     lblimpress->setObjectName(u"lblimpress"_s);
@@ -64,6 +64,9 @@ void frmneuspiel::showEvent(QShowEvent* ereignis) {
     if (QWidget* haupt = parentWidget())
         move(haupt->window()->pos());
     QDialog::showEvent(ereignis);
+    // Typing replaces the preset, as it replaces a refused name.
+    txtneuname->selectAll();
+    txtneuname->setFocus();
 }
 
 void frmneuspiel::paintEvent(QPaintEvent*) {

@@ -1,15 +1,17 @@
 #include "spielpanel.h"
 
 #include "lotto.h"
+#include "meldung.h"
 #include "store/datenordner.h"
 #include "store/frmneuspiel.h"
 #include "store/spielliste.h"
+#include "store/spielordnermeldung.h"
 #include "window/einheiten.h"
 #include "window/klickbild.h"
-#include "meldung.h"
 #include "window/schrift.h"
-#include "window/start.h"
+#include "window/stil.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -19,18 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, QRect ort,
-                     const QFont& schrift) {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    l->setGeometry(ort);
-    l->setFont(schrift);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    start::textfarbe(l, start::lila);
-    return l;
-}
-
 QString spielnameantwort(frmneuspiel& dialog) {
     dialog.exec();
     return dialog.txtneuname->text();
@@ -38,7 +28,7 @@ QString spielnameantwort(frmneuspiel& dialog) {
 
 } // namespace
 
-Spielpanel::Spielpanel(start& fenster)
+Spielpanel::Spielpanel(QWidget& fenster)
     : QObject(&fenster), dialogzeigen(spielnameantwort), m_fenster(fenster) {
     using einheiten::cmrect;
     Frmoption = new QFrame(&fenster);
@@ -50,13 +40,13 @@ Spielpanel::Spielpanel(start& fenster)
     grund.setColor(QPalette::Window, grund.color(QPalette::WindowText));
     Frmoption->setPalette(grund);
 
-    optlbl00 = beschriftung(
+    optlbl00 = stil::beschriftung(
         Frmoption, u"optlbl00"_s,
         u"Sie können sich mehrere Spiele anlegen. Wenn Sie wissen, dass heute ein glücks- "
         u"bringender Tage für Sie ist, tun Sie es. Vor allem, wenn Sie heute Geburtstag haben."_s,
         cmrect(0.21, 0.21, 6.59, 1.72), arial(9.75));
-    optlbl0 = beschriftung(Frmoption, u"optlbl0"_s, u"Welches Spiel soll es sein:"_s,
-                           cmrect(1.06, 2.12, 4.47, 0.45), arial(9.75, true));
+    optlbl0 = stil::beschriftung(Frmoption, u"optlbl0"_s, u"Welches Spiel soll es sein:"_s,
+                                 cmrect(1.06, 2.12, 4.47, 0.45), arial(9.75, true));
 
     Lstteilnehmer = new QComboBox(Frmoption);
     Lstteilnehmer->setObjectName(u"Lstteilnehmer"_s);
@@ -66,23 +56,31 @@ Spielpanel::Spielpanel(start& fenster)
     Lstteilnehmer->setFont(arial(9.75));
     Lstteilnehmer->move(cmrect(0.64, 2.75, 5.32, 0).topLeft());
     Lstteilnehmer->setFixedWidth(cmrect(0.64, 2.75, 5.32, 0).width());
-    Lstteilnehmer->setStyleSheet(u"QComboBox, QComboBox QLineEdit, QComboBox QAbstractItemView {"
-                                 u" background: palette(window-text); color: rgb(128, 128, 255);"
-                                 u" selection-background-color: rgb(128, 128, 255); selection-color: black; }"
-                                 u"QComboBox { border: 1px solid rgb(128, 128, 255); }"_s);
+    Lstteilnehmer->setStyleSheet(
+        u"QComboBox, QComboBox QLineEdit { background: black; color: rgb(128, 128, 255);"
+        u" selection-background-color: rgb(128, 128, 255); selection-color: black; }"
+        u"QComboBox { border: 1px solid rgb(128, 128, 255); }"_s);
+    // The open list is a window of its own: it gets the panel's colours, a border and a
+    // highlighted current item, or it would be black on black.
+    Lstteilnehmer->view()->setStyleSheet(
+        u"QAbstractItemView { background: rgb(10, 16, 48); color: rgb(128, 128, 255);"
+        u" border: 1px solid rgb(128, 128, 255); outline: 0; }"
+        u"QAbstractItemView::item:selected, QAbstractItemView::item:hover {"
+        u" background: rgb(128, 128, 255); color: black; }"_s);
 
     optlbldatenhinzu =
-        verweis(Frmoption, u"optlbldatenhinzu"_s, u"neues Spiel"_s, cmrect(0.64, 3.60, 2.35, 0.45));
+        stil::verweis(Frmoption, u"optlbldatenhinzu"_s, u"neues Spiel"_s, cmrect(0.64, 3.60, 2.35, 0.45));
     optlbldatenweg =
-        verweis(Frmoption, u"optlbldatenweg"_s, u"Spiel löschen"_s, cmrect(3.60, 3.60, 2.35, 0.45));
+        stil::verweis(Frmoption, u"optlbldatenweg"_s, u"Spiel löschen"_s, cmrect(3.60, 3.60, 2.35, 0.45));
     optlbldatenweg->setEnabled(false);
-    lblgruss =
-        beschriftung(Frmoption, u"lblgruss"_s,
-                     u"Aus den 13.983.816 möglichen Tippreihen ermittelt Fortolan Ihre zwölf Tippreihen für "
-                     u"6 aus 49."_s,
-                     cmrect(0.21, 4.45, 6.38, 1.72), arial(11.25, true));
+    lblgruss = stil::beschriftung(
+        Frmoption, u"lblgruss"_s,
+        u"Aus den 13.983.816 möglichen Tippreihen ermittelt Fortolan Ihre zwölf Tippreihen für "
+        u"6 aus 49."_s,
+        cmrect(0.21, 4.45, 6.38, 1.72), arial(11.25, true));
 
-    optlblweiter = verweis(&fenster, u"optlblweiter"_s, u"Spiel beginnen"_s, cmrect(6.99, 9.31, 4.68, 0.45));
+    optlblweiter =
+        stil::verweis(&fenster, u"optlblweiter"_s, u"Spiel beginnen"_s, cmrect(6.99, 9.31, 4.68, 0.45));
     optlblweiter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     connect(Lstteilnehmer, &QComboBox::activated, this, [this] { lstteilnehmerklick(); });
@@ -136,6 +134,16 @@ void Spielpanel::neuesspiel() {
             Meldung::hinweis(&m_fenster, u"Dieser Name existiert bereits und kann nicht verwendet werden."_s);
             continue;
         }
+        if (datenordner::spielnamezulang(name)) {
+            Meldung::zeige(
+                &m_fenster,
+                {u"Dieser Name ist zu lang für einen Ordner und kann nicht verwendet werden.\r"
+                 u"Ein Spielname darf höchstens "_s +
+                     QString::number(datenordner::namenshoechstlaenge) +
+                     u" Zeichen lang sein (Umlaute und andere besondere Zeichen zählen doppelt)."_s,
+                 Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Ungültige Zeichen"_s});
+            continue;
+        }
         if (datenordner::spielordneranlegen(lotto::datenpfad, name) == datenordner::Anlage::unmoeglich) {
             Meldung::zeige(
                 &m_fenster,
@@ -169,10 +177,8 @@ void Spielpanel::spielloeschen() {
         auswaehlen(0);
 }
 
-void verzlöschenmitmeldung(QWidget* fenster, const QString& art, const QString& spieltext) {
-    const int ordner = lotto::verzlöschen(art, spieltext);
-    for (int k = 0; k < ordner; ++k) {
-        Meldung::hinweis(fenster, u"Datenpoolumgebung in : "_s + lotto::datenpfad +
-                                      u" entspricht nicht den Vorgaben."_s);
-    }
+void Spielpanel::optionframe(bool boolwert) {
+    for (QWidget* w : std::initializer_list<QWidget*>{optlbl0, optlbldatenhinzu, optlbldatenweg,
+                                                      Lstteilnehmer, lblgruss, optlblweiter, Frmoption})
+        w->setVisible(boolwert);
 }

@@ -10,13 +10,15 @@ class QLabel;
 class QWidget;
 class Klickbild;
 class frmneuspiel;
-class start;
 
 // The game panel: the list of games, adding one through frmneuspiel, deleting one.
 class Spielpanel : public QObject {
     Q_OBJECT
 public:
-    explicit Spielpanel(start& fenster);
+    explicit Spielpanel(QWidget& fenster);
+
+    // Shows or hides the panel's controls in their order, the frame last.
+    void optionframe(bool boolwert);
 
     // Fills the list from the settings store, once per run.
     void optionlauf();
@@ -45,9 +47,5 @@ private:
     void auswaehlen(int index);
     void lstteilnehmerklick();
 
-    start& m_fenster;
+    QWidget& m_fenster;
 };
-
-// Empties a game's folder (with "teilnehmer" removes it too) and shows the message
-// for every folder found inside, which stays.
-void verzlöschenmitmeldung(QWidget* fenster, const QString& art, const QString& spieltext);

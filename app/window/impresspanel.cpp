@@ -1,15 +1,16 @@
 #include "impresspanel.h"
 
 #include "window/einheiten.h"
+#include "window/klickbild.h"
 #include "window/schrift.h"
-#include "window/start.h"
+#include "window/stil.h"
 
 #include <QFrame>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
 
-Impresspanel::Impresspanel(start& fenster) : QObject(&fenster) {
+Impresspanel::Impresspanel(QWidget& fenster) : QObject(&fenster) {
     using einheiten::cmrect;
     frmimpressum = new QFrame(&fenster);
     frmimpressum->setObjectName(u"frmimpressum"_s);
@@ -25,11 +26,20 @@ Impresspanel::Impresspanel(start& fenster) : QObject(&fenster) {
     Label7->setGeometry(cmrect(1.06, 0.00, 4.05, 0.45));
     Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label7->setFont(arial(9.75, false));
-    start::textfarbe(Label7, start::lila);
+    stil::textfarbe(Label7, stil::lila);
 
     Lblversion = new QLabel(frmimpressum);
     Lblversion->setObjectName(u"Lblversion"_s);
     Lblversion->setGeometry(cmrect(5.08, 0.00, 0.87, 0.45));
     Lblversion->setFont(arial(9.75, true));
-    start::textfarbe(Lblversion, start::lila);
+    stil::textfarbe(Lblversion, stil::lila);
+
+    lblimpresszurueck =
+        stil::verweis(&fenster, u"lblimpresszurück"_s, u"zurück"_s, cmrect(8.68, 9.74, 1.08, 0.53));
+    lblimpresszurueck->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void Impresspanel::impressframe(bool boolwert) {
+    lblimpresszurueck->setVisible(boolwert);
+    frmimpressum->setVisible(boolwert);
 }

@@ -1,18 +1,20 @@
 #include "start.h"
 
 #include "lotto.h"
+#include "meldung.h"
+#include "produkt.h"
 #include "store/spielpanel.h"
+#include "versionsnummern.h"
 #include "window/bilder.h"
 #include "window/einheiten.h"
 #include "window/impresspanel.h"
 #include "window/klickbild.h"
-#include "meldung.h"
-#include "produkt.h"
 #include "window/menuepfad.h"
+#include "window/stil.h"
 #include "window/version.h"
-#include "versionsnummern.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -20,7 +22,6 @@
 #include <QLockFile>
 #include <QPainter>
 #include <QScreen>
-#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -45,24 +46,65 @@ start::start(QWidget* eltern) : QWidget(eltern) {
     Lblversion = m_impresspanel->Lblversion;
     // Items and line come last so the moving bars pass over everything else.
     m_pfad = std::make_unique<Menuepfad>(*this);
-    QObject::connect(m_spielpanel->optlblweiter, &Klickbild::geklickt, this,
-                     [this] { m_pfad->spielbeginnen(); });
+    verbinden();
+}
+
+void start::verbinden() {
+    Menuepfad::Verbindungen& v = m_pfad->verbindungen;
+    v.panel = [this](qint16 punkt, bool boolwert) { panel(punkt, boolwert); };
+    v.hinweiseverbergen = [this] { ziehungshinweiseverbergen(); };
+    v.deckelzeigen = [this] { startpicdeckel->show(); };
+    v.geoeffnet = [this](qint16 punkt) { geoeffnet(punkt); };
+    v.beendet = [this] { beenden(); };
+    connect(m_spielpanel->optlblweiter, &Klickbild::geklickt, this, [this] { spielbeginnen(); });
+}
+
+void start::panel(qint16 punkt, bool boolwert) {
+    switch (punkt) {
+    case Menuepfad::spiel:
+        optionframe(boolwert);
+        break;
+    case Menuepfad::daten:
+        persdatenframe(boolwert);
+        break;
+    case Menuepfad::ziehung:
+        ziehungframe(boolwert);
+        break;
+    case Menuepfad::zwoelf:
+        tippsframe(boolwert);
+        break;
+    }
+}
+
+void start::geoeffnet(qint16 punkt) {
+    switch (punkt) {
+    case Menuepfad::spiel:
+        optionframe(true);
+        m_spielpanel->optionlauf();
+        break;
+    case Menuepfad::daten:
+        persdatenframe(true);
+        break;
+    case Menuepfad::ziehung:
+        break;
+    case Menuepfad::zwoelf:
+        tippsframe(true);
+        break;
+    }
+}
+
+void start::spielbeginnen() {
+    const QString gewaehlt = m_spielpanel->ausgewaehltesspiel();
+    if (gewaehlt.isEmpty())
+        return;
+    optionframe(false);
+    lotto::spielname = gewaehlt;
+    m_pfad->weiter(Menuepfad::spiel);
 }
 
 start::~start() {
     if (qApp)
         qApp->removeEventFilter(this);
-}
-
-void start::textfarbe(QWidget* w, const QColor& farbe) {
-    QPalette farben = w->palette();
-    farben.setColor(QPalette::WindowText, farbe);
-    farben.setColor(QPalette::Text, farbe);
-    // A disabled link must look disabled on the dark ground.
-    const QColor matt = farbe.darker(190);
-    farben.setColor(QPalette::Disabled, QPalette::WindowText, matt);
-    farben.setColor(QPalette::Disabled, QPalette::Text, matt);
-    w->setPalette(farben);
 }
 
 bool start::laden() {
@@ -86,22 +128,17 @@ bool start::laden() {
     ziehungframe(false);
     tippsframe(false);
     impressframe(false);
-    if (QWidget* w = steuerelement(u"ziehlblallg"_s))
-        w->hide();
+    ziehungshinweiseverbergen();
 
-    for (int k = 0; k < 5; ++k) {
-        QLabel* l = m_pfad->segment(k);
-        QPalette farben = l->palette();
-        farben.setColor(QPalette::Window, hellblau);
-        l->setPalette(farben);
-    }
-    textfarbe(m_pfad->punkt(Menuepfad::startpunkt).titel, hellblau);
+    for (int k = 0; k < 5; ++k)
+        stil::hintergrundfarbe(m_pfad->segment(k), stil::hellblau);
+    stil::textfarbe(m_pfad->punkt(Menuepfad::startpunkt).titel, stil::hellblau);
     for (int n = Menuepfad::spiel; n <= Menuepfad::zwoelf; ++n) {
         m_pfad->punkt(n).bild->hide();
         m_pfad->punkt(n).titel->hide();
-        textfarbe(m_pfad->punkt(n).titel, hellblau);
+        stil::textfarbe(m_pfad->punkt(n).titel, stil::hellblau);
     }
-    textfarbe(m_pfad->punkt(Menuepfad::ende).titel, hellblau);
+    stil::textfarbe(m_pfad->punkt(Menuepfad::ende).titel, stil::hellblau);
     startpicdeckel->hide();
     Lblversion->setText(
         versionstext(versionsnummern::major, versionsnummern::minor, versionsnummern::revision));
@@ -128,57 +165,23 @@ QWidget* start::steuerelement(const QString& name) const {
     return nullptr;
 }
 
-void start::panel(const QStringList& namen, bool boolwert) {
-    for (const QString& name : namen) {
-        if (QWidget* w = steuerelement(name))
-            w->setVisible(boolwert);
-    }
-}
-
 void start::optionframe(bool boolwert) {
-    panel({u"optlbl0"_s, u"optlbldatenhinzu"_s, u"optlbldatenweg"_s, u"Lstteilnehmer"_s, u"lblgruss"_s,
-           u"optlblweiter"_s, u"Frmoption"_s},
-          boolwert);
+    m_spielpanel->optionframe(boolwert);
 }
 
-void start::persdatenframe(bool boolwert) {
-    // Every text box, combo box and check box of the panel, found by its name.
-    const auto alle = findChildren<QWidget*>();
-    for (QWidget* w : alle) {
-        const QString name = w->objectName().toLower();
-        if (w->window() == this &&
-            (name.startsWith(u"ch"_s) || name.startsWith(u"txt"_s) || name.startsWith(u"com"_s)))
-            w->setVisible(boolwert);
-    }
-    panel({u"persdatenlblweiter"_s, u"lblbasiszahl"_s, u"lblbasiszurück"_s, u"lblsternchin"_s,
-           u"lblsternhaus"_s, u"lblsternplanet"_s, u"Lblsterntierkreis"_s, u"lblsternelement"_s},
-          boolwert);
-}
+void start::persdatenframe(bool) {}
 
-void start::ziehungframe(bool boolwert) {
-    panel({u"Lblweiterzutipps"_s, u"statusinf"_s, u"statusinfgroß"_s, u"statusinfproz"_s, u"statusobergroß"_s,
-           u"statusobermittel"_s, u"Frmziehung"_s},
-          boolwert);
-}
+void start::ziehungframe(bool) {}
 
-void start::tippsframe(bool boolwert) {
-    panel({u"tippslabel"_s, u"tippsdruck"_s, u"Frmtipps"_s}, boolwert);
-}
+void start::tippsframe(bool) {}
 
 void start::impressframe(bool boolwert) {
-    panel({u"lblimpresszurück"_s, u"frmimpressum"_s}, boolwert);
+    m_impresspanel->impressframe(boolwert);
 }
 
-void start::ziehungshinweiseverbergen() {
-    panel({u"Lblziehungfertig1"_s, u"Lblziehungfertig2"_s, u"Lblziehungfertig3"_s, u"Lblziehungfertig4"_s,
-           u"Lblziehungfertig5"_s, u"Lblziehungfertig6"_s, u"ziehlblallg"_s},
-          false);
-}
+void start::ziehungshinweiseverbergen() {}
 
-void start::endeklicken() {
-    m_pfad->klicknum = Menuepfad::ende;
-    m_pfad->aussehen(Menuepfad::ende, true);
-    m_pfad->original();
+void start::beenden() {
     lotto::abbruch = true;
     endeklick = true;
     close();
@@ -192,13 +195,21 @@ void start::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+const QWidget* start::besitzer(const QWidget* w) const {
+    const QWidget* fenster = w ? w->window() : nullptr;
+    while (fenster && fenster->windowType() == Qt::Popup && fenster->parentWidget())
+        fenster = fenster->parentWidget()->window();
+    return fenster;
+}
+
 bool start::eventFilter(QObject* ziel, QEvent* ereignis) {
-    if (ereignis->type() == QEvent::KeyPress) {
-        auto* w = qobject_cast<QWidget*>(ziel);
-        if (w && w->window() == this && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape) {
-            close();
-            return true;
-        }
+    if (ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape &&
+        besitzer(qobject_cast<QWidget*>(ziel)) == this) {
+        // An open drop-down list would take the Esc for itself.
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        close();
+        return true;
     }
     return QWidget::eventFilter(ziel, ereignis);
 }

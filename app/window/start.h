@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QPixmap>
 #include <QWidget>
 #include <memory>
@@ -12,7 +11,8 @@ class Spielpanel;
 class Impresspanel;
 
 // The main window: background, menu path, the panels in its centre and the
-// procedures that show and hide them. The only place that knows every panel.
+// procedures that show and hide them. The only place that knows every panel:
+// it builds them and wires what a click on the path does to them.
 class start : public QWidget {
     Q_OBJECT
 public:
@@ -31,12 +31,7 @@ public:
     void tippsframe(bool boolwert);
     void impressframe(bool boolwert);
 
-    // The Ende item: runs the rest of the path, then closes the window.
-    void endeklicken();
-    // Hides the drawing's free labels in the centre, as every menu click does.
-    void ziehungshinweiseverbergen();
-
-    // A control of this window (not of one of its dialogs) by name; null when there is none yet.
+    // A control of this window (not of one of its dialogs) by name; null when there is none.
     QWidget* steuerelement(const QString& name) const;
 
     Menuepfad& pfad() { return *m_pfad; }
@@ -47,16 +42,19 @@ public:
     QLabel* startpicdeckel = nullptr;
     QLabel* Lblversion = nullptr;
 
-    static inline const QColor hellblau{155, 172, 191};
-    static inline const QColor lila{128, 128, 255};
-    static void textfarbe(QWidget* w, const QColor& farbe);
-
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
 private:
-    void panel(const QStringList& namen, bool boolwert);
+    void verbinden();
+    void panel(qint16 punkt, bool boolwert);
+    void geoeffnet(qint16 punkt);
+    void ziehungshinweiseverbergen();
+    void spielbeginnen();
+    void beenden();
+    // The window a key press belongs to: a popup (the open drop-down list) counts as its owner's.
+    const QWidget* besitzer(const QWidget* w) const;
 
     QPixmap m_hintergrund;
     std::unique_ptr<QLockFile> m_sperre;

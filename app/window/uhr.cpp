@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+#include <sys/prctl.h>
+
 namespace {
 Uhr* eingesetzt = nullptr;
 }
@@ -17,6 +19,9 @@ void Uhr::setzeinstanz(Uhr* uhr) {
 
 Systemuhr::Systemuhr() {
     m_lauf.start();
+    // The paced waits sleep until 50 microseconds before their deadline; the
+    // kernel's default slack of 50 microseconds would eat all of that.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 }
 
 double Systemuhr::sekunden() {
@@ -36,6 +41,12 @@ void Systemuhr::pause(double sekunden) {
 }
 
 void wartebis(Uhr& uhr, double ziel) {
-    while (uhr.sekunden() < ziel) {
+    // Sleep through most of the interval, then spin the last fraction of a millisecond,
+    // so the pace is kept without holding a whole core.
+    constexpr double spinnzeit = 0.00005;
+    for (double jetzt = uhr.sekunden(); jetzt < ziel; jetzt = uhr.sekunden()) {
+        const double rest = ziel - jetzt;
+        if (rest > 1.5 * spinnzeit)
+            uhr.pause(rest - spinnzeit);
     }
 }

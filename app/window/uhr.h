@@ -14,7 +14,7 @@ public:
     virtual double sekunden() = 0;
     virtual QDate heute() = 0;
     virtual QTime uhrzeit() = 0;
-    // A short pause that may sleep (file retries); the animations never use it.
+    // A pause that sleeps; the paced waits sleep through most of their interval with it.
     virtual void pause(double sekunden) = 0;
 
     static Uhr& instanz();
@@ -34,5 +34,6 @@ private:
     QElapsedTimer m_lauf;
 };
 
-// Waits without handling any event until the clock is no longer below ziel.
+// Waits without handling any event until the clock is no longer below ziel:
+// sleeps most of the interval and spins only its last 50 microseconds.
 void wartebis(Uhr& uhr, double ziel);

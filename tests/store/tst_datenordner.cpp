@@ -55,6 +55,7 @@ private slots:
     void dateioeffnenLogsSuccessfulRetry();
     void dateioeffnenGivesUpAfterBound();
     void dateioeffnenWithoutLogMakesNoAttempt();
+    void dateioeffnenWithoutDataPathWritesNothing();
     void zeilenlesenReadsNonEmptyLines_data();
     void zeilenlesenReadsNonEmptyLines();
     void zeilenlesenReadsBoundedAmount();
@@ -338,6 +339,20 @@ void TestDatenordner::zeilenlesenMissingFileClearsGame() {
     lotto::zeilenlesen(u"/die12.txt"_s);
     QVERIFY(lotto::abbruch);
     QVERIFY(QFile::exists(datenpfad() + u"Bert/die12.txt"_s));
+}
+
+void TestDatenordner::dateioeffnenWithoutDataPathWritesNothing() {
+    // Before the game list was ever filled the data path is empty: no log in the current folder.
+    QTemporaryDir hier;
+    const QString vorher = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(hier.path()));
+    lotto::datenpfad.clear();
+    QFile kanal;
+    Testuhr uhr;
+    const bool offen = lotto::dateiöffnen(hier.path() + u"/x.txt"_s, u"output"_s, kanal, uhr);
+    QDir::setCurrent(vorher);
+    QVERIFY(!offen);
+    QVERIFY(QDir(hier.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 FORTOLAN_KERNTEST_MAIN(TestDatenordner)

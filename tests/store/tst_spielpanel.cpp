@@ -4,6 +4,7 @@
 #include "store/spielliste.h"
 #include "store/spielpanel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -31,6 +32,9 @@ QStringList alleschluessel() {
 }
 
 const QString ungueltig = u"Dieser Name kann nicht verwendet werden.\rBitte benutzen Sie gültige Zeichen."_s;
+const QString zulang = u"Dieser Name ist zu lang für einen Ordner und kann nicht verwendet werden.\r"
+                       u"Ein Spielname darf höchstens 255 Zeichen lang sein (Umlaute und andere besondere "
+                       u"Zeichen zählen doppelt)."_s;
 const QString doppelt = u"Dieser Name existiert bereits und kann nicht verwendet werden."_s;
 
 // The game panel, opened through Start and Spiel, with the new-game dialog
@@ -97,6 +101,9 @@ private slots:
     void deletingWithTypedTextDeletesNothing_data();
     void deletingWithTypedTextDeletesNothing();
     void deletingReportsFolderInside();
+    void doubleClickDeletesOneGame();
+    void typingReplacesPreset();
+    void openListIsReadable();
 };
 
 void TestSpielpanel::listFilledSortedOncePerRun() {
@@ -147,7 +154,9 @@ void TestSpielpanel::addingGames_data() {
     QTest::newRow("backslash") << u"a\\b"_s << 0 << ungueltig << false;
     QTest::newRow("bar") << u"Anna|Stamm"_s << 0 << ungueltig << false;
     QTest::newRow("control character") << u"a\tb"_s << 0 << ungueltig << false;
-    QTest::newRow("too long for a folder") << QString(300, u'x') << 0 << ungueltig << false;
+    QTest::newRow("too long for a folder") << QString(300, u'x') << 0 << zulang << false;
+    QTest::newRow("longest folder name") << QString(255, u'x') << 0 << QString() << true;
+    QTest::newRow("umlauts count twice") << QString(128, u'ü') << 0 << zulang << false;
     QTest::newRow("name of a file in the data path") << u"fehler.txt"_s << 3 << ungueltig << false;
 }
 
@@ -187,7 +196,7 @@ void TestSpielpanel::addingGames() {
     const Meldung::Anfrage& box = f.meldungen.gezeigt.first();
     QCOMPARE(box.text, meldung);
     QCOMPARE(box.knoepfe, Meldung::Knoepfe::ok);
-    if (meldung == ungueltig) {
+    if (meldung != doppelt) {
         QCOMPARE(box.symbol, Meldung::Symbol::fehler);
         QCOMPARE(box.titel, u"Ungültige Zeichen"_s);
     } else {
@@ -385,6 +394,62 @@ void TestSpielpanel::deletingReportsFolderInside() {
     QVERIFY(QFileInfo(datenpfad() + u"Anna/innen"_s).isDir());
     QCOMPARE(f.liste()->count(), 0);
     QVERIFY(alleschluessel().isEmpty());
+}
+
+void TestSpielpanel::doubleClickDeletesOneGame() {
+    Panelfixture f({u"Alpha"_s, u"Beta"_s, u"Gamma"_s});
+    f.oeffnen();
+    Fensterfixture::doppelklick(f.panel().optlbldatenweg);
+    QCOMPARE(f.listeneintraege(), (QStringList{u"Beta"_s, u"Gamma"_s}));
+    QCOMPARE(ordnerinhalt(), (QStringList{u"Beta"_s, u"Gamma"_s}));
+}
+
+void TestSpielpanel::typingReplacesPreset() {
+    Panelfixture f;
+    f.oeffnen();
+    // The real dialog, shown and typed into.
+    f.panel().dialogzeigen = [](frmneuspiel& d) {
+        d.show();
+        if (!QTest::qWaitForWindowExposed(&d))
+            return QString();
+        QTest::keyClicks(d.txtneuname, u"Familie"_s);
+        QTest::mouseClick(d.persdatenlblweiter, Qt::LeftButton);
+        return d.txtneuname->text();
+    };
+    f.klick(f.panel().optlbldatenhinzu);
+    QCOMPARE(f.listeneintraege(), QStringList{u"Familie"_s});
+}
+
+void TestSpielpanel::openListIsReadable() {
+    Panelfixture f({u"Alpha"_s, u"Beta"_s});
+    f.oeffnen();
+    f.liste()->showPopup();
+    QAbstractItemView* liste = f.liste()->view();
+    QVERIFY(QTest::qWaitForWindowExposed(liste->window()));
+    const QImage bild = liste->grab().toImage();
+    // Text and border in the panel's colour on a dark ground: some pixels are close to
+    // RGB 128, 128, 255, and the ground is neither black nor light.
+    int lila = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            if (qAbs(c.red() - 128) < 30 && qAbs(c.green() - 128) < 30 && c.blue() > 220)
+                ++lila;
+        }
+    }
+    QVERIFY(lila > 40);
+    // The border: the first column is in the text colour from top to bottom.
+    for (int y = 0; y < bild.height(); ++y)
+        QCOMPARE(bild.pixelColor(0, y), QColor(128, 128, 255));
+    // The current item is highlighted, the other one is not.
+    const QRect erstes = f.liste()->view()->visualRect(f.liste()->model()->index(0, 0));
+    const QRect zweites = f.liste()->view()->visualRect(f.liste()->model()->index(1, 0));
+    const QPoint versatz = liste->viewport()->mapTo(liste, QPoint(0, 0));
+    const QColor grund1 = bild.pixelColor(erstes.topLeft() + versatz + QPoint(erstes.width() - 4, 2));
+    const QColor grund2 = bild.pixelColor(zweites.topLeft() + versatz + QPoint(zweites.width() - 4, 2));
+    QCOMPARE(grund1, QColor(128, 128, 255));
+    QVERIFY(grund2.lightness() < 60);
+    f.liste()->hidePopup();
 }
 
 FORTOLAN_TEST_MAIN(TestSpielpanel)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "beintabelle.h"
 #include "lotto.h"
 #include "skriptmeldung.h"
 #include "widgettest.h"
@@ -8,6 +9,7 @@
 #include "window/menuepfad.h"
 #include "window/start.h"
 
+#include <QMouseEvent>
 #include <memory>
 
 // A started main window on a fake clock, with every leg of the line recorded.
@@ -41,30 +43,16 @@ struct Fensterfixture {
     QWidget* element(const char* name) { return fenster->steuerelement(QString::fromUtf8(name)); }
     void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void klick(const char* name) { klick(element(name)); }
+    // A double-click as the window system delivers it: press, release, double-click, release.
+    static void doppelklick(QWidget* w) {
+        const QPointF p = QRectF(w->rect()).center();
+        const auto senden = [&](QEvent::Type art, Qt::MouseButtons gedrueckt) {
+            QMouseEvent e(art, p, w->mapToGlobal(p), Qt::LeftButton, gedrueckt, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        senden(QEvent::MouseButtonPress, Qt::LeftButton);
+        senden(QEvent::MouseButtonRelease, Qt::NoButton);
+        senden(QEvent::MouseButtonDblClick, Qt::LeftButton);
+        senden(QEvent::MouseButtonRelease, Qt::NoButton);
+    }
 };
-
-// The legs of these transitions, one after the other.
-inline QList<Linienbein> beinfolge(std::initializer_list<Uebergang> uebergaenge) {
-    QList<Linienbein> folge;
-    for (Uebergang u : uebergaenge)
-        for (const Linienbein& b : beine(u))
-            folge.append(b);
-    return folge;
-}
-
-inline bool operator==(const Linienbein& a, const Linienbein& b) {
-    return a.art == b.art && a.toppos == b.toppos && a.leftpos == b.leftpos && a.laufend == b.laufend &&
-           a.linend == b.linend;
-}
-
-inline char* toString(const Linienbein& b) {
-    static const char* art[]{"hoch", "runter", "rechts", "links"};
-    return qstrdup(QStringLiteral("%1 %2,%3 %4%5")
-                       .arg(QLatin1String(art[int(b.art)]))
-                       .arg(double(b.toppos))
-                       .arg(double(b.leftpos))
-                       .arg(b.laufend)
-                       .arg(b.linend ? QStringLiteral(" end") : QString())
-                       .toUtf8()
-                       .constData());
-}

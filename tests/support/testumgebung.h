@@ -49,4 +49,6 @@ template <typename Anwendung, typename Klasse> int testausfuehren(int argc, char
 
 // For tests of the logic: no window system is touched.
 #define FORTOLAN_KERNTEST_MAIN(Klasse)                                                                       \
-    int main(int argc, char** argv) { return testausfuehren<QCoreApplication, Klasse>(argc, argv); }
+    int main(int argc, char** argv) {                                                                        \
+        return testausfuehren<QCoreApplication, Klasse>(argc, argv);                                         \
+    }

@@ -13,4 +13,6 @@ template <typename Klasse> int widgettestausfuehren(int argc, char** argv) {
 }
 
 #define FORTOLAN_TEST_MAIN(Klasse)                                                                           \
-    int main(int argc, char** argv) { return widgettestausfuehren<Klasse>(argc, argv); }
+    int main(int argc, char** argv) {                                                                        \
+        return widgettestausfuehren<Klasse>(argc, argv);                                                     \
+    }

@@ -1,3 +1,4 @@
+#include "beintabelle.h"
 #include "testumgebung.h"
 #include "window/linienlauf.h"
 
@@ -50,6 +51,8 @@ double quer(const Liniensegment& s, const Linienbein& b) {
 class TestLinienlauf : public QObject {
     Q_OBJECT
 private slots:
+    void legsAreThoseOfTheTable_data();
+    void legsAreThoseOfTheTable();
     void headTravelOfEveryLeg_data();
     void headTravelOfEveryLeg();
     void tailFollowsAtItsOffset_data();
@@ -80,7 +83,7 @@ void TestLinienlauf::headTravelOfEveryLeg_data() {
         {Uebergang::spielzurueck, "Spiel back", {1.6655, 4.4405}},
     };
     for (const auto& zeile : tabelle) {
-        QCOMPARE(beine(zeile.u).size(), static_cast<std::size_t>(zeile.wege.size()));
+        QCOMPARE(teilstrecken(zeile.u).size(), zeile.wege.size());
         for (int k = 0; k < zeile.wege.size(); ++k)
             QTest::addRow("%s leg %d", zeile.name, k + 1) << static_cast<int>(zeile.u) << k << zeile.wege[k];
     }
@@ -90,7 +93,7 @@ void TestLinienlauf::headTravelOfEveryLeg() {
     QFETCH(int, uebergang);
     QFETCH(int, bein);
     QFETCH(double, erwartet);
-    const Linienbein b = beine(static_cast<Uebergang>(uebergang))[static_cast<std::size_t>(bein)];
+    const Linienbein b = teilstrecken(static_cast<Uebergang>(uebergang))[bein];
     QVERIFY(qAbs(kopfweg(b.laufend) - erwartet) < 1e-9);
 
     Testuhr uhr;
@@ -98,10 +101,20 @@ void TestLinienlauf::headTravelOfEveryLeg() {
     QVERIFY(qAbs(weg(lauf.nachkopf[0], b) - erwartet) < 1e-5);
     for (const auto& s : lauf.schluss)
         QVERIFY(qAbs(quer(s, b)) < 1e-6);
-    // The last leg of a transition hides the line, the first leaves it standing.
-    const bool letztes =
-        static_cast<std::size_t>(bein) + 1 == beine(static_cast<Uebergang>(uebergang)).size();
-    QCOMPARE(b.linend, letztes);
+}
+
+void TestLinienlauf::legsAreThoseOfTheTable_data() {
+    QTest::addColumn<int>("uebergang");
+    const char* namen[]{"Start-Spiel", "Spiel-Daten",  "Daten-Ziehung", "Ziehung-Zwoelf", "Zwoelf-Ende",
+                        "Zwoelf back", "Ziehung back", "Daten back",    "Spiel back"};
+    for (int u = 0; u < 9; ++u)
+        QTest::newRow(namen[u]) << u;
+}
+
+void TestLinienlauf::legsAreThoseOfTheTable() {
+    QFETCH(int, uebergang);
+    const auto u = static_cast<Uebergang>(uebergang);
+    QCOMPARE(QList<Linienbein>(beine(u).begin(), beine(u).end()), teilstrecken(u));
 }
 
 void TestLinienlauf::tailFollowsAtItsOffset_data() {
@@ -133,7 +146,7 @@ void TestLinienlauf::tailFollowsAtItsOffset() {
 }
 
 void TestLinienlauf::closingPhaseStacksTailOnHead() {
-    for (const Linienbein& b : beine(Uebergang::datenziehung)) {
+    for (const Linienbein& b : teilstrecken(Uebergang::datenziehung)) {
         Testuhr uhr;
         const Lauf lauf = laufen(b, uhr);
         const double kopf = weg(lauf.schluss[0], b);
@@ -178,7 +191,7 @@ void TestLinienlauf::waitsForEveryPacedStep() {
     Testuhr uhr;
     uhr.schritt = 0.00001;
     const double anfang = uhr.jetzt;
-    const Lauf lauf = laufen(beine(Uebergang::startspiel)[0], uhr);
+    const Lauf lauf = laufen(teilstrecken(Uebergang::startspiel)[0], uhr);
     QCOMPARE(lauf.bilanz.kopfschritte, 778);
     // The closing phase pulls each tail segment 0.0009 cm per step, Lin2 from 0.35 cm behind.
     QVERIFY(lauf.bilanz.schlussschritte >= int(1.15 / 0.0009) - 2);

@@ -60,6 +60,7 @@ private slots:
     void lineHiddenAfterTransition();
     void spielBeginnenAdvancesToDaten();
     void spielBeginnenWithoutSelectionDoesNothing();
+    void doubleClickIsOneClick();
 };
 
 void TestMenuepfad::navigation_data() {
@@ -168,10 +169,14 @@ void TestMenuepfad::lineHiddenAfterTransition() {
     Fensterfixture f;
     QVERIFY(f.laden());
     bool zwischendurchsichtbar = false;
+    QList<QRect> stand;
     f.pfad().beinprotokoll = [&](const Linienbein& b) {
         // Between the two legs the bars stand at the end of the first.
-        if (b.linend)
+        if (b.linend) {
             zwischendurchsichtbar = f.element("lin1")->isVisible() && f.element("lin5")->isVisible();
+            for (const char* name : {"lin1", "Lin2", "Lin3", "lin4", "lin5"})
+                stand.append(f.element(name)->geometry());
+        }
     };
     f.klick("lblstart_klick");
     QVERIFY(zwischendurchsichtbar);
@@ -179,6 +184,22 @@ void TestMenuepfad::lineHiddenAfterTransition() {
         QVERIFY2(!f.element(name)->isVisible(), name);
     // The head ends where the second leg of Start -> Spiel put it: 1.6655 cm right of 1.5 cm.
     QVERIFY(qAbs(f.pfad().segmente()[0].left - (1.5 + 1.6655)) < 1e-5);
+    // After the first leg ("hoch" from top 6.3, left 1.5, head travel 3.8855) all five bars
+    // stand on the head at top 2.4145, each 0.6 cm wide and as thick as its place in the line.
+    const double pxprocm = 96.0 / 2.54;
+    const double dicke[]{0.28, 0.24, 0.19, 0.14, 0.07};
+    QCOMPARE(stand.size(), 5);
+    for (int k = 0; k < 5; ++k) {
+        const QRect r = stand[k];
+        QVERIFY2(qAbs(r.x() - 1.5 * pxprocm) <= 1 && qAbs(r.y() - 2.4145 * pxprocm) <= 1 &&
+                     qAbs(r.width() - 0.6 * pxprocm) <= 1 && qAbs(r.height() - dicke[k] * pxprocm) <= 1,
+                 qPrintable(QStringLiteral("segment %1: %2,%3 %4x%5")
+                                .arg(k + 1)
+                                .arg(r.x())
+                                .arg(r.y())
+                                .arg(r.width())
+                                .arg(r.height())));
+    }
 }
 
 void TestMenuepfad::spielBeginnenAdvancesToDaten() {
@@ -215,6 +236,17 @@ void TestMenuepfad::spielBeginnenWithoutSelectionDoesNothing() {
     QCOMPARE(f.pfad().linstat, qint16(1));
     QVERIFY(f.element("Frmoption")->isVisible());
     QVERIFY(!f.element("lblpersdaten_klick")->isVisible());
+}
+
+void TestMenuepfad::doubleClickIsOneClick() {
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    Fensterfixture::doppelklick(f.element("lblstart_klick"));
+    QCOMPARE(f.beine, beinfolge({Uebergang::startspiel}));
+    f.beine.clear();
+    // A plain click after the double-click counts again.
+    f.klick("lblstartalt");
+    QCOMPARE(f.beine, beinfolge({Uebergang::spielzurueck, Uebergang::startspiel}));
 }
 
 FORTOLAN_TEST_MAIN(TestMenuepfad)

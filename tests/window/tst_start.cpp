@@ -3,6 +3,10 @@
 
 #include <QTimer>
 
+#include "store/spielliste.h"
+
+#include <QAbstractButton>
+
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -40,6 +44,8 @@ private slots:
     void escapeClosesInEveryState();
     void endeFromStartShowsWholePathThenCloses();
     void closingWindowEndsProgram();
+    void escapeClosesWithDropDownOpen();
+    void secondStartBoxIsCentred();
 };
 
 void TestStart::startupShowsOnlyStartEndeAndAbout() {
@@ -94,7 +100,8 @@ void TestStart::versionLabelFollowsBuild() {
     QVERIFY(f.laden());
     // Major, a full stop, then revision and minor without a separator.
     const QString erwartet = QString::number(versionsnummern::major) + u'.' +
-                             QString::number(versionsnummern::revision) + QString::number(versionsnummern::minor);
+                             QString::number(versionsnummern::revision) +
+                             QString::number(versionsnummern::minor);
     QCOMPARE(f.fenster->Lblversion->text(), erwartet);
 }
 
@@ -212,6 +219,49 @@ void TestStart::closingWindowEndsProgram() {
     // Should the program outlive its window, this ends the loop with another code.
     QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); });
     QCOMPARE(QApplication::exec(), 0);
+}
+
+void TestStart::escapeClosesWithDropDownOpen() {
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Fortolan"_s);
+    spielliste::feldspeichern(u"Anna"_s, u"Stamm"_s, u"leer"_s);
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    f.klick("lblstart_klick");
+    f.klick("lblopt_klick");
+    auto* liste = static_cast<QComboBox*>(f.element("Lstteilnehmer"));
+    liste->showPopup();
+    QWidget* popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QVERIFY(!f.fenster->isVisible());
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void TestStart::secondStartBoxIsCentred() {
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    QLockFile erste(sperrpfad());
+    QVERIFY(erste.tryLock(0));
+    Fensterfixture f;
+    // The real box this time.
+    Meldung::setzeinstanz(nullptr);
+    QPoint mitte;
+    QString titel;
+    QTimer::singleShot(50, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        mitte = box->frameGeometry().center();
+        titel = box->windowTitle();
+        for (auto* knopf : box->findChildren<QAbstractButton*>())
+            if (knopf->text() == u"OK"_s)
+                knopf->click();
+    });
+    QVERIFY(!f.laden());
+    Meldung::setzeinstanz(&f.meldungen);
+    QCOMPARE(titel, u"Mehrfacher Programmstart"_s);
+    const QPoint bildschirm = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2((mitte - bildschirm).manhattanLength() <= 4,
+             qPrintable(u"box centre %1,%2"_s.arg(mitte.x()).arg(mitte.y())));
 }
 
 FORTOLAN_TEST_MAIN(TestStart)

@@ -1,0 +1,59 @@
+#include "stil.h"
+
+#include "window/klickbild.h"
+#include "window/schrift.h"
+
+#include <QLabel>
+
+namespace stil {
+
+void textfarbe(QWidget* w, const QColor& farbe) {
+    QPalette farben = w->palette();
+    farben.setColor(QPalette::WindowText, farbe);
+    farben.setColor(QPalette::Text, farbe);
+    farben.setColor(QPalette::ButtonText, farbe);
+    // A disabled control must look disabled on the dark ground.
+    const QColor matt = farbe.darker(190);
+    farben.setColor(QPalette::Disabled, QPalette::WindowText, matt);
+    farben.setColor(QPalette::Disabled, QPalette::Text, matt);
+    farben.setColor(QPalette::Disabled, QPalette::ButtonText, matt);
+    w->setPalette(farben);
+}
+
+void hintergrundfarbe(QWidget* w, const QColor& farbe) {
+    QPalette farben = w->palette();
+    farben.setColor(QPalette::Window, farbe);
+    farben.setColor(QPalette::Base, farbe);
+    farben.setColor(QPalette::Button, farbe);
+    for (auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        farben.setColor(gruppe, QPalette::Window, farbe);
+        farben.setColor(gruppe, QPalette::Base, farbe);
+        farben.setColor(gruppe, QPalette::Button, farbe);
+    }
+    w->setPalette(farben);
+    w->setAutoFillBackground(true);
+}
+
+QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, const QRect& ort,
+                     const QFont& schrift, Qt::Alignment ausrichtung) {
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(name);
+    l->setGeometry(ort);
+    l->setFont(schrift);
+    l->setWordWrap(true);
+    l->setAlignment(ausrichtung);
+    textfarbe(l, lila);
+    return l;
+}
+
+Klickbild* verweis(QWidget* eltern, const QString& name, const QString& text, const QRect& ort) {
+    auto* l = new Klickbild(eltern);
+    l->setObjectName(name);
+    l->setText(text);
+    l->setGeometry(ort);
+    l->setFont(arial(9.75, true, true));
+    textfarbe(l, lila);
+    return l;
+}
+
+} // namespace stil

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QWidget;
+class Klickbild;
+
+// The program's colours and the small helpers that give controls their look.
+namespace stil {
+
+// Captions of the menu path, the line segments, and everything on the print page.
+inline const QColor hellblau{155, 172, 191};
+// The program's text colour.
+inline const QColor lila{128, 128, 255};
+// Links to outside targets.
+inline const QColor verweisblau{0, 0, 192};
+// Background of a disabled field of the personal data panel.
+inline const QColor dunkelgrau{64, 64, 64};
+
+// Text colour of a label, check box or text box; a disabled control is drawn dimmed.
+void textfarbe(QWidget* w, const QColor& farbe);
+// Background colour of a control that fills its background.
+void hintergrundfarbe(QWidget* w, const QColor& farbe);
+
+// A label with a transparent background in the program's text colour, wrapping at word boundaries.
+QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, const QRect& ort,
+                     const QFont& schrift, Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignTop);
+// A link label: Arial 9.75 pt bold underlined in the program's text colour, with the pointing hand.
+Klickbild* verweis(QWidget* eltern, const QString& name, const QString& text, const QRect& ort);
+
+} // namespace stil

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <optional>
+
+// Tip rows of "6 aus 49" and their two text forms.
+namespace ziehung {
+
+// Six numbers 1..49, strictly ascending.
+using Reihe = std::array<int, 6>;
+
+inline constexpr qint32 reihenzahl = 13'983'816;
+
+// Whether the six numbers form a row: 1 <= a < b < ... < f <= 49.
+bool istreihe(const Reihe& reihe);
+
+// The row with this ordinal number (1 = 1,2,3,4,5,6, lexicographic order);
+// none outside 1..13,983,816.
+std::optional<Reihe> reihe(qint32 ordnungsnummer);
+
+// The ordinal number of a row; 0 for six numbers that are no row.
+qint32 ordnungsnummer(const Reihe& reihe);
+
+// "3,17,22,30,41,49,": each number in decimal followed by a comma.
+QString kommaliste(const Reihe& reihe);
+
+// The 18-character form " 3,17,22,30,41,49,": the list cut after each comma,
+// a piece of two characters gets a blank in front. Empty gives empty.
+QString tipptext(const QString& kommaliste);
+
+} // namespace ziehung

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "window/uhr.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// The tip file die12.txt of a game: twelve coded lines, each ended by CR LF.
+namespace ziehung {
+
+// Coded byte = tippversatz - digit value - position (1..18). With 126 every code
+// of a Tipptext lies in 99..125 (126 - 9 - 18 and 126 - 0 - 1): printable ASCII,
+// never a control character or a line end. Files written with another value
+// cannot be read with this one.
+inline constexpr int tippversatz = 126;
+inline constexpr int tipptextlaenge = 18;
+inline constexpr int tippzeilenzahl = 12;
+
+// An empty row, or 18 characters of digits, blanks and commas.
+bool isttipptext(const QString& text);
+
+// One line as bytes, without its line end; empty gives empty.
+QByteArray tippzeilecodieren(const QString& tipptext);
+
+// One line as read (one character per byte): value = tippversatz - code - position;
+// 0 at a position p with p mod 3 = 0 is a comma, at p mod 3 = 1 a blank; every
+// other value is written in decimal, also when it is negative or has more digits.
+QString tippzeiledecodieren(const QString& zeile);
+
+// The first twelve lines, decoded; fewer when there are fewer lines.
+QStringList tippzeilendecodieren(const QStringList& zeilen);
+
+QString tippdateipfad(const QString& spielordner);
+// A file die12.txt in the folder (a folder of that name is none).
+bool tippdateivorhanden(const QString& spielordner);
+
+// Writes the twelve rows into die12.txt in the game's folder, whole or not at all:
+// a temporary file beside it is written, flushed to disk and renamed over it.
+// A failed first open goes through lotto::dateiöffnen with its retries and log.
+// False, with nothing left behind and any earlier file untouched, when a row is no
+// Tipptext or any step fails.
+bool tippdateischreiben(const QString& spielordner, const std::array<QString, 12>& tipptexte,
+                        Uhr& uhr = Uhr::instanz());
+
+} // namespace ziehung

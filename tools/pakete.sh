@@ -17,10 +17,19 @@ fortolan_pakete() {
 }
 
 FORTOLAN_BAUPAKETE=(build-essential cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
-    fonts-liberation fonts-dejavu-core)
+    fonts-liberation fonts-dejavu-core desktop-file-utils)
 
+# fortolan_bauen TYPE [TARGET...]: configures and builds the named targets, or everything.
 fortolan_bauen() {
     local typ="$1"
+    shift
     cmake -S "$FORTOLAN_WURZEL" -B "$FORTOLAN_WURZEL/build" -DCMAKE_BUILD_TYPE="$typ" >/dev/null
-    cmake --build "$FORTOLAN_WURZEL/build" -j"$(nproc)"
+    if [ $# -gt 0 ]; then
+        local ziele=()
+        local z
+        for z in "$@"; do ziele+=(--target "$z"); done
+        cmake --build "$FORTOLAN_WURZEL/build" -j"$(nproc)" "${ziele[@]}"
+    else
+        cmake --build "$FORTOLAN_WURZEL/build" -j"$(nproc)"
+    fi
 }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// fortoset: puts Fortolan, its menu entry and its icon into the user's home, prepares the
+// data folder and starts Fortolan. It has no window; it talks only through message boxes.
+namespace icon {
+
+// The files of the bundle, beside fortoset.
+inline const QString programmdatei = QStringLiteral("Fortolan");
+inline const QString eintragsdatei = QStringLiteral("Fortolan.desktop");
+inline const QString symboldatei = QStringLiteral("fortolan.svg");
+
+// The title of the installer's own boxes.
+inline const QString installertitel = QStringLiteral("Fortolan-Installation");
+
+// Values of one run.
+inline bool installiertok = true; // every copy so far succeeded; Fortolan is started only then
+inline QString gruppenname;       // the group folder inside the applications folder
+inline QString zielordner;        // the folder of the program file, no trailing separator
+inline QString programmordner;    // the user's applications folder ending in "/", or empty
+inline bool gruppevorhanden = false;
+
+// The run, from top to bottom.
+void installiere();
+// Copies the menu entry from the own folder into the group folder.
+void verknuepfungkopieren();
+// Copies one file from quelle to ziel (folders without trailing separator) and reports a failure
+// in a message box; any failure sets installiertok to false.
+void dateikopieren(const QString& quelle, const QString& ziel, const QString& datei);
+// The Debian packages of what Fortolan needs beyond fortoset's own libraries and cannot load,
+// each once, in a fixed order.
+QStringList fehlendepakete();
+
+// The installer runs on Linux only.
+bool systemtauglich();
+// Sets programmordner and gruppevorhanden.
+void gruppesuchen();
+// The user's applications folder of the desktop menu with a trailing "/", or empty
+// when neither a home nor a data home is known.
+QString programmordnerlesen();
+// The text before its first NUL character.
+QString nullabschneiden(const QString& text);
+// Ends a folder path with "/" (after removing trailing blanks) unless it ends with one.
+void trennerergaenzen(QString& text);
+// Creates every missing folder along an absolute path. True when the whole path is a folder
+// at the end; the process's current folder is not changed.
+bool verzeichnisanlegen(const QString& pfad);
+
+// Where the run puts things, from the environment; empty when no home is known.
+QString programmzielordner();
+QString datenordner();
+QString symbolordner();
+
+} // namespace icon

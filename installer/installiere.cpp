@@ -1,0 +1,174 @@
+#include "icon.h"
+#include "meldung.h"
+#include "produkt.h"
+#include "systemzugriff.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <cstdio>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace icon {
+
+namespace {
+
+void zeige(const QString& text, Meldung::Symbol symbol, const QString& titel = installertitel) {
+    // Also on the terminal: without any font on the machine the box shows no readable text.
+    QString zeilen = text;
+    zeilen.replace(u'\r', u'\n');
+    std::fprintf(stderr, "%s: %s\n", qPrintable(titel), qPrintable(zeilen));
+    Meldung::zeige(nullptr, {text, Meldung::Knoepfe::ok, symbol, titel});
+}
+
+// A folder that could not be made.
+void gingnicht() {
+    zeige(u"ging nicht"_s, Meldung::Symbol::keins);
+}
+
+bool betretbar(const QString& ordner) {
+    return QFileInfo(ordner).isDir() && ::access(QFile::encodeName(ordner).constData(), X_OK) == 0;
+}
+
+QString kopierfehlertext(Kopierergebnis ergebnis, const QString& ziel, const QString& datei) {
+    switch (ergebnis) {
+    case Kopierergebnis::nichtgefunden:
+        return u"Die Datei "_s + datei +
+               u" konnte nicht gefunden werden. Bitte entpacken Sie das Produkt erneut\r"
+               u"und bestätigen die anschließende Installation."_s;
+    case Kopierergebnis::geoeffnet:
+        return u"Eine Installation ist nicht möglich, da die Datei "_s + datei +
+               u" geöffnet ist.\rBitte schließen Sie das Programm und starten die Installation erneut."_s;
+    case Kopierergebnis::schreibgeschuetzt:
+        return u"Bitte prüfen Sie, ob auf die Datei "_s + ziel + u'/' + datei + u" schreibgeschützt ist."_s;
+    case Kopierergebnis::erfolg:
+    case Kopierergebnis::fehlgeschlagen:
+        break;
+    }
+    return u"Die Installation der Programmdatei "_s + datei +
+           u" ist fehlgeschlagen.\rDie Ursache konnte nicht festgestellt werden."_s;
+}
+
+// What Fortolan loads beyond the Qt Core, Gui and Widgets that fortoset runs on, and the
+// Debian package that brings it. Arial, Courier New and Verdana map to these fonts.
+struct Laufzeitteil {
+    bool schrift;
+    QString name;
+    QString paket;
+};
+
+const std::array<Laufzeitteil, 5>& laufzeitteile() {
+    static const std::array<Laufzeitteil, 5> teile{{
+        {false, u"Qt6Svg"_s, u"libqt6svg6"_s},
+        {false, u"Qt6PrintSupport"_s, u"libqt6printsupport6"_s},
+        {true, u"Liberation Sans"_s, u"fonts-liberation"_s},
+        {true, u"Liberation Mono"_s, u"fonts-liberation"_s},
+        {true, u"DejaVu Sans"_s, u"fonts-dejavu-core"_s},
+    }};
+    return teile;
+}
+
+} // namespace
+
+void dateikopieren(const QString& quelle, const QString& ziel, const QString& datei) {
+    if (!betretbar(ziel)) {
+        installiertok = false;
+        zeige(u"Die Installation kann die Datei "_s + datei + u" nicht nach.\r"_s + ziel +
+                  u" kopieren.\rKopieren Sie die Datei "_s + datei + u" von "_s + quelle +
+                  u" in das Verzeichnis "_s + ziel + u'\r',
+              Meldung::Symbol::keins);
+        return;
+    }
+    const Kopierergebnis ergebnis =
+        Systemzugriff::instanz().kopieren(quelle + u'/' + datei, ziel + u'/' + datei);
+    if (ergebnis == Kopierergebnis::erfolg)
+        return;
+    installiertok = false;
+    zeige(kopierfehlertext(ergebnis, ziel, datei) +
+              u"\r\rWenn die Installation weiterhin nicht funktioniert, sollten Sie das gesamte Programm\r"
+              u"neu installieren. Dieses finden Sie im Downloadbereich auf "_s +
+              produkt::webadresse() + u'.',
+          Meldung::Symbol::fehler, u"Aktualisierung fehlgeschlagen"_s);
+}
+
+void verknuepfungkopieren() {
+    dateikopieren(Systemzugriff::instanz().eigenerordner(), programmordner + gruppenname, eintragsdatei);
+}
+
+QStringList fehlendepakete() {
+    Systemzugriff& system = Systemzugriff::instanz();
+    QStringList pakete;
+    for (const Laufzeitteil& teil : laufzeitteile()) {
+        const bool da =
+            teil.schrift ? system.schriftvorhanden(teil.name) : system.bibliothekladbar(teil.name);
+        if (!da && !pakete.contains(teil.paket))
+            pakete.append(teil.paket);
+    }
+    return pakete;
+}
+
+void installiere() {
+    installiertok = true;
+    gruppenname = u"Orbanta"_s;
+    zielordner = programmzielordner();
+
+    if (!systemtauglich())
+        return;
+
+    gruppesuchen();
+    if (programmordner.isEmpty()) {
+        installiertok = false;
+        zeige(u"Der Ordner des Anwendungsmenüs konnte nicht gefunden werden.\r"
+              u"Bitte prüfen Sie, ob die Umgebungsvariable HOME auf Ihr Benutzerverzeichnis zeigt,\r"
+              u"und starten die Installation erneut."_s,
+              Meldung::Symbol::fehler);
+        return;
+    }
+    if (!gruppevorhanden && !verzeichnisanlegen(programmordner + gruppenname)) {
+        installiertok = false;
+        gingnicht();
+        return;
+    }
+    verknuepfungkopieren();
+
+    // The program and the games live apart: a game may be called "Fortolan".
+    if (!verzeichnisanlegen(zielordner) || !verzeichnisanlegen(datenordner())) {
+        installiertok = false;
+        gingnicht();
+        return;
+    }
+    const QString eigenerordner = Systemzugriff::instanz().eigenerordner();
+    dateikopieren(eigenerordner, zielordner, programmdatei);
+
+    // Without its icon the menu entry still starts Fortolan.
+    const QString symbole = symbolordner();
+    if (verzeichnisanlegen(symbole))
+        dateikopieren(eigenerordner, symbole, symboldatei);
+    else
+        gingnicht();
+
+    // The libraries come from the distribution; a per-user installer can only name them.
+    const QStringList pakete = fehlendepakete();
+    if (!pakete.isEmpty()) {
+        installiertok = false;
+        zeige(u"Fortolan braucht Teile des Systems, die auf diesem Rechner fehlen.\r"
+              u"Bitte installieren Sie sie als Administrator mit dem Befehl\r"
+              u"apt-get install "_s +
+                  pakete.join(u' ') + u"\rund starten die Installation danach erneut."_s,
+              Meldung::Symbol::fehler);
+    }
+
+    if (!installiertok)
+        return;
+    if (!Systemzugriff::instanz().starten(zielordner + u'/' + programmdatei)) {
+        installiertok = false;
+        zeige(u"Fortolan wurde installiert, konnte aber nicht gestartet werden.\r"
+              u"Bitte starten Sie Fortolan über das Anwendungsmenü."_s,
+              Meldung::Symbol::fehler);
+    }
+}
+
+} // namespace icon

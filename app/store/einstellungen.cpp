@@ -24,6 +24,14 @@ QString lesen(const QString& anwendung, const QString& abschnitt, const QString&
     return s->value(schluessel, vorgabe).toString();
 }
 
+std::optional<QString> lesenfalls(const QString& anwendung, const QString& abschnitt,
+                                  const QString& schluessel) {
+    const auto s = oeffnen(anwendung, abschnitt);
+    if (!s->contains(schluessel))
+        return std::nullopt;
+    return s->value(schluessel).toString();
+}
+
 void speichern(const QString& anwendung, const QString& abschnitt, const QString& schluessel,
                const QString& text) {
     const auto s = oeffnen(anwendung, abschnitt);

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <optional>
 
 // The per-user settings store: text values by application, section and key.
 // Every save and delete reaches the disk at once.
@@ -12,6 +13,9 @@ using Eintrag = QPair<QString, QString>;
 
 QString lesen(const QString& anwendung, const QString& abschnitt, const QString& schluessel,
               const QString& vorgabe);
+// The stored text, or nothing when the key is missing.
+std::optional<QString> lesenfalls(const QString& anwendung, const QString& abschnitt,
+                                  const QString& schluessel);
 void speichern(const QString& anwendung, const QString& abschnitt, const QString& schluessel,
                const QString& text);
 // False when the key did not exist; callers go on either way.

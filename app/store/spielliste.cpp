@@ -35,6 +35,10 @@ QString feldlesen(const QString& spiel, const QString& feld, const QString& vorg
     return einstellungen::lesen(anwendung, abschnitt, schluessel(spiel, feld), vorgabe);
 }
 
+std::optional<QString> feldgespeichert(const QString& spiel, const QString& feld) {
+    return einstellungen::lesenfalls(anwendung, abschnitt, schluessel(spiel, feld));
+}
+
 void feldspeichern(const QString& spiel, const QString& feld, const QString& text) {
     einstellungen::speichern(anwendung, abschnitt, schluessel(spiel, feld), text);
 }

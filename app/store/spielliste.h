@@ -22,6 +22,9 @@ QStringList spiele(const QList<einstellungen::Eintrag>& eintraege);
 void sortieren(QStringList& namen);
 
 QString feldlesen(const QString& spiel, const QString& feld, const QString& vorgabe = nichtgesetzt);
+// The stored value of a field, or nothing when the game has no such key. Unlike feldlesen
+// it tells a missing key from a value that reads "nicht gesetzt".
+std::optional<QString> feldgespeichert(const QString& spiel, const QString& feld);
 void feldspeichern(const QString& spiel, const QString& feld, const QString& text);
 void feldloeschen(const QString& spiel, const QString& feld);
 // Deletes every key whose game part is exactly this name; other games keep theirs.

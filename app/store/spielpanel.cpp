@@ -11,7 +11,6 @@
 #include "window/schrift.h"
 #include "window/stil.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -60,13 +59,7 @@ Spielpanel::Spielpanel(QWidget& fenster)
         u"QComboBox, QComboBox QLineEdit { background: black; color: rgb(128, 128, 255);"
         u" selection-background-color: rgb(128, 128, 255); selection-color: black; }"
         u"QComboBox { border: 1px solid rgb(128, 128, 255); }"_s);
-    // The open list is a window of its own: it gets the panel's colours, a border and a
-    // highlighted current item, or it would be black on black.
-    Lstteilnehmer->view()->setStyleSheet(
-        u"QAbstractItemView { background: rgb(10, 16, 48); color: rgb(128, 128, 255);"
-        u" border: 1px solid rgb(128, 128, 255); outline: 0; }"
-        u"QAbstractItemView::item:selected, QAbstractItemView::item:hover {"
-        u" background: rgb(128, 128, 255); color: black; }"_s);
+    stil::offeneliste(Lstteilnehmer);
 
     optlbldatenhinzu =
         stil::verweis(Frmoption, u"optlbldatenhinzu"_s, u"neues Spiel"_s, cmrect(0.64, 3.60, 2.35, 0.45));

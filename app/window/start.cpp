@@ -2,6 +2,7 @@
 
 #include "lotto.h"
 #include "meldung.h"
+#include "personal/persdatenpanel.h"
 #include "produkt.h"
 #include "store/spielpanel.h"
 #include "versionsnummern.h"
@@ -42,6 +43,7 @@ start::start(QWidget* eltern) : QWidget(eltern) {
     startpicdeckel->setPixmap(bilder::deckel());
 
     m_spielpanel = new Spielpanel(*this);
+    m_persdatenpanel = new Persdatenpanel(*this);
     m_impresspanel = new Impresspanel(*this);
     Lblversion = m_impresspanel->Lblversion;
     // Items and line come last so the moving bars pass over everything else.
@@ -57,6 +59,11 @@ void start::verbinden() {
     v.geoeffnet = [this](qint16 punkt) { geoeffnet(punkt); };
     v.beendet = [this] { beenden(); };
     connect(m_spielpanel->optlblweiter, &Klickbild::geklickt, this, [this] { spielbeginnen(); });
+    m_persdatenpanel->spieltext = [this] { return m_spielpanel->Lstteilnehmer->currentText(); };
+    m_persdatenpanel->gespeichert = [this] {
+        persdatenframe(false);
+        m_pfad->weiter(Menuepfad::daten);
+    };
 }
 
 void start::panel(qint16 punkt, bool boolwert) {
@@ -84,6 +91,7 @@ void start::geoeffnet(qint16 punkt) {
         break;
     case Menuepfad::daten:
         persdatenframe(true);
+        m_persdatenpanel->oeffnen();
         break;
     case Menuepfad::ziehung:
         break;
@@ -169,7 +177,9 @@ void start::optionframe(bool boolwert) {
     m_spielpanel->optionframe(boolwert);
 }
 
-void start::persdatenframe(bool) {}
+void start::persdatenframe(bool boolwert) {
+    m_persdatenpanel->persdatenframe(boolwert);
+}
 
 void start::ziehungframe(bool) {}
 

@@ -9,6 +9,7 @@ class QLockFile;
 class Menuepfad;
 class Spielpanel;
 class Impresspanel;
+class Persdatenpanel;
 
 // The main window: background, menu path, the panels in its centre and the
 // procedures that show and hide them. The only place that knows every panel:
@@ -36,6 +37,7 @@ public:
 
     Menuepfad& pfad() { return *m_pfad; }
     Spielpanel& spielpanel() { return *m_spielpanel; }
+    Persdatenpanel& persdatenpanel() { return *m_persdatenpanel; }
 
     // Set by Ende; a running drawing closes the window when it sees it.
     bool endeklick = false;
@@ -61,4 +63,5 @@ private:
     std::unique_ptr<Menuepfad> m_pfad;
     Spielpanel* m_spielpanel = nullptr;
     Impresspanel* m_impresspanel = nullptr;
+    Persdatenpanel* m_persdatenpanel = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "window/klickbild.h"
 #include "window/schrift.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 
 namespace stil {
@@ -44,6 +46,14 @@ QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, 
     l->setAlignment(ausrichtung);
     textfarbe(l, lila);
     return l;
+}
+
+void offeneliste(QComboBox* liste) {
+    liste->view()->setStyleSheet(
+        QStringLiteral("QAbstractItemView { background: rgb(10, 16, 48); color: rgb(128, 128, 255);"
+                       " border: 1px solid rgb(128, 128, 255); outline: 0; }"
+                       "QAbstractItemView::item:selected, QAbstractItemView::item:hover {"
+                       " background: rgb(128, 128, 255); color: black; }"));
 }
 
 Klickbild* verweis(QWidget* eltern, const QString& name, const QString& text, const QRect& ort) {

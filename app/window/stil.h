@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+class QComboBox;
 class QLabel;
 class QWidget;
 class Klickbild;
@@ -29,6 +30,10 @@ void hintergrundfarbe(QWidget* w, const QColor& farbe);
 // A label with a transparent background in the program's text colour, wrapping at word boundaries.
 QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, const QRect& ort,
                      const QFont& schrift, Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignTop);
+// The open list of a combo box is a window of its own: it gets the panel's colours, a
+// border and a highlighted current item, or it would be black on black.
+void offeneliste(QComboBox* liste);
+
 // A link label: Arial 9.75 pt bold underlined in the program's text colour, with the pointing hand.
 Klickbild* verweis(QWidget* eltern, const QString& name, const QString& text, const QRect& ort);
 

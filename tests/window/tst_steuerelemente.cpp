@@ -87,6 +87,40 @@ void TestSteuerelemente::placeFontAndColour_data() {
     zeile("optlbldatenweg", {3.60, 3.60, 2.35, 0.45}, "Arial", 9.75, true, true, lila);
     zeile("lblgruss", {0.21, 4.45, 6.38, 1.72}, "Arial", 11.25, true, false, lila);
     zeile("optlblweiter", {6.99, 9.31, 4.68, 0.45}, "Arial", 9.75, true, true, lila);
+    // The personal data panel: check boxes and star-sign labels Arial 9.75, links bold underlined.
+    zeile("Challes", {7.83, 2.33, 2.99, 0.42}, "Arial", 9.75, false, false, lila);
+    zeile("Chvorname", {6.14, 2.75, 1.93, 0.42}, "Arial", 9.75, false, false, lila);
+    zeile("Txtvorname", {8.26, 2.75, 2.99, 0.50}, "", 0, false, false, lila);
+    zeile("Chnachname", {5.08, 3.60, 2.30, 0.42}, "Arial", 9.75, false, false, lila);
+    zeile("Txtnachname", {7.41, 3.60, 3.20, 0.50}, "", 0, false, false, lila);
+    zeile("Chhaarfarbe", {11.01, 3.81, 2.14, 0.42}, "Arial", 9.75, false, false, lila);
+    zeile("Chgeburtsort", {4.23, 4.45, 2.18, 0.42}, "Arial", 9.75, false, false, lila);
+    zeile("Txtgeburtsort", {6.56, 4.45, 3.20, 0.50}, "", 0, false, false, lila);
+    zeile("Comhaarfarbe", {11.01, 4.45, 1.51, 0.56}, "", 0, false, false, lila);
+    zeile("Comhaarart", {12.70, 4.45, 1.51, 0.56}, "", 0, false, false, lila);
+    zeile("Chaugenfarbe", {3.60, 5.29, 2.30, 0.42}, "Arial", 9.75, false, false, lila);
+    zeile("Comaugenfarbe", {5.93, 5.29, 1.51, 0.56}, "", 0, false, false, lila);
+    zeile("Comaug2", {7.41, 5.29, 1.51, 0.56}, "", 0, false, false, lila);
+    zeile("Comaug3", {8.89, 5.29, 1.51, 0.56}, "", 0, false, false, lila);
+    zeile("Chgeschlecht", {10.58, 5.29, 2.28, 0.56}, "Arial", 9.75, false, false, lila);
+    zeile("comgeschlecht", {12.91, 5.29, 1.80, 0.56}, "", 0, false, false, lila);
+    zeile("Chgeburtstag", {4.23, 6.14, 2.22, 0.42}, "Arial", 9.75, false, false, lila);
+    zeile("Txtgeburtstag", {6.56, 6.14, 1.80, 0.50}, "", 0, false, false, lila);
+    zeile("Chhoroskop", {8.89, 6.14, 5.00, 0.42}, "Arial", 9.75, false, false, lila);
+    zeile("Lblsterntierkreis", {4.02, 6.77, 1.93, 0.45}, "Arial", 9.75, false, false, lila);
+    zeile("lblsternchin", {6.14, 6.77, 1.72, 0.45}, "Arial", 9.75, false, false, lila);
+    zeile("lblsternplanet", {8.26, 6.77, 1.93, 0.45}, "Arial", 9.75, false, false, lila);
+    zeile("lblsternhaus", {10.37, 6.77, 1.93, 0.45}, "Arial", 9.75, false, false, lila);
+    zeile("lblsternelement", {12.49, 6.77, 1.93, 0.45}, "Arial", 9.75, false, false, lila);
+    zeile("Txthoroeuro", {4.02, 7.20, 1.93, 0.50}, "", 0, false, false, lila);
+    zeile("Txthorochin", {6.14, 7.20, 1.93, 0.50}, "", 0, false, false, lila);
+    zeile("Txthoroplanet", {8.26, 7.20, 1.93, 0.50}, "", 0, false, false, lila);
+    zeile("Txthorohaus", {10.37, 7.20, 1.93, 0.50}, "", 0, false, false, lila);
+    zeile("Txthoroelement", {12.49, 7.20, 1.93, 0.50}, "", 0, false, false, lila);
+    zeile("Txtbasiszahl", {4.87, 8.04, 8.49, 0.58}, "", 0, false, false, lila);
+    zeile("lblbasiszahl", {5.08, 8.68, 4.05, 0.45}, "Arial", 9.75, true, true, lila);
+    zeile("lblbasiszurück", {11.01, 8.68, 2.35, 0.45}, "Arial", 9.75, true, true, lila);
+    zeile("persdatenlblweiter", {7.62, 9.74, 3.62, 0.45}, "Arial", 9.75, true, true, lila);
 }
 
 void TestSteuerelemente::placeFontAndColour() {
@@ -120,14 +154,36 @@ void TestSteuerelemente::placeFontAndColour() {
 
 void TestSteuerelemente::frameProceduresNameExistingControls_data() {
     QTest::addColumn<QStringList>("namen");
-    QTest::newRow("optionframe") << QStringList{
-        u"optlbl0"_s,  u"optlbldatenhinzu"_s, u"optlbldatenweg"_s, u"Lstteilnehmer"_s,
-        u"lblgruss"_s, u"optlblweiter"_s,     u"Frmoption"_s};
-    QTest::newRow("impressframe") << QStringList{u"lblimpresszurück"_s, u"frmimpressum"_s};
+    QTest::addColumn<int>("prozedur");
+    QTest::newRow("optionframe") << QStringList{u"optlbl0"_s,        u"optlbldatenhinzu"_s,
+                                                u"optlbldatenweg"_s, u"Lstteilnehmer"_s,
+                                                u"lblgruss"_s,       u"optlblweiter"_s,
+                                                u"Frmoption"_s}
+                                 << 0;
+    QTest::newRow("persdatenframe") << QStringList{u"Txthoroelement"_s, u"Txtbasiszahl"_s,
+                                                   u"Txthorohaus"_s,    u"Txthorochin"_s,
+                                                   u"Txthoroeuro"_s,    u"Chhoroskop"_s,
+                                                   u"Chgeschlecht"_s,   u"Chgeburtstag"_s,
+                                                   u"Txtgeburtstag"_s,  u"comgeschlecht"_s,
+                                                   u"Chhaarfarbe"_s,    u"Comhaarfarbe"_s,
+                                                   u"Comhaarart"_s,     u"Chaugenfarbe"_s,
+                                                   u"Comaugenfarbe"_s,  u"Comaug2"_s,
+                                                   u"Comaug3"_s,        u"Txthoroplanet"_s,
+                                                   u"Chgeburtsort"_s,   u"Txtgeburtsort"_s,
+                                                   u"Chvorname"_s,      u"Txtvorname"_s,
+                                                   u"Chnachname"_s,     u"Txtnachname"_s,
+                                                   u"Challes"_s,        u"persdatenlblweiter"_s,
+                                                   u"lblbasiszahl"_s,   u"lblbasiszurück"_s,
+                                                   u"lblsternchin"_s,   u"lblsternhaus"_s,
+                                                   u"lblsternplanet"_s, u"Lblsterntierkreis"_s,
+                                                   u"lblsternelement"_s}
+                                    << 1;
+    QTest::newRow("impressframe") << QStringList{u"lblimpresszurück"_s, u"frmimpressum"_s} << 4;
 }
 
 void TestSteuerelemente::frameProceduresNameExistingControls() {
     QFETCH(QStringList, namen);
+    QFETCH(int, prozedur);
     Fensterfixture f;
     QVERIFY(f.laden());
     for (const QString& name : namen) {
@@ -136,6 +192,40 @@ void TestSteuerelemente::frameProceduresNameExistingControls() {
             anzahl += w->window() == f.fenster.get() ? 1 : 0;
         QVERIFY2(anzahl == 1, qPrintable(name));
     }
+    const auto rufen = [&](bool boolwert) {
+        switch (prozedur) {
+        case 0:
+            f.fenster->optionframe(boolwert);
+            break;
+        case 1:
+            f.fenster->persdatenframe(boolwert);
+            break;
+        case 2:
+            f.fenster->ziehungframe(boolwert);
+            break;
+        case 3:
+            f.fenster->tippsframe(boolwert);
+            break;
+        case 4:
+            f.fenster->impressframe(boolwert);
+            break;
+        }
+    };
+    // The procedure shows exactly its controls, and hides them again.
+    const auto sichtbare = [&] {
+        QStringList liste;
+        for (QWidget* w : f.fenster->findChildren<QWidget*>()) {
+            if (w->isVisible() && !w->objectName().isEmpty() && w->parentWidget()->isVisible())
+                liste.append(w->objectName());
+        }
+        return liste;
+    };
+    const QStringList vorher = sichtbare();
+    rufen(true);
+    for (const QString& name : namen)
+        QVERIFY2(f.element(name.toUtf8().constData())->isVisible(), qPrintable(name));
+    rufen(false);
+    QCOMPARE(sichtbare(), vorher);
 }
 
 FORTOLAN_TEST_MAIN(TestSteuerelemente)

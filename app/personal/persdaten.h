@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+
+// The state of the personal data panel and every rule that changes it: the
+// check-box pattern, "alles auswählen", the birthday with its star signs, loading
+// a stored record and working out the base number. No widget: the panel shows
+// this state, the command line uses it without a window.
+namespace persdaten {
+
+// The check boxes, text boxes and combo boxes in the window's control order; the
+// names are the controls' names and the field parts of the settings keys.
+enum Steuer : int {
+    Txthoroelement,
+    Txtbasiszahl,
+    Txthorohaus,
+    Txthorochin,
+    Txthoroeuro,
+    Chhoroskop,
+    Chgeschlecht,
+    Chgeburtstag,
+    Txtgeburtstag,
+    comgeschlecht,
+    Chhaarfarbe,
+    Comhaarfarbe,
+    Comhaarart,
+    Chaugenfarbe,
+    Comaugenfarbe,
+    Comaug2,
+    Comaug3,
+    Txthoroplanet,
+    Chgeburtsort,
+    Txtgeburtsort,
+    Chvorname,
+    Txtvorname,
+    Chnachname,
+    Txtnachname,
+    Challes,
+};
+inline constexpr int steueranzahl = Challes + 1;
+
+QString name(Steuer s);
+bool istkasten(Steuer s);
+// The sixteen fields of the record, in the window's control order.
+const QList<Steuer>& felder();
+// The check box that governs a field; nullopt for Txtbasiszahl.
+std::optional<Steuer> kasten(Steuer feld);
+
+// The items of the combo boxes' lists, in their order.
+QStringList listeneintraege(Steuer liste);
+
+enum class Antwort { ja, nein, abbrechen };
+
+class Daten {
+public:
+    explicit Daten(std::function<QDate()> heute);
+
+    bool angekreuzt(Steuer kasten) const { return m_zustand[kasten].an; }
+    bool aktiv(Steuer s) const { return m_zustand[s].aktiv; }
+    QString text(Steuer feld) const { return m_zustand[feld].text; }
+
+    // Ticking or unticking from the program or by the user: the click handling runs
+    // only when the state changes.
+    void ankreuzen(Steuer kasten, bool an);
+    // Setting a field's text from the program or by the user: the change handling runs,
+    // also for the same text.
+    void textsetzen(Steuer feld, const QString& text);
+    // The birthday box lost the keyboard focus.
+    void fokusverlust();
+    // Splits a valid birthday into tagwert, monatwert, jahrwert and writes it back
+    // normalised; empties the box when it holds no valid date.
+    void datumswert();
+    // The star-sign handling, as a click on "Sternbildangaben verwenden" runs it.
+    void sternzeichen();
+
+    // Loads a stored record; lesen gives a field's stored text, or nullopt when the key is missing.
+    void laden(const std::function<std::optional<QString>(const QString& feld)>& lesen);
+
+    // Works out the base number ("Basiszahl ermitteln"): asks frage for each ticked datum
+    // without entry (its field name, "Vorname"), shows the number in Txtbasiszahl and sets
+    // ordnungsnummern. False when it failed or was broken off; after the answer Yes,
+    // fokus names the field the user is to fill in.
+    bool basiszahlermitteln(const std::function<Antwort(const QString& feld)>& frage);
+    std::optional<Steuer> fokus;
+    // The ordinals of the last base number that went through; index 0 is row 1.
+    std::array<qint32, 12> ordnungsnummern{};
+
+    // The birthday's day and month in the current year; invalid when the box holds no
+    // valid date or the day has no date this year (29 February). Runs datumswert.
+    QDate geburtstagdiesesjahr();
+
+    // The parts of the last birthday that datumswert accepted; empty before the first.
+    QString tagwert;
+    QString monatwert;
+    QString jahrwert;
+
+private:
+    struct Zustand {
+        bool an = false;
+        bool aktiv = true;
+        QString text;
+    };
+
+    void kastenklick(Steuer kasten, bool an);
+    void geburtstagaenderung();
+    void setzen(Steuer feld, const QString& text);
+
+    std::function<QDate()> m_heute;
+    std::array<Zustand, steueranzahl> m_zustand{};
+};
+
+} // namespace persdaten

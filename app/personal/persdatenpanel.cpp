@@ -1,0 +1,311 @@
+#include "persdatenpanel.h"
+
+#include "lotto.h"
+#include "meldung.h"
+#include "store/datenordner.h"
+#include "store/spielliste.h"
+#include "window/einheiten.h"
+#include "window/klickbild.h"
+#include "window/schrift.h"
+#include "window/stil.h"
+#include "window/uhr.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+using namespace Qt::StringLiterals;
+using namespace persdaten;
+
+namespace {
+
+QCheckBox* kastenbauen(QWidget& fenster, const QString& text, const QRect& ort) {
+    auto* k = new QCheckBox(text, &fenster);
+    k->setFont(arial(9.75));
+    stil::textfarbe(k, stil::lila);
+    // Black behind the caption; the box itself keeps its light ground, so the tick shows.
+    QPalette farben = k->palette();
+    farben.setColor(QPalette::Window, Qt::black);
+    farben.setColor(QPalette::Button, Qt::black);
+    k->setPalette(farben);
+    k->setAutoFillBackground(true);
+    k->setGeometry(ort);
+    return k;
+}
+
+QLineEdit* textfeldbauen(QWidget& fenster, const QRect& ort, bool nurlesen) {
+    auto* t = new QLineEdit(&fenster);
+    t->setGeometry(ort);
+    t->setFont(arial(8.25));
+    t->setReadOnly(nurlesen);
+    t->setTextMargins(1, 0, 1, 0);
+    stil::textfarbe(t, stil::lila);
+    return t;
+}
+
+QComboBox* listebauen(QWidget& fenster, const QRect& ort) {
+    auto* c = new QComboBox(&fenster);
+    c->setGeometry(ort);
+    c->setEditable(true);
+    // Typed text stays typed text; the list keeps its items in their order.
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setFont(arial(8.25));
+    stil::textfarbe(c, stil::lila);
+    stil::textfarbe(c->lineEdit(), stil::lila);
+    stil::offeneliste(c);
+    return c;
+}
+
+const QColor rahmenfarbe(70, 90, 150);
+
+QDate heute() {
+    return Uhr::instanz().heute();
+}
+
+} // namespace
+
+Persdatenpanel::Persdatenpanel(QWidget& fenster) : QObject(&fenster), m_fenster(fenster), m_daten(heute) {
+    bauen(fenster);
+    anzeigen();
+    connect(lblbasiszahl, &Klickbild::geklickt, this, [this] { basiszahlermitteln(); });
+    connect(lblbasiszurueck, &Klickbild::geklickt, this, [this] { persdatenlesen(); });
+    connect(persdatenlblweiter, &Klickbild::geklickt, this, [this] { speichern(); });
+}
+
+void Persdatenpanel::bauen(QWidget& fenster) {
+    using einheiten::cmrect;
+    struct Beschreibung {
+        Steuer s;
+        QString text; // caption of a check box
+        QRect ort;
+    };
+    // In the order the window's controls lie over one another; the walks use the control order.
+    const Beschreibung liste[]{
+        {Challes, u"alles auswählen"_s, cmrect(7.83, 2.33, 2.99, 0.42)},
+        {Chvorname, u"Vorname"_s, cmrect(6.14, 2.75, 1.93, 0.42)},
+        {Txtvorname, {}, cmrect(8.26, 2.75, 2.99, 0.50)},
+        {Chnachname, u"Nachname"_s, cmrect(5.08, 3.60, 2.30, 0.42)},
+        {Txtnachname, {}, cmrect(7.41, 3.60, 3.20, 0.50)},
+        {Chhaarfarbe, u"Haarfarbe"_s, cmrect(11.01, 3.81, 2.14, 0.42)},
+        {Chgeburtsort, u"Geburtsort"_s, cmrect(4.23, 4.45, 2.18, 0.42)},
+        {Txtgeburtsort, {}, cmrect(6.56, 4.45, 3.20, 0.50)},
+        {Comhaarfarbe, {}, cmrect(11.01, 4.45, 1.51, 0.56)},
+        {Comhaarart, {}, cmrect(12.70, 4.45, 1.51, 0.56)},
+        {Chaugenfarbe, u"Augenfarbe"_s, cmrect(3.60, 5.29, 2.30, 0.42)},
+        {Comaugenfarbe, {}, cmrect(5.93, 5.29, 1.51, 0.56)},
+        {Comaug2, {}, cmrect(7.41, 5.29, 1.51, 0.56)},
+        {Comaug3, {}, cmrect(8.89, 5.29, 1.51, 0.56)},
+        {Chgeschlecht, u"Geschlecht"_s, cmrect(10.58, 5.29, 2.28, 0.56)},
+        {comgeschlecht, {}, cmrect(12.91, 5.29, 1.80, 0.56)},
+        {Chgeburtstag, u"Geburtstag"_s, cmrect(4.23, 6.14, 2.22, 0.42)},
+        {Txtgeburtstag, {}, cmrect(6.56, 6.14, 1.80, 0.50)},
+        {Chhoroskop, u"Sternbildangaben verwenden"_s, cmrect(8.89, 6.14, 5.00, 0.42)},
+        {Txthoroeuro, {}, cmrect(4.02, 7.20, 1.93, 0.50)},
+        {Txthorochin, {}, cmrect(6.14, 7.20, 1.93, 0.50)},
+        {Txthoroplanet, {}, cmrect(8.26, 7.20, 1.93, 0.50)},
+        {Txthorohaus, {}, cmrect(10.37, 7.20, 1.93, 0.50)},
+        {Txthoroelement, {}, cmrect(12.49, 7.20, 1.93, 0.50)},
+        {Txtbasiszahl, {}, cmrect(4.87, 8.04, 8.49, 0.58)},
+    };
+    for (const Beschreibung& b : liste) {
+        QWidget* w = nullptr;
+        const QString n = name(b.s);
+        if (istkasten(b.s)) {
+            auto* k = kastenbauen(fenster, b.text, b.ort);
+            connect(k, &QCheckBox::clicked, this, [this, s = b.s](bool an) {
+                m_daten.ankreuzen(s, an);
+                anzeigen();
+            });
+            w = k;
+        } else if (n.startsWith(u"Txt"_s)) {
+            // The star signs and the base number are the program's to write.
+            const bool nurlesen = b.s == Txtbasiszahl || kasten(b.s) == Chhoroskop;
+            auto* t = textfeldbauen(fenster, b.ort, nurlesen);
+            connect(t, &QLineEdit::textEdited, this, [this, s = b.s](const QString& text) {
+                m_daten.textsetzen(s, text);
+                anzeigen();
+            });
+            w = t;
+        } else {
+            auto* c = listebauen(fenster, b.ort);
+            connect(c, &QComboBox::editTextChanged, this, [this, s = b.s](const QString& text) {
+                if (m_zeigt)
+                    return;
+                m_daten.textsetzen(s, text);
+                anzeigen();
+            });
+            w = c;
+        }
+        w->setObjectName(n);
+        m_steuer[b.s] = w;
+    }
+    // Its box stands to the right of its caption.
+    m_steuer[Chhaarfarbe]->setLayoutDirection(Qt::RightToLeft);
+    m_steuer[Txtgeburtstag]->installEventFilter(this);
+
+    const auto sternlabel = [&](const QString& n, const QString& text, const QRect& ort) {
+        return stil::beschriftung(&fenster, n, text, ort, arial(9.75));
+    };
+    Lblsterntierkreis = sternlabel(u"Lblsterntierkreis"_s, u"Tierkreis"_s, cmrect(4.02, 6.77, 1.93, 0.45));
+    lblsternchin = sternlabel(u"lblsternchin"_s, u"Chinesisch"_s, cmrect(6.14, 6.77, 1.72, 0.45));
+    lblsternplanet = sternlabel(u"lblsternplanet"_s, u"Planet"_s, cmrect(8.26, 6.77, 1.93, 0.45));
+    lblsternhaus = sternlabel(u"lblsternhaus"_s, u"Haus"_s, cmrect(10.37, 6.77, 1.93, 0.45));
+    lblsternelement = sternlabel(u"lblsternelement"_s, u"Element"_s, cmrect(12.49, 6.77, 1.93, 0.45));
+    lblbasiszahl =
+        stil::verweis(&fenster, u"lblbasiszahl"_s, u"Basiszahl ermitteln"_s, cmrect(5.08, 8.68, 4.05, 0.45));
+    lblbasiszurueck =
+        stil::verweis(&fenster, u"lblbasiszurück"_s, u"zurücksetzen"_s, cmrect(11.01, 8.68, 2.35, 0.45));
+    persdatenlblweiter = stil::verweis(&fenster, u"persdatenlblweiter"_s, u"weiter zur Ziehung"_s,
+                                       cmrect(7.62, 9.74, 3.62, 0.45));
+    persdatenlblweiter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void Persdatenpanel::anzeigen() {
+    m_zeigt = true;
+    for (int n = 0; n < steueranzahl; ++n) {
+        const auto s = Steuer(n);
+        QWidget* w = m_steuer[s];
+        const QSignalBlocker sperre(w);
+        if (auto* k = qobject_cast<QCheckBox*>(w)) {
+            k->setChecked(m_daten.angekreuzt(s));
+            k->setEnabled(m_daten.aktiv(s));
+            continue;
+        }
+        const bool aktiv = m_daten.aktiv(s);
+        w->setEnabled(aktiv);
+        // The window-frame colour of the base number's box is black here, as every frame.
+        const QColor grund = aktiv || s == Txtbasiszahl ? QColor(Qt::black) : stil::dunkelgrau;
+        stil::hintergrundfarbe(w, grund);
+        const QString text = m_daten.text(s);
+        if (auto* t = qobject_cast<QLineEdit*>(w)) {
+            // The frame is drawn from the window colour: a muted blue keeps it seen on black.
+            QPalette farben = t->palette();
+            farben.setColor(QPalette::Window, rahmenfarbe);
+            t->setPalette(farben);
+            if (t->text() != text)
+                t->setText(text);
+            continue;
+        }
+        auto* c = static_cast<QComboBox*>(w);
+        stil::hintergrundfarbe(c->lineEdit(), grund);
+        if (c->currentText() != text) {
+            c->setCurrentIndex(text.isEmpty() ? -1
+                                              : c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            c->setEditText(text);
+        }
+    }
+    m_zeigt = false;
+}
+
+void Persdatenpanel::persdatenframe(bool boolwert) {
+    for (QWidget* w : m_steuer)
+        w->setVisible(boolwert);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{persdatenlblweiter, lblbasiszahl, lblbasiszurueck, lblsternchin,
+                                         lblsternhaus, lblsternplanet, Lblsterntierkreis, lblsternelement})
+        w->setVisible(boolwert);
+}
+
+bool Persdatenpanel::eventFilter(QObject* ziel, QEvent* ereignis) {
+    if (ziel == m_steuer[Txtgeburtstag] && ereignis->type() == QEvent::FocusOut && !m_zeigt) {
+        // Only when the focus moves on to another control, not when a menu or another window takes it.
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+        if (grund != Qt::PopupFocusReason && grund != Qt::ActiveWindowFocusReason) {
+            m_daten.fokusverlust();
+            anzeigen();
+        }
+    }
+    return QObject::eventFilter(ziel, ereignis);
+}
+
+void Persdatenpanel::oeffnen() {
+    auto* geschlecht = static_cast<QComboBox*>(m_steuer[comgeschlecht]);
+    if (geschlecht->count() == 0) {
+        m_zeigt = true;
+        for (const Steuer s : felder()) {
+            if (auto* c = qobject_cast<QComboBox*>(m_steuer[s]))
+                c->addItems(listeneintraege(s));
+        }
+        m_zeigt = false;
+        // Filling a list selects nothing: the fields keep what they hold.
+        for (const Steuer s : felder()) {
+            if (auto* c = qobject_cast<QComboBox*>(m_steuer[s])) {
+                const QSignalBlocker sperre(c);
+                c->setCurrentIndex(-1);
+            }
+        }
+        anzeigen();
+    }
+    const QString spiel = spieltext ? spieltext() : QString();
+    if (spiel != teilnehmeralt)
+        persdatenlesen();
+    teilnehmeralt = spiel;
+}
+
+void Persdatenpanel::persdatenlesen() {
+    const QString spiel = spieltext ? spieltext() : QString();
+    // Typed text that names no game reads no keys. A value is told from a missing key by the
+    // key itself, so a first name "nicht gesetzt" is kept.
+    const bool gueltig = datenordner::spielnamegueltig(spiel);
+    m_daten.laden([&](const QString& feld) -> std::optional<QString> {
+        if (!gueltig)
+            return std::nullopt;
+        return spielliste::feldgespeichert(spiel, feld);
+    });
+    anzeigen();
+}
+
+void Persdatenpanel::basiszahlermitteln() {
+    const bool ok = m_daten.basiszahlermitteln([this](const QString& feld) {
+        // The boxes ticked or unticked so far are seen behind the question.
+        anzeigen();
+        const Meldung::Antwort antwort =
+            Meldung::zeige(&m_fenster, {u"Im Feld "_s + feld +
+                                            u" fehlt ein Eintrag.\rMöchten Sie die Eingabe nachholen?\r"
+                                            u"Wenn Sie \"Nein\" auswählen, wird das Feld deaktiviert."_s,
+                                        Meldung::Knoepfe::janeinabbrechen, Meldung::Symbol::frage,
+                                        u"Fehlender Eintrag im Feld "_s + feld});
+        if (antwort == Meldung::Antwort::ja)
+            return Antwort::ja;
+        if (antwort == Meldung::Antwort::nein)
+            return Antwort::nein;
+        return Antwort::abbrechen;
+    });
+    anzeigen();
+    if (m_daten.fokus)
+        m_steuer[*m_daten.fokus]->setFocus();
+    if (!ok) {
+        lotto::abbruch = true;
+        return;
+    }
+    lotto::ordnungsnummern = m_daten.ordnungsnummern;
+}
+
+void Persdatenpanel::speichern() {
+    lotto::abbruch = false;
+    basiszahlermitteln();
+
+    const QString spiel = spieltext ? spieltext() : QString();
+    const auto ordner = datenordner::spielordner(lotto::datenpfad, spiel);
+    if (!ordner)
+        return;
+    // Rows of another base number are no rows of this game any more.
+    if (spielliste::feldlesen(spiel, u"Txtbasiszahl"_s, u"0"_s) != m_daten.text(Txtbasiszahl))
+        QFile::remove(*ordner + u"/die12.txt"_s);
+    if (lotto::abbruch)
+        return;
+
+    for (const Steuer s : felder()) {
+        const QString text = m_daten.text(s);
+        if (text.isEmpty())
+            spielliste::feldloeschen(spiel, name(s));
+        else
+            spielliste::feldspeichern(spiel, name(s), text);
+    }
+    if (gespeichert)
+        gespeichert();
+}

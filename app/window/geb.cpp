@@ -1,0 +1,147 @@
+#include "geb.h"
+
+#include "lotto.h"
+#include "window/bilder.h"
+#include "window/einheiten.h"
+#include "window/klickbild.h"
+#include "window/schrift.h"
+#include "window/stil.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+using einheiten::cmrect;
+
+namespace {
+
+// The one loaded hint window. Cleared the moment it closes, so the next hint loads
+// a fresh one even before the old one is deleted.
+QPointer<geb> geladen;
+
+const QString glueckwunsch =
+    u"Der Tag der Geburt ist der Beste Tag, um sein Glück zu machen. Ihre Fortolan werden soeben erstellt. "
+    u"Glauben Sie daran, dass diese Tippreihen, ein Jahr gespielt, bis zum nächsten Geburtstag einen Gewinn "
+    u"bringen werden.\r\n\r\nWir wünschen Ihnen zu Ihrem Geburtstag alles Gute.\r\nVertrauen Sie Ihren Fortolan."_s;
+
+const QString keingeburtstag =
+    u"Die Philosophie von Fortolan beruht darauf, dass kein Tag im Leben eines Menschen zur Beeinflussung "
+    u"seines Glückes so gut geeignet ist, wie der Geburtstag. Sie haben heute nicht Geburtstag. Nur wenn Sie "
+    u"sicher sind, heute einen Glückstag zu haben, spielen Sie die ermittelten Tippreihen. Aber nur dann. "
+    u"Viel "
+    u"Glück."_s;
+
+const QString keindatum =
+    u"Sie haben das Datum Ihrer Geburt nicht angegeben. Das sollten Sie aber auf jeden Fall tun. Ihre "
+    u"Basiszahl, mit der die Tippreihen ermittelt werden, wird aus allen Angaben von Ihnen erstellt. Der "
+    u"Geburtstag ist ein wichtiger Tag für die Basiszahl. Unser Tipp: Brechen Sie die laufende Ziehung ab "
+    u"und "
+    u"geben Sie dann Ihr Geburtsdatum ein."_s;
+
+const QString schlechtereihen =
+    u"Diese Tippreihen wurde unter Ausschluss wichtigster Angaben ermittelt. Der Eindruck, dass diese "
+    u"Tippreihen schlecht sind, ist richtig. Bitte lassen Sie sich Ihre Tippreihen unter Einbeziehung der "
+    u"Sterne ermitteln. Nur dann können diese Tippreihen auch Ihre Tippreihen sein. Wir empfehlen: "
+    u"Vervollständigen Sie Ihre Angaben unter \"Daten\" und starten die Ziehung neu."_s;
+
+QLabel* textfeld(QWidget* eltern, const QString& name, const QString& text, const QRect& ort,
+                 const QFont& f) {
+    QLabel* l = stil::beschriftung(eltern, name, text, ort, f);
+    // The texts hold quotation marks and line breaks, never markup.
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+} // namespace
+
+geb::geb(QWidget* eltern) : QWidget(eltern) {
+    setObjectName(u"geb"_s);
+    // A window of its own with a task-bar entry, but no title bar.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose, true);
+    setAttribute(Qt::WA_QuitOnClose, true);
+    setWindowTitle(u"Fortolan"_s);
+    setWindowIcon(bilder::programmsymbol());
+    setFixedSize(cmrect(0, 0, 11.88, 6.35).size());
+
+    const QFont titel = arial(20.25, true, false, true);
+    const QFont unterschrift = arial(15.75, true, false, true);
+    lbl1 = textfeld(this, u"lbl1"_s, QString(), cmrect(0.21, 0.21, 11.67, 0.87), titel);
+    lbl2 = textfeld(this, u"lbl2"_s, QString(), cmrect(0.21, 1.48, 2.78, 0.87), unterschrift);
+
+    lblimpress = new Klickbild(this);
+    lblimpress->setObjectName(u"lblimpress"_s);
+    lblimpress->setGeometry(cmrect(2.96, 1.06, 4.05, 1.51));
+    lblimpress->setPixmap(bilder::svgbild(u"schriftzug"_s, lblimpress->size()));
+
+    Label1 = textfeld(this, u"Label1"_s, u"-Team"_s, cmrect(7.20, 1.48, 1.72, 0.87), unterschrift);
+    lbl3 = textfeld(this, u"lbl3"_s, QString(), cmrect(0.21, 2.54, 10.82, 2.99), arial(9.75, true));
+
+    persdatenlblweiter =
+        stil::verweis(this, u"persdatenlblweiter"_s, u"Hinweis ausblenden"_s, cmrect(7.83, 5.50, 3.41, 0.45));
+    connect(persdatenlblweiter, &Klickbild::geklickt, this, &QWidget::close);
+}
+
+void geb::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, bilder::sternkarte(size()));
+}
+
+void geb::closeEvent(QCloseEvent* ereignis) {
+    // Closing unloads: the next hint loads the window anew and places it again.
+    if (geladen == this)
+        geladen = nullptr;
+    ereignis->accept();
+}
+
+geb* gebfenster() {
+    return geladen;
+}
+
+void hinweiszeigen(QWidget& hauptfenster, qint16 nummer) {
+    lotto::hinweisnum = nummer;
+    if (!geladen) {
+        geladen = new geb;
+        geladen->move(hauptfenster.pos());
+    }
+    geladen->show();
+    geladen->raise();
+    lotto::hinweistext();
+}
+
+namespace lotto {
+
+void hinweistext() {
+    geb* fenster = geladen;
+    if (!fenster)
+        return;
+    QString titel;
+    QString text;
+    switch (hinweisnum) {
+    case 0:
+        titel = u"Herzlichen Glückwunsch"_s;
+        text = glueckwunsch;
+        break;
+    case 1:
+        titel = u"Hier ein Hinweis"_s;
+        text = keingeburtstag;
+        break;
+    case 2:
+        titel = u"Hier ein Hinweis"_s;
+        text = keindatum;
+        break;
+    case 6:
+        titel = u"Hinweis für schlechte Tippreihen"_s;
+        text = schlechtereihen;
+        break;
+    default:
+        return;
+    }
+    fenster->lbl1->setText(titel);
+    fenster->lbl2->setText(u"von Ihrem"_s);
+    fenster->lbl3->setText(text);
+}
+
+} // namespace lotto

@@ -15,6 +15,9 @@ inline QString spielname;
 inline QString datenpfad;
 // The ordinals of the twelve tip rows, from the last base number worked out; index 0 is row 1.
 inline std::array<qint32, 12> ordnungsnummern{};
+// The twelve rows of the drawing: comma lists while it runs, then Tipptexts; after the
+// tip display the rows it decoded, which the print page prints. Index 0 is row 1.
+inline std::array<QString, 12> tippreihen{};
 // Lines of the last game file read, index 0 here is the first line.
 inline QStringList zeilen;
 // Which hint the hint window shows: 0, 1, 2 at the start of a drawing, 6 for rows made without star signs.

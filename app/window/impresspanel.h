@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QObject>
+#include <QUrl>
+#include <functional>
 
 class QFrame;
 class QLabel;
-class Klickbild;
 class QWidget;
+class Klickbild;
 
-// The about panel in the centre of the main window; it carries the version.
+// The about panel in the centre of the main window: the version, the product's web
+// site, the maker and a contact mail.
 class Impresspanel : public QObject {
     Q_OBJECT
 public:
@@ -15,8 +18,23 @@ public:
 
     void impressframe(bool boolwert);
 
+    // Hands an outside target to the desktop; tests put in their own.
+    std::function<void(const QUrl&)> oeffnen;
+
+    // The targets of the two links: the home page, and the mail with its subject and text.
+    static QUrl webziel();
+    static QUrl kontaktziel();
+
     QFrame* frmimpressum = nullptr;
     QLabel* Label7 = nullptr;
     QLabel* Lblversion = nullptr;
+    Klickbild* Label6 = nullptr;
+    QLabel* begruesslbl7 = nullptr;
+    QLabel* Label2 = nullptr;
+    Klickbild* Label3 = nullptr;
     Klickbild* lblimpresszurueck = nullptr;
+
+private:
+    // The border drawn, the target opened, the border taken away.
+    void verweisoeffnen(Klickbild* verweis, const QUrl& ziel);
 };

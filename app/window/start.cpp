@@ -1,5 +1,7 @@
 #include "start.h"
 
+#include "drawing/tipppanel.h"
+#include "drawing/ziehungpanel.h"
 #include "lotto.h"
 #include "meldung.h"
 #include "personal/persdatenpanel.h"
@@ -8,13 +10,16 @@
 #include "versionsnummern.h"
 #include "window/bilder.h"
 #include "window/einheiten.h"
+#include "window/geb.h"
 #include "window/impresspanel.h"
+#include "window/impressum.h"
 #include "window/klickbild.h"
 #include "window/menuepfad.h"
 #include "window/stil.h"
 #include "window/version.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -44,6 +49,8 @@ start::start(QWidget* eltern) : QWidget(eltern) {
 
     m_spielpanel = new Spielpanel(*this);
     m_persdatenpanel = new Persdatenpanel(*this);
+    m_ziehungpanel = new Ziehungpanel(*this, m_persdatenpanel->daten());
+    m_tipppanel = new Tipppanel(*this, m_persdatenpanel->daten());
     m_impresspanel = new Impresspanel(*this);
     Lblversion = m_impresspanel->Lblversion;
     // Items and line come last so the moving bars pass over everything else.
@@ -64,6 +71,26 @@ void start::verbinden() {
         persdatenframe(false);
         m_pfad->weiter(Menuepfad::daten);
     };
+
+    const auto spieltext = [this] { return m_spielpanel->Lstteilnehmer->currentText(); };
+    const auto hinweis = [this](qint16 nummer) { hinweiszeigen(*this, nummer); };
+    Ziehungpanel& z = *m_ziehungpanel;
+    z.spieltext = spieltext;
+    z.hinweis = hinweis;
+    z.weiter = [this] { m_pfad->weiter(Menuepfad::ziehung); };
+    z.endeklick = [this] { return endeklick; };
+    z.fensterschliessen = [this] { close(); };
+    z.panelzusehen = [this] {
+        return m_pfad->klicknum == Menuepfad::ziehung && m_pfad->linstat == Menuepfad::ziehung &&
+               !m_impressoffen;
+    };
+    z.tippreihenfertig = [this](const std::array<QString, 12>& reihen) { m_tipppanel->zeigen(reihen); };
+    m_tipppanel->spieltext = spieltext;
+    m_tipppanel->hinweis = hinweis;
+    m_tipppanel->original = [this] { m_pfad->original(); };
+
+    connect(m_pfad->punkt(Menuepfad::ueber).bild, &Klickbild::geklickt, this, [this] { impressoeffnen(); });
+    connect(m_impresspanel->lblimpresszurueck, &Klickbild::geklickt, this, [this] { impressschliessen(); });
 }
 
 void start::panel(qint16 punkt, bool boolwert) {
@@ -94,9 +121,11 @@ void start::geoeffnet(qint16 punkt) {
         m_persdatenpanel->oeffnen();
         break;
     case Menuepfad::ziehung:
+        m_ziehungpanel->betreten();
         break;
     case Menuepfad::zwoelf:
         tippsframe(true);
+        m_tipppanel->tippanzeig();
         break;
     }
 }
@@ -181,15 +210,82 @@ void start::persdatenframe(bool boolwert) {
     m_persdatenpanel->persdatenframe(boolwert);
 }
 
-void start::ziehungframe(bool) {}
+void start::ziehungframe(bool boolwert) {
+    m_ziehungpanel->ziehungframe(boolwert);
+}
 
-void start::tippsframe(bool) {}
+void start::tippsframe(bool boolwert) {
+    m_tipppanel->tippsframe(boolwert);
+}
 
 void start::impressframe(bool boolwert) {
     m_impresspanel->impressframe(boolwert);
 }
 
-void start::ziehungshinweiseverbergen() {}
+void start::ziehungshinweiseverbergen() {
+    m_ziehungpanel->hinweiseverbergen();
+}
+
+void start::impresspanelzeigen(int panel, bool boolwert) {
+    using impressum::Panel;
+    switch (static_cast<Panel>(panel)) {
+    case Panel::keins:
+        break;
+    case Panel::spiel:
+        optionframe(boolwert);
+        break;
+    case Panel::daten:
+        persdatenframe(boolwert);
+        break;
+    case Panel::ziehungslauf:
+        m_ziehungpanel->Frmziehung->setVisible(boolwert);
+        m_ziehungpanel->Lblweiterzutipps->setVisible(boolwert);
+        break;
+    case Panel::ziehungstext:
+        m_ziehungpanel->ziehlblallg->setVisible(boolwert);
+        m_ziehungpanel->Lblweiterzutipps->setVisible(boolwert);
+        break;
+    case Panel::zwoelf:
+        tippsframe(boolwert);
+        break;
+    }
+}
+
+void start::impressoeffnen() {
+    m_pfad->aussehen(Menuepfad::ueber, true);
+    const impressum::Schritte s = impressum::oeffnen(m_pfad->linstat, m_pfad->klicknum);
+    impresspanelzeigen(int(s.panel), false);
+    for (const qint16 punkt : s.punkte) {
+        m_pfad->punkt(punkt).bild->hide();
+        m_pfad->punkt(punkt).titel->hide();
+    }
+    if (s.deckel)
+        startpicdeckel->show();
+    impressframe(true);
+    m_impressoffen = true;
+}
+
+void start::impressschliessen() {
+    impressframe(false);
+    m_pfad->aussehen(Menuepfad::ueber, false);
+    m_impressoffen = false;
+    const bool laeuft = m_ziehungpanel->Lblweiterzutipps->text() == u"Ziehung abbrechen"_s;
+    const impressum::Schritte s = impressum::schliessen(m_pfad->linstat, m_pfad->klicknum, laeuft);
+    impresspanelzeigen(int(s.panel), true);
+    for (const qint16 punkt : s.punkte)
+        m_pfad->zeigen(punkt, true);
+    if (s.deckel)
+        startpicdeckel->hide();
+}
+
+void start::closeEvent(QCloseEvent* ereignis) {
+    // Esc during a drawing ends it as End does; the program never runs on without its window.
+    if (m_ziehungpanel->laeuft()) {
+        lotto::abbruch = true;
+        endeklick = true;
+    }
+    QWidget::closeEvent(ereignis);
+}
 
 void start::beenden() {
     lotto::abbruch = true;

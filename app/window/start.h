@@ -10,6 +10,8 @@ class Menuepfad;
 class Spielpanel;
 class Impresspanel;
 class Persdatenpanel;
+class Ziehungpanel;
+class Tipppanel;
 
 // The main window: background, menu path, the panels in its centre and the
 // procedures that show and hide them. The only place that knows every panel:
@@ -38,6 +40,14 @@ public:
     Menuepfad& pfad() { return *m_pfad; }
     Spielpanel& spielpanel() { return *m_spielpanel; }
     Persdatenpanel& persdatenpanel() { return *m_persdatenpanel; }
+    Ziehungpanel& ziehungpanel() { return *m_ziehungpanel; }
+    Tipppanel& tipppanel() { return *m_tipppanel; }
+    Impresspanel& impresspanel() { return *m_impresspanel; }
+
+    // The about item: opens the about panel; "zurück" closes it.
+    void impressoeffnen();
+    void impressschliessen();
+    bool impressoffen() const { return m_impressoffen; }
 
     // Set by Ende; a running drawing closes the window when it sees it.
     bool endeklick = false;
@@ -46,11 +56,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
 private:
     void verbinden();
     void panel(qint16 punkt, bool boolwert);
+    void impresspanelzeigen(int panel, bool boolwert);
     void geoeffnet(qint16 punkt);
     void ziehungshinweiseverbergen();
     void spielbeginnen();
@@ -64,4 +76,7 @@ private:
     Spielpanel* m_spielpanel = nullptr;
     Impresspanel* m_impresspanel = nullptr;
     Persdatenpanel* m_persdatenpanel = nullptr;
+    Ziehungpanel* m_ziehungpanel = nullptr;
+    Tipppanel* m_tipppanel = nullptr;
+    bool m_impressoffen = false;
 };

@@ -1,0 +1,106 @@
+#include "tipppanel.h"
+
+#include "drawing/druck.h"
+#include "drawing/tippdatei.h"
+#include "lotto.h"
+#include "meldung.h"
+#include "personal/datum.h"
+#include "personal/persdaten.h"
+#include "store/datenordner.h"
+#include "store/spielliste.h"
+#include "window/einheiten.h"
+#include "window/klickbild.h"
+#include "window/schrift.h"
+#include "window/stil.h"
+#include "window/uhr.h"
+
+#include <QFrame>
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+Tipppanel::Tipppanel(QWidget& fenster, persdaten::Daten& daten)
+    : QObject(&fenster), m_fenster(fenster), m_daten(daten) {
+    using einheiten::cmrect;
+    using einheiten::twiprect;
+    Frmtipps = new QFrame(&fenster);
+    Frmtipps->setObjectName(u"Frmtipps"_s);
+    Frmtipps->setGeometry(cmrect(4.23, 4.45, 10.16, 3.76));
+    Frmtipps->setFrameStyle(QFrame::NoFrame);
+    stil::hintergrundfarbe(Frmtipps, Qt::black);
+    for (int n = 0; n < 12; ++n) {
+        const bool links = n < 6;
+        const int oben = 360 * (n % 6);
+        auto* l = new QLabel(Frmtipps);
+        l->setObjectName(u"Lbltipp%1"_s.arg(n + 1));
+        l->setGeometry(links ? twiprect(0, oben, 3015, 255) : twiprect(3060, oben, 2775, 255));
+        // A fixed pitch lines up the columns of the 18-character rows.
+        l->setFont(schrift(u"Courier New"_s, 12, true));
+        stil::textfarbe(l, stil::lila);
+        Lbltipp[n] = l;
+    }
+    tippslabel =
+        stil::beschriftung(&fenster, u"tippslabel"_s, u"Ihre Fortolan"_s, cmrect(6.35, 3.39, 5.53, 0.87),
+                           arial(18, true, false, true), Qt::AlignHCenter | Qt::AlignTop);
+    tippsdruck =
+        stil::verweis(&fenster, u"tippsdruck"_s, u"Tippreihen Drucken"_s, cmrect(6.77, 8.89, 5.53, 0.53));
+    tippsdruck->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    connect(tippsdruck, &Klickbild::geklickt, this, [this] { drucken(); });
+}
+
+void Tipppanel::tippsframe(bool boolwert) {
+    tippslabel->setVisible(boolwert);
+    tippsdruck->setVisible(boolwert);
+    Frmtipps->setVisible(boolwert);
+}
+
+void Tipppanel::zeigen(const std::array<QString, 12>& reihen) {
+    for (int n = 0; n < 12; ++n)
+        Lbltipp[n]->setText(reihen[n]);
+}
+
+void Tipppanel::tippanzeig() {
+    lotto::zeilenlesen(u"/die12.txt"_s);
+    if (lotto::abbruch) {
+        // Rows of another game or an earlier file are not left standing.
+        zeigen({});
+        return;
+    }
+    const QStringList anzeigtipps = ziehung::tippzeilendecodieren(lotto::zeilen);
+    if (!m_daten.angekreuzt(persdaten::Chhoroskop)) {
+        tippsdruck->hide();
+        if (hinweis)
+            hinweis(6);
+    }
+    std::array<QString, 12> reihen;
+    // A file without any line gives one empty line: no row.
+    for (qsizetype j = 0; j < anzeigtipps.size() && j < 12; ++j)
+        reihen[static_cast<std::size_t>(j)] = anzeigtipps[j];
+    lotto::tippreihen = reihen;
+    zeigen(reihen);
+    if (original)
+        original();
+    lotto::abbruch = false;
+}
+
+void Tipppanel::drucken() {
+    const QString spiel = spieltext ? spieltext() : QString();
+    const QString erstellt = datenordner::spielnamegueltig(spiel)
+                                 ? spielliste::feldlesen(spiel, u"erstelldat"_s, u"nicht bekannt"_s)
+                                 : u"nicht bekannt"_s;
+    const QDate heute = Uhr::instanz().heute();
+    if (datum::gueltig(m_daten.text(persdaten::Txtgeburtstag), heute)) {
+        // A creation date that is no date, and a birthday without a date this year, ask as well.
+        const QDate geburtstag = m_daten.geburtstagdiesesjahr();
+        const auto erstelltam = datum::lesen(erstellt, heute);
+        if (!geburtstag.isValid() || !erstelltam || *erstelltam != geburtstag) {
+            const Meldung::Antwort antwort = Meldung::zeige(
+                &m_fenster, {u"Sie haben Ihre Tippreihen nicht an Ihrem Geburtstag erstellt.\r"
+                             u"Möchten Sie diese trotzdem ausdrucken?"_s,
+                             Meldung::Knoepfe::janein, Meldung::Symbol::frage, u"Keine Geburtstagstipps"_s});
+            if (antwort != Meldung::Antwort::ja)
+                return;
+        }
+    }
+    druckseite::tippreihendrucken(lotto::tippreihen, spiel, &m_fenster);
+}

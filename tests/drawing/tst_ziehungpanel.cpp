@@ -1,0 +1,467 @@
+#include "drawing/reihen.h"
+#include "drawing/tippdatei.h"
+#include "drawing/ziehungpanel.h"
+#include "fensterfixture.h"
+#include "personal/persdatenpanel.h"
+#include "store/spielliste.h"
+#include "store/spielpanel.h"
+#include "window/geb.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString spielordner(const QString& spiel) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Fortolan/"_s + spiel;
+}
+
+// The twelve Tipptexts of these ordinals, worked out row by row.
+QStringList reihentexte(const std::array<qint32, 12>& nummern) {
+    QStringList texte;
+    for (const qint32 n : nummern)
+        texte.append(ziehung::tipptext(ziehung::kommaliste(*ziehung::reihe(n))));
+    return texte;
+}
+
+// The decoded lines of a game's tip file; empty when there is none.
+QStringList gespeichertereihen(const QString& spiel) {
+    QFile datei(spielordner(spiel) + u"/die12.txt"_s);
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    QStringList zeilen;
+    for (const QByteArray& zeile : datei.readAll().split('\n')) {
+        if (!zeile.isEmpty())
+            zeilen.append(QString::fromLatin1(zeile.chopped(zeile.endsWith('\r') ? 1 : 0)));
+    }
+    return ziehung::tippzeilendecodieren(zeilen);
+}
+
+const std::array<qint32, 12> abcnummern{2, 94, 116, 1310, 10155, 5, 10, 575, 4545, 1, 21, 266};
+const std::array<qint32, 12> tigernummern{94,      11903609, 12475841, 12710722, 13162268, 13786856,
+                                          5551053, 12784582, 11692591, 13815981, 12582856, 12383773};
+
+// Calls its action at every processing of pending events, which the run does at its fixed points.
+struct Beobachter {
+    QTimer takt;
+    std::function<void()> aktion;
+    Beobachter() {
+        takt.setInterval(0);
+        QObject::connect(&takt, &QTimer::timeout, [this] {
+            if (aktion)
+                aktion();
+        });
+        takt.start();
+    }
+};
+
+// Games with stored records; the main window brought to the drawing panel of one of them
+// as the user gets there: Start, Spiel, "Spiel beginnen", Daten, "weiter zur Ziehung", Ziehung.
+struct Ziehfixture : Fensterfixture {
+    Ziehfixture() { uhr.tag = QDate(2024, 12, 14); }
+
+    static void spielanlegen(const QString& spiel, const QList<QPair<QString, QString>>& felder) {
+        QDir().mkpath(spielordner(spiel));
+        spielliste::feldspeichern(spiel, u"Stamm"_s, u"leer"_s);
+        for (const auto& [feld, wert] : felder)
+            spielliste::feldspeichern(spiel, feld, wert);
+    }
+
+    void bisdaten(const QString& spiel) {
+        klick("lblopt_klick");
+        auto* liste = fenster->spielpanel().Lstteilnehmer;
+        liste->setCurrentIndex(liste->findText(spiel));
+        klick("optlblweiter");
+        klick("lblpersdaten_klick");
+    }
+
+    void oeffnen(const QString& spiel) {
+        QVERIFY(laden());
+        QApplication::setActiveWindow(fenster.get());
+        klick("lblstart_klick");
+        bisdaten(spiel);
+        klick("persdatenlblweiter");
+        klick("lblziehung_klick");
+    }
+
+    QLabel* label(const char* name) { return static_cast<QLabel*>(element(name)); }
+    QString knopf() { return label("Lblweiterzutipps")->text(); }
+    void beginnen() { klick("Lblweiterzutipps"); }
+};
+
+const QList<QPair<QString, QString>> nurabc{{u"Txtvorname"_s, u"abc"_s}};
+const QList<QPair<QString, QString>> tigerabc{
+    {u"Txtvorname"_s, u"abc"_s},         {u"Txtgeburtstag"_s, u"5.2.1975"_s}, {u"Txthorochin"_s, u"Tiger"_s},
+    {u"Txthoroeuro"_s, u"Wassermann"_s}, {u"Txthoroplanet"_s, u"Uranus"_s},   {u"Txthorohaus"_s, u"Elfte"_s},
+    {u"Txthoroelement"_s, u"Luft"_s}};
+
+} // namespace
+
+class TestZiehungpanel : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        testdatenleeren();
+        lotto::abbruch = false;
+    }
+    void cleanup() {
+        if (geb* g = gebfenster())
+            delete g;
+    }
+
+    void wholeRunWithoutStarSigns();
+    void wholeRunWithStarSignsKeepsThePace();
+    void cancel_data();
+    void cancel();
+    void endAndEscapeDuringTheWalk_data();
+    void endAndEscapeDuringTheWalk();
+    void runWritesTheGameItStartedFor();
+    void gameDeletedDuringTheRunGetsNothing();
+    void reenteringThePanelEndsTheOldRunFirst();
+    void hintChosenByBirthday_data();
+    void hintChosenByBirthday();
+    void enteringWithAndWithoutTipFile();
+    void unwritableTipFileIsReported();
+};
+
+void TestZiehungpanel::wholeRunWithoutStarSigns() {
+    Ziehfixture::spielanlegen(u"Anna"_s, nurabc);
+    Ziehfixture f;
+    f.oeffnen(u"Anna"_s);
+    QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
+    QVERIFY(f.element("ziehlblallg")->isVisible());
+    QVERIFY(!f.element("Frmziehung")->isVisible());
+
+    // The phase texts and the overall caption, as the run shows them at its event points.
+    QStringList phasentexte;
+    QStringList prozente;
+    QString vorauslosung;
+    Beobachter b;
+    b.aktion = [&] {
+        const QString text = f.label("statusinf")->text();
+        if (phasentexte.isEmpty() || phasentexte.last() != text)
+            phasentexte.append(text);
+        const QString prozent = f.label("statusobergroß")->text();
+        if (prozente.isEmpty() || prozente.last() != prozent)
+            prozente.append(prozent);
+        if (text.startsWith(u"Gezogen wird Tipp Nr: 1 "_s))
+            vorauslosung = prozent;
+    };
+    f.beginnen();
+
+    // Without star signs the signs are empty, taken as they stand.
+    QCOMPARE(phasentexte.mid(0, 5), (QStringList{u"Zahlen für das Tierkreiszeichen  analysieren..."_s,
+                                                 u"Analyse für das  Haus präzisieren..."_s,
+                                                 u"Einbeziehung des Element  in die Bewertung..."_s,
+                                                 u"Abgleich der Tippreihen zum Planeten  ..."_s,
+                                                 u"Gezogen wird Tipp Nr: 1 mit der Ordnungsnummer 2"_s}));
+    // 1048 after the Planeten phase and 1049 at the Auslosung: 84 %; 1133 at the end: 91 %.
+    QCOMPARE(vorauslosung, u" 84 %"_s);
+    QCOMPARE(prozente.last(), u" 91 %"_s);
+    QVERIFY(prozente.contains(u" 0 %"_s));
+
+    QCOMPARE(f.knopf(), u"zu den Fortolan"_s);
+    QVERIFY(f.element("Lblweiterzutipps")->isVisible());
+    QVERIFY(!f.element("Frmziehung")->isVisible());
+    QCOMPARE(f.label("ziehlblallg")->text(), Ziehungpanel::abschluss);
+    QVERIFY(f.element("ziehlblallg")->isVisible());
+    QCOMPARE(gespeichertereihen(u"Anna"_s), reihentexte(abcnummern));
+    QCOMPARE(QFileInfo(spielordner(u"Anna"_s) + u"/die12.txt"_s).size(), 240);
+    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"erstelldat"_s), u"14.12.2024"_s);
+    // No birthday: hint 2.
+    QCOMPARE(lotto::hinweisnum, qint16(2));
+    QVERIFY(gebfenster() && gebfenster()->isVisible());
+
+    // The hand-over reveals "Die Zwölf".
+    f.beine.clear();
+    f.beginnen();
+    QCOMPARE(f.beine, beinfolge({Uebergang::ziehungzwoelf}));
+    QCOMPARE(f.pfad().linstat, qint16(4));
+    QVERIFY(!f.element("Lblweiterzutipps")->isVisible());
+    QVERIFY(!f.element("ziehlblallg")->isVisible());
+    QVERIFY(f.element("lbltipps_klick")->isVisible());
+}
+
+void TestZiehungpanel::wholeRunWithStarSignsKeepsThePace() {
+    Ziehfixture::spielanlegen(u"Anna"_s, tigerabc);
+    Ziehfixture f;
+    f.oeffnen(u"Anna"_s);
+    QVERIFY(static_cast<QCheckBox*>(f.element("Chhoroskop"))->isChecked());
+    double anfang = 0;
+    double auslosung = 0;
+    QStringList phasentexte;
+    Beobachter b;
+    b.aktion = [&] {
+        const QString text = f.label("statusinf")->text();
+        if (phasentexte.isEmpty() || phasentexte.last() != text) {
+            phasentexte.append(text);
+            if (text.startsWith(u"Gezogen"_s) && auslosung == 0)
+                auslosung = f.uhr.jetzt;
+        }
+    };
+    anfang = f.uhr.jetzt;
+    f.beginnen();
+    QCOMPARE(phasentexte.mid(0, 4),
+             (QStringList{u"Zahlen für das Tierkreiszeichen Wassermann analysieren..."_s,
+                          u"Analyse für das Elfte Haus präzisieren..."_s,
+                          u"Einbeziehung des Element Luft in die Bewertung..."_s,
+                          u"Abgleich der Tippreihen zum Planeten Uranus ..."_s}));
+    // 50 s, 14 s, 9.8 s and 22.8 s on the pacing clock before the Auslosung.
+    QVERIFY2(auslosung - anfang >= 96.6 && auslosung - anfang < 96.6 + 0.5,
+             qPrintable(QString::number(auslosung - anfang)));
+    QCOMPARE(gespeichertereihen(u"Anna"_s), reihentexte(tigernummern));
+}
+
+void TestZiehungpanel::cancel_data() {
+    QTest::addColumn<QString>("wann"); // the status text that starts the phase to cancel in
+    QTest::newRow("Haus phase") << u"Analyse für das"_s;
+    QTest::newRow("walk") << u"Gezogen wird Tipp Nr: 3"_s;
+}
+
+void TestZiehungpanel::cancel() {
+    QFETCH(QString, wann);
+    Ziehfixture::spielanlegen(u"Anna"_s, tigerabc);
+    Ziehfixture f;
+    f.oeffnen(u"Anna"_s);
+    bool geklickt = false;
+    Beobachter b;
+    b.aktion = [&] {
+        if (!geklickt && f.label("statusinf")->text().startsWith(wann)) {
+            geklickt = true;
+            QCOMPARE(f.knopf(), u"Ziehung abbrechen"_s);
+            f.beginnen();
+        }
+    };
+    f.beginnen();
+    QVERIFY(geklickt);
+    QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
+    QVERIFY(f.element("Lblweiterzutipps")->isVisible());
+    QVERIFY(f.element("ziehlblallg")->isVisible());
+    QCOMPARE(f.label("ziehlblallg")->text(), Ziehungpanel::einfuehrung);
+    QVERIFY(!f.element("Frmziehung")->isVisible());
+    for (const char* kugel : {"lblziehzahl", "Lblziehzahl2", "Lblziehzahl6"})
+        QVERIFY(!f.element(kugel)->isVisible());
+    QVERIFY(!QFile::exists(spielordner(u"Anna"_s) + u"/die12.txt"_s));
+    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"erstelldat"_s), u"nicht gesetzt"_s);
+    QVERIFY(lotto::abbruch);
+}
+
+void TestZiehungpanel::endAndEscapeDuringTheWalk_data() {
+    QTest::addColumn<bool>("ende");
+    QTest::newRow("End") << true;
+    QTest::newRow("Esc") << false;
+}
+
+void TestZiehungpanel::endAndEscapeDuringTheWalk() {
+    QFETCH(bool, ende);
+    Ziehfixture::spielanlegen(u"Anna"_s, tigerabc);
+    Ziehfixture f;
+    f.oeffnen(u"Anna"_s);
+    bool geschehen = false;
+    int schritteDanach = 0;
+    Beobachter b;
+    b.aktion = [&] {
+        if (geschehen) {
+            ++schritteDanach;
+            return;
+        }
+        if (f.label("statusinf")->text().startsWith(u"Gezogen wird Tipp Nr: 2"_s)) {
+            geschehen = true;
+            if (ende)
+                f.klick("lblende");
+            else
+                QTest::keyClick(f.fenster.get(), Qt::Key_Escape);
+        }
+    };
+    f.beginnen();
+    QVERIFY(geschehen);
+    QVERIFY(!f.fenster->isVisible());
+    QVERIFY(lotto::abbruch);
+    QVERIFY(f.fenster->endeklick);
+    // The run stopped at its next check instead of walking on to the end.
+    QVERIFY(schritteDanach <= 2);
+    QVERIFY(!QFile::exists(spielordner(u"Anna"_s) + u"/die12.txt"_s));
+}
+
+void TestZiehungpanel::runWritesTheGameItStartedFor() {
+    Ziehfixture::spielanlegen(u"Anna"_s, tigerabc);
+    Ziehfixture::spielanlegen(u"Bert"_s, nurabc);
+    Ziehfixture f;
+    f.oeffnen(u"Anna"_s);
+    bool gewechselt = false;
+    Beobachter b;
+    b.aktion = [&] {
+        if (gewechselt || !f.label("statusinf")->text().startsWith(u"Gezogen wird Tipp Nr: 2"_s))
+            return;
+        gewechselt = true;
+        // While Anna's rows are walked, Bert becomes the current game and his data are stored.
+        f.bisdaten(u"Bert"_s);
+        f.klick("persdatenlblweiter");
+    };
+    f.beginnen();
+    QVERIFY(gewechselt);
+    QCOMPARE(lotto::spielname, u"Bert"_s);
+    QCOMPARE(lotto::ordnungsnummern, abcnummern);
+    // Anna's rows in Anna's folder and record; nothing for Bert.
+    QCOMPARE(gespeichertereihen(u"Anna"_s), reihentexte(tigernummern));
+    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"erstelldat"_s), u"14.12.2024"_s);
+    QVERIFY(!QFile::exists(spielordner(u"Bert"_s) + u"/die12.txt"_s));
+    QCOMPARE(spielliste::feldlesen(u"Bert"_s, u"erstelldat"_s), u"nicht gesetzt"_s);
+    // The run went on unseen: nothing of it stands over the path.
+    QVERIFY(!f.element("ziehlblallg")->isVisible());
+    QVERIFY(!f.element("Lblweiterzutipps")->isVisible());
+}
+
+void TestZiehungpanel::gameDeletedDuringTheRunGetsNothing() {
+    Ziehfixture::spielanlegen(u"Anna"_s, tigerabc);
+    Ziehfixture f;
+    f.oeffnen(u"Anna"_s);
+    bool geloescht = false;
+    Beobachter b;
+    b.aktion = [&] {
+        if (geloescht || !f.label("statusinf")->text().startsWith(u"Gezogen wird Tipp Nr: 2"_s))
+            return;
+        geloescht = true;
+        f.klick("lblopt_klick");
+        f.klick("optlbldatenweg");
+    };
+    f.beginnen();
+    QVERIFY(geloescht);
+    QVERIFY(!QFileInfo::exists(spielordner(u"Anna"_s)));
+    QVERIFY(einstellungen::abschnittlesen(u"Fortolan"_s, u"Liste"_s).isEmpty());
+}
+
+void TestZiehungpanel::reenteringThePanelEndsTheOldRunFirst() {
+    Ziehfixture::spielanlegen(u"Anna"_s, tigerabc);
+    Ziehfixture::spielanlegen(u"Bert"_s, nurabc);
+    Ziehfixture f;
+    f.oeffnen(u"Anna"_s);
+    int aufrufe = 0;
+    bool gewechselt = false;
+    bool zweiterlauf = false;
+    Beobachter b;
+    b.aktion = [&] {
+        ++aufrufe;
+        if (!gewechselt && f.label("statusinf")->text().startsWith(u"Analyse für das"_s)) {
+            gewechselt = true;
+            f.bisdaten(u"Bert"_s);
+            f.klick("persdatenlblweiter");
+            f.klick("lblziehung_klick");
+            // The old run is still on the stack: a new one is not taken yet.
+            f.beginnen();
+            zweiterlauf = f.knopf() == u"Ziehung abbrechen"_s;
+        }
+    };
+    f.beginnen();
+    QVERIFY(gewechselt);
+    QVERIFY(!zweiterlauf);
+    // The old run left without writing; the panel offers Bert's run.
+    QVERIFY(!QFile::exists(spielordner(u"Anna"_s) + u"/die12.txt"_s));
+    QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
+    QVERIFY(f.element("ziehlblallg")->isVisible());
+    b.aktion = {};
+    f.beginnen();
+    QCOMPARE(gespeichertereihen(u"Bert"_s), reihentexte(abcnummern));
+    QVERIFY(!QFile::exists(spielordner(u"Anna"_s) + u"/die12.txt"_s));
+}
+
+void TestZiehungpanel::hintChosenByBirthday_data() {
+    QTest::addColumn<QString>("geburtstag");
+    QTest::addColumn<QDate>("heute");
+    QTest::addColumn<int>("hinweis");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("birthday today") << u"14.12.1980"_s << QDate(2024, 12, 14) << 0
+                                    << u"Herzlichen Glückwunsch"_s;
+    QTest::newRow("another day") << u"5.2.1975"_s << QDate(2024, 12, 14) << 1 << u"Hier ein Hinweis"_s;
+    QTest::newRow("no birthday") << QString() << QDate(2024, 12, 14) << 2 << u"Hier ein Hinweis"_s;
+    QTest::newRow("29 February, not this year")
+        << u"29.2.1980"_s << QDate(2025, 3, 1) << 1 << u"Hier ein Hinweis"_s;
+    QTest::newRow("29 February in a leap year")
+        << u"29.2.1980"_s << QDate(2024, 2, 29) << 0 << u"Herzlichen Glückwunsch"_s;
+}
+
+void TestZiehungpanel::hintChosenByBirthday() {
+    QFETCH(QString, geburtstag);
+    QFETCH(QDate, heute);
+    QFETCH(int, hinweis);
+    QFETCH(QString, titel);
+    QList<QPair<QString, QString>> satz = nurabc;
+    if (!geburtstag.isEmpty())
+        satz.append({u"Txtgeburtstag"_s, geburtstag});
+    Ziehfixture::spielanlegen(u"Anna"_s, satz);
+    Ziehfixture f;
+    f.uhr.tag = heute;
+    f.oeffnen(u"Anna"_s);
+    f.beginnen();
+    QCOMPARE(int(lotto::hinweisnum), hinweis);
+    QVERIFY(gebfenster());
+    QCOMPARE(gebfenster()->lbl1->text(), titel);
+    // The hint window opens on the main window's corner and does not block it.
+    QCOMPARE(gebfenster()->pos(), f.fenster->pos());
+    QVERIFY(!gebfenster()->isModal());
+}
+
+void TestZiehungpanel::enteringWithAndWithoutTipFile() {
+    Ziehfixture::spielanlegen(u"Anna"_s, nurabc);
+    QFile fremd(spielordner(u"Anna"_s) + u"/notiz.txt"_s);
+    QVERIFY(fremd.open(QIODevice::WriteOnly));
+    fremd.close();
+    {
+        Ziehfixture f;
+        f.oeffnen(u"Anna"_s);
+        // Without a tip file the game's folder is emptied first.
+        QVERIFY(!fremd.exists());
+        QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
+        QCOMPARE(f.label("ziehlblallg")->text(), Ziehungpanel::einfuehrung);
+        for (const char* name : {"Lblziehungfertig1", "Lblziehungfertig4"})
+            QVERIFY(!f.element(name)->isVisible());
+        f.beginnen();
+        QVERIFY(QFile::exists(spielordner(u"Anna"_s) + u"/die12.txt"_s));
+    }
+    Ziehfixture f;
+    f.beine.clear();
+    f.oeffnen(u"Anna"_s);
+    // With one the six lines say so, and the path moves on to "Die Zwölf" at once.
+    const QStringList texte{u"Für das Spiel wurden bereits Tipps angelegt. Um"_s,
+                            u"neue Fortolan zu erstellen, ändern Sie eine oder"_s,
+                            u"mehrere Ihrer Angaben. Dazu klicken Sie"_s,
+                            u"Die Zwölf"_s,
+                            u"Daten."_s,
+                            u"Um sich die Fortolan anzusehen, klicken Sie"_s};
+    for (int n = 1; n <= 6; ++n) {
+        QLabel* l = f.label(QStringLiteral("Lblziehungfertig%1").arg(n).toUtf8().constData());
+        QVERIFY(l->isVisible());
+        QCOMPARE(l->text(), texte[n - 1]);
+    }
+    QCOMPARE(f.pfad().linstat, qint16(4));
+    QVERIFY(f.element("lbltipps_klick")->isVisible());
+    QVERIFY(!f.element("Lblweiterzutipps")->isVisible());
+    QVERIFY(!f.element("ziehlblallg")->isVisible());
+}
+
+void TestZiehungpanel::unwritableTipFileIsReported() {
+    Ziehfixture::spielanlegen(u"Anna"_s, nurabc);
+    Ziehfixture f;
+    f.oeffnen(u"Anna"_s);
+    // A folder where the file belongs: no write can replace it.
+    QVERIFY(QDir().mkpath(spielordner(u"Anna"_s) + u"/die12.txt"_s));
+    f.beginnen();
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    const Meldung::Anfrage& box = f.meldungen.gezeigt.first();
+    QVERIFY(box.text.contains(spielordner(u"Anna"_s) + u"/die12.txt"_s));
+    QCOMPARE(box.symbol, Meldung::Symbol::fehler);
+    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"erstelldat"_s), u"nicht gesetzt"_s);
+    QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
+    QVERIFY(f.element("ziehlblallg")->isVisible());
+}
+
+FORTOLAN_TEST_MAIN(TestZiehungpanel)
+#include "tst_ziehungpanel.moc"

@@ -135,22 +135,26 @@ void zeilenlesen(const QString& dateiname) {
         return;
     }
 
+    zeilen = zeilenteilen(inhalt);
+    if (zeilen.isEmpty())
+        zeilen.append(QString());
+}
+
+QStringList zeilenteilen(const QByteArray& inhalt) {
+    QStringList gelesen;
     qsizetype anfang = 0;
-    while (anfang < inhalt.size() && zeilen.size() <= zeilenhoechstzahl) {
+    while (anfang < inhalt.size() && gelesen.size() < zeilenhoechstzahl) {
         qsizetype ende = anfang;
         while (ende < inhalt.size() && inhalt[ende] != '\r' && inhalt[ende] != '\n')
             ++ende;
-        if (ende > anfang) {
-            zeilen.last() = QString::fromLatin1(inhalt.mid(anfang, ende - anfang));
-            zeilen.append(QString());
-        }
+        if (ende > anfang)
+            gelesen.append(QString::fromLatin1(inhalt.mid(anfang, ende - anfang)));
         if (ende < inhalt.size() && inhalt[ende] == '\r' && ende + 1 < inhalt.size() &&
             inhalt[ende + 1] == '\n')
             ++ende;
         anfang = ende + 1;
     }
-    if (zeilen.size() > 1)
-        zeilen.removeLast();
+    return gelesen;
 }
 
 } // namespace lotto

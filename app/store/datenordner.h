@@ -2,8 +2,10 @@
 
 #include "window/uhr.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The data folder of Fortolan and the folders of the games in it.
@@ -59,5 +61,10 @@ void zeilenlesen(const QString& dateiname);
 
 inline constexpr qint64 zeilenlesengrenze = 1 << 20;
 inline constexpr int zeilenhoechstzahl = 100;
+
+// The non-empty lines of a file's bytes as zeilenlesen keeps them: lines end at CR, LF
+// or CR LF, each byte is one character (Latin-1), at most zeilenhoechstzahl lines.
+// Reads nothing and deletes nothing, so readers outside a game can share it.
+QStringList zeilenteilen(const QByteArray& inhalt);
 
 } // namespace lotto

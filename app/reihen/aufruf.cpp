@@ -1,0 +1,349 @@
+#include "aufruf.h"
+
+#include "ausgabe.h"
+#include "personal/datum.h"
+#include "reihenrechnung.h"
+#include "tippdateilesen.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using namespace persdaten;
+
+namespace reihenprogramm {
+
+namespace {
+
+const QString programm = u"fortolan-reihen"_s;
+
+// An option for one datum of the panel: given, it ticks the box and fills the field.
+struct Angabe {
+    QString name;
+    QString wertname;
+    QString beschreibung;
+    Steuer kasten;
+    Steuer feld;
+};
+
+// In the order the panel shows them.
+const QList<Angabe>& angaben() {
+    static const QList<Angabe> liste{
+        {u"vorname"_s, u"TEXT"_s, u"Vorname"_s, Chvorname, Txtvorname},
+        {u"nachname"_s, u"TEXT"_s, u"Nachname"_s, Chnachname, Txtnachname},
+        {u"geburtsort"_s, u"TEXT"_s, u"Geburtsort"_s, Chgeburtsort, Txtgeburtsort},
+        {u"geburtstag"_s, u"DATUM"_s, u"Geburtstag, etwa 05.02.75 oder 5.2.1975"_s, Chgeburtstag,
+         Txtgeburtstag},
+        {u"geschlecht"_s, u"TEXT"_s, u"Geschlecht: weiblich, männlich"_s, Chgeschlecht, comgeschlecht},
+        {u"haarfarbe"_s, u"TEXT"_s, u"Haarfarbe: Weis, Blond, Braun, Grau, Schwarz"_s, Chhaarfarbe,
+         Comhaarfarbe},
+        {u"haarart"_s, u"TEXT"_s, u"Haarart: hell, mittel, dunkel (nur mit --haarfarbe)"_s, Chhaarfarbe,
+         Comhaarart},
+        {u"augenfarbe"_s, u"TEXT"_s, u"erste Augenfarbe: grün, blau, grau, braun, schwarz"_s, Chaugenfarbe,
+         Comaugenfarbe},
+        {u"aug2"_s, u"TEXT"_s, u"zweite Augenfarbe (nur mit --augenfarbe)"_s, Chaugenfarbe, Comaug2},
+        {u"aug3"_s, u"TEXT"_s, u"dritte Augenfarbe (nur mit --augenfarbe)"_s, Chaugenfarbe, Comaug3},
+    };
+    return liste;
+}
+
+// A datum that counts only together with the main field of its box.
+struct Abhaengig {
+    QString name;
+    QString haupt;
+};
+const Abhaengig abhaengige[]{
+    {u"haarart"_s, u"haarfarbe"_s}, {u"aug2"_s, u"augenfarbe"_s}, {u"aug3"_s, u"augenfarbe"_s}};
+
+struct Optionen {
+    QList<QCommandLineOption> angaben;
+    QCommandLineOption sternzeichen{u"sternzeichen"_s,
+                                    u"Sternbildangaben verwenden (nur mit einem gültigen --geburtstag)"_s};
+    QCommandLineOption heute{u"heute"_s,
+                             u"der Tag, für den gerechnet wird (Vorgabe: heute). Mit Sternzeichen hängen die "
+                             u"Reihen von ihm ab; ein Geburtstag ohne Jahr liegt in seinem Jahr."_s,
+                             u"DATUM"_s};
+    QCommandLineOption spiel{
+        u"spiel"_s,
+        u"die gespeicherten Angaben des Spiels NAME, so wie \"weiter zur Ziehung\" sie "
+        u"verwendet; die Sternzeichen zählen, wenn das Spiel sie gespeichert hat. Ein "
+        u"angekreuztes Feld ohne Eintrag (etwa eine Haarart ohne Haarfarbe) gilt als mit "
+        u"\"Nein\" beantwortet: diese Angabe entfällt."_s,
+        u"NAME"_s};
+    QCommandLineOption datei{u"datei"_s,
+                             u"entschlüsselt eine Tippdatei (die12.txt eines Spiels) und zeigt ihre Reihen"_s,
+                             u"PFAD"_s};
+    QCommandLineOption json{u"json"_s, u"gibt ein JSON-Objekt aus statt Text"_s};
+    QCommandLineOption hilfe{QStringList{u"h"_s, u"help"_s}, u"zeigt diese Hilfe"_s};
+
+    Optionen() {
+        for (const Angabe& a : reihenprogramm::angaben())
+            angaben.append(QCommandLineOption(a.name, a.beschreibung, a.wertname));
+    }
+    QList<QCommandLineOption> alle() const {
+        return angaben + QList<QCommandLineOption>{sternzeichen, heute, spiel, datei, json, hilfe};
+    }
+};
+
+QString optionsname(const QString& name) {
+    return (name.size() == 1 ? u"-"_s : u"--"_s) + name;
+}
+
+// "  --vorname TEXT" and its description, wrapped lines indented under it.
+QString optionstext(const QCommandLineOption& o) {
+    QStringList namen;
+    for (const QString& n : o.names())
+        namen.append(optionsname(n));
+    QString kopf = u"  "_s + namen.join(u", "_s);
+    if (!o.valueName().isEmpty())
+        kopf += u' ' + o.valueName();
+    constexpr int breite = 24;
+    constexpr int zeilenbreite = 79;
+    const QString einzug(breite, u' ');
+    QString text = kopf.size() < breite ? kopf.leftJustified(breite) : kopf + u'\n' + einzug;
+    qsizetype spalte = breite;
+    bool zeilenanfang = true;
+    for (const QString& wort : o.description().split(u' ', Qt::SkipEmptyParts)) {
+        if (!zeilenanfang && spalte + 1 + wort.size() > zeilenbreite) {
+            text += u'\n' + einzug;
+            spalte = breite;
+            zeilenanfang = true;
+        }
+        if (!zeilenanfang) {
+            text += u' ';
+            ++spalte;
+        }
+        text += wort;
+        spalte += wort.size();
+        zeilenanfang = false;
+    }
+    return text + u'\n';
+}
+
+Ausgang fehler(const QString& text) {
+    return {fehlerstatus, {}, text};
+}
+
+// Why the parser refused the arguments, in German: Qt's own messages are English.
+QString aufruffehler(const QCommandLineParser& parser, const QStringList& argumente,
+                     const QList<QCommandLineOption>& optionen) {
+    if (!parser.unknownOptionNames().isEmpty())
+        return u"Unbekannte Option %1 (Hilfe: %2 --help)."_s.arg(
+            optionsname(parser.unknownOptionNames().first()), programm);
+    for (qsizetype i = 1; i < argumente.size(); ++i) {
+        const QString& a = argumente[i];
+        if (a == u"--"_s)
+            break;
+        if (!a.startsWith(u'-') || a == u"-"_s)
+            continue;
+        QString name = a.mid(a.startsWith(u"--"_s) ? 2 : 1);
+        const qsizetype gleich = name.indexOf(u'=');
+        const bool mitwert = gleich >= 0;
+        if (mitwert)
+            name.truncate(gleich);
+        const auto option = std::find_if(optionen.begin(), optionen.end(), [&](const QCommandLineOption& o) {
+            return o.names().contains(name);
+        });
+        if (option == optionen.end())
+            continue;
+        if (option->valueName().isEmpty()) {
+            if (mitwert)
+                return u"%1 nimmt keinen Wert an."_s.arg(optionsname(name));
+        } else if (!mitwert) {
+            if (i + 1 == argumente.size())
+                return u"Nach %1 fehlt ein Wert."_s.arg(optionsname(name));
+            ++i;
+        }
+    }
+    return u"Die Aufrufargumente sind fehlerhaft (Hilfe: %1 --help)."_s.arg(programm);
+}
+
+// Each option at most once: with two values it would be unclear which one counts.
+QString doppelt(const QCommandLineParser& parser, const QList<QCommandLineOption>& optionen) {
+    const QStringList gefunden = parser.optionNames();
+    for (const QCommandLineOption& o : optionen) {
+        qsizetype anzahl = 0;
+        for (const QString& n : o.names())
+            anzahl += gefunden.count(n);
+        if (anzahl > 1)
+            return u"%1 ist mehrfach angegeben."_s.arg(optionsname(o.names().last()));
+    }
+    return {};
+}
+
+// Ticks and fills as a user would, in the panel's order; the birthday as leaving its box
+// normalises it. A German reason when the data cannot be entered so.
+std::optional<QString> eintragen(Daten& daten, const QCommandLineParser& parser, const Optionen& optionen) {
+    QList<Angabe> gegeben;
+    for (qsizetype i = 0; i < angaben().size(); ++i) {
+        if (parser.isSet(optionen.angaben[i]))
+            gegeben.append(angaben()[i]);
+    }
+    std::sort(gegeben.begin(), gegeben.end(),
+              [](const Angabe& a, const Angabe& b) { return a.feld < b.feld; });
+    for (const Angabe& a : gegeben) {
+        const QString wert = parser.value(a.name);
+        daten.ankreuzen(a.kasten, true);
+        daten.textsetzen(a.feld, wert);
+        if (a.feld == Txtgeburtstag) {
+            daten.fokusverlust();
+            // Leaving the box empties it when it holds no date.
+            if (daten.text(Txtgeburtstag).isEmpty())
+                return u"Ungültiges Datum für --geburtstag: „%1“."_s.arg(wert);
+        }
+    }
+    if (parser.isSet(optionen.sternzeichen)) {
+        // The box can be ticked only while the birthday box holds a valid date.
+        if (!daten.aktiv(Chhoroskop))
+            return u"--sternzeichen braucht einen gültigen --geburtstag."_s;
+        daten.ankreuzen(Chhoroskop, true);
+    }
+    return std::nullopt;
+}
+
+// A line to print may hold nothing that moves the terminal: the message stays one line.
+QString einzeilig(QString text) {
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = u'?';
+    }
+    return text;
+}
+
+Ausgang rechnen(const QCommandLineParser& parser, const Optionen& optionen, QDate heute) {
+    if (parser.isSet(optionen.datei)) {
+        for (const QCommandLineOption& o : optionen.alle()) {
+            const QString name = o.names().last();
+            if (name != u"datei"_s && name != u"json"_s && name != u"help"_s && parser.isSet(o))
+                return fehler(
+                    u"--datei lässt sich nur mit --json verbinden, nicht mit %1."_s.arg(optionsname(name)));
+        }
+        const Tippdatei d = tippdateilesen(parser.value(optionen.datei));
+        if (!d.fehler.isEmpty())
+            return fehler(d.fehler);
+        return {0, parser.isSet(optionen.json) ? dateijsonausgabe(d.reihen) : dateitextausgabe(d.reihen), {}};
+    }
+
+    if (parser.isSet(optionen.heute)) {
+        const QString text = parser.value(optionen.heute);
+        const std::optional<QDate> tag = datum::lesen(text, heute);
+        if (!tag)
+            return fehler(u"Ungültiges Datum für --heute: „%1“."_s.arg(text));
+        heute = *tag;
+    }
+    Daten daten([heute] { return heute; });
+
+    if (parser.isSet(optionen.spiel)) {
+        const QString spiel = parser.value(optionen.spiel);
+        for (const QCommandLineOption& o :
+             optionen.angaben + QList<QCommandLineOption>{optionen.sternzeichen}) {
+            if (parser.isSet(o))
+                return fehler(
+                    u"--spiel liest die gespeicherten Angaben des Spiels und lässt sich nicht mit %1 "
+                    u"verbinden."_s.arg(optionsname(o.names().last())));
+        }
+        if (const auto grund = spielladen(daten, spiel))
+            return fehler(*grund);
+        if (!basiszahlermitteln(daten))
+            return fehler(
+                u"Aus den Angaben des Spiels „%1“ lässt sich keine Basiszahl ermitteln."_s.arg(spiel));
+    } else {
+        bool etwas = false;
+        for (const QCommandLineOption& o : optionen.angaben)
+            etwas = etwas || parser.isSet(o);
+        if (!etwas && !parser.isSet(optionen.sternzeichen))
+            return fehler(u"Keine Angaben: bitte mindestens eine Eigenschaft (etwa --vorname), --spiel oder "
+                          u"--datei angeben (Hilfe: %1 --help)."_s.arg(programm));
+        for (const Abhaengig& a : abhaengige) {
+            if (parser.isSet(a.name) && !parser.isSet(a.haupt))
+                return fehler(u"--%1 gilt nur zusammen mit --%2."_s.arg(a.name, a.haupt));
+        }
+        if (const auto grund = eintragen(daten, parser, optionen))
+            return fehler(*grund);
+        if (!basiszahlermitteln(daten))
+            return fehler(u"Aus diesen Angaben lässt sich keine Basiszahl ermitteln."_s);
+    }
+    const Ergebnis e = ergebnis(daten);
+    return {0, parser.isSet(optionen.json) ? jsonausgabe(e) : textausgabe(e), {}};
+}
+
+} // namespace
+
+QString hilfetext() {
+    const Optionen optionen;
+    QString text = u"Aufruf: %1 [ANGABEN] [--sternzeichen] [--heute DATUM] [--json]\n"
+                   u"        %1 --spiel NAME [--heute DATUM] [--json]\n"
+                   u"        %1 --datei PFAD [--json]\n"
+                   u"\n"
+                   u"Ermittelt ohne Fenster die Basiszahl und die zwölf Tippreihen von Fortolan. Dieselben\n"
+                   u"Angaben ergeben am selben Tag dieselben Reihen wie die Ziehung im Programm.\n"
+                   u"\n"
+                   u"Angaben (jede gegebene zählt als angekreuztes Feld mit diesem Eintrag; die Listen\n"
+                   u"nennen die Einträge des Programms, andere Texte gelten ebenso):\n"_s.arg(programm);
+    for (const QCommandLineOption& o : optionen.angaben)
+        text += optionstext(o);
+    text += optionstext(optionen.sternzeichen);
+    text += u"\nWeitere Optionen:\n"_s;
+    for (const QCommandLineOption& o :
+         {optionen.heute, optionen.spiel, optionen.datei, optionen.json, optionen.hilfe})
+        text += optionstext(o);
+    text += u"\n"
+            u"Ausgabe als Text: die Zeile \"Basiszahl: …\", mit Sternzeichen die Zeilen\n"
+            u"\"Tierkreis: …\", \"Chinesisch: …\", \"Planet: …\", \"Haus: …\" und \"Element: …\",\n"
+            u"dann zwölf Zeilen mit der Nummer der Reihe (2 Stellen), ihrer Ordnungsnummer\n"
+            u"(8 Stellen) und ihrem Tipptext, getrennt durch je zwei Leerzeichen:\n"
+            u"  Basiszahl: 618\n"
+            u"   1         2   1, 2, 3, 4, 5, 7,\n"
+            u"\n"
+            u"Ausgabe mit --json: ein Objekt in einer Zeile mit \"basiszahl\" (die Ziffernfolge\n"
+            u"als Text), \"sternzeichen\" (null oder ein Objekt mit \"tierkreis\", \"chinesisch\",\n"
+            u"\"planet\", \"haus\" und \"element\") und \"reihen\": zwölf Objekte mit\n"
+            u"\"ordnungsnummer\" und \"zahlen\" (sechs Zahlen).\n"
+            u"\n"
+            u"Mit --datei: je nicht leerer Zeile der Datei (höchstens zwölf) eine Zeile wie\n"
+            u"oben; ergibt eine Zeile keine Reihe, steht \"-\" statt der Ordnungsnummer. Mit\n"
+            u"--json: {\"reihen\": [...]}, je Zeile ein Objekt mit \"text\", dazu \"zahlen\",\n"
+            u"wenn der Text ein Tipptext aus sechs Zahlen ist, und \"ordnungsnummer\", wenn\n"
+            u"sie eine Reihe bilden.\n"
+            u"\n"
+            u"Rückgabewert: 0 bei Erfolg, 2 bei einem Fehler; der Grund steht dann in einer\n"
+            u"Zeile auf der Fehlerausgabe.\n"_s;
+    return text;
+}
+
+Ausgang ausfuehren(const QStringList& argumente, QDate heute) {
+    const Optionen optionen;
+    QCommandLineParser parser;
+    // "-vorname" is read as "--vorname", not as six one-letter options.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(optionen.alle());
+
+    Ausgang ausgang;
+    if (!parser.parse(argumente)) {
+        ausgang = fehler(aufruffehler(parser, argumente, optionen.alle()));
+    } else if (parser.isSet(optionen.hilfe)) {
+        ausgang = {0, hilfetext().toUtf8(), {}};
+    } else if (!parser.positionalArguments().isEmpty()) {
+        ausgang = fehler(u"Unerwartetes Argument „%1“ (Optionen beginnen mit --)."_s.arg(
+            parser.positionalArguments().first()));
+    } else if (const QString zweimal = doppelt(parser, optionen.alle()); !zweimal.isEmpty()) {
+        ausgang = fehler(zweimal);
+    } else {
+        for (const QCommandLineOption& o : optionen.alle()) {
+            if (!o.valueName().isEmpty() && parser.isSet(o) && parser.value(o).isEmpty()) {
+                ausgang = fehler(
+                    u"%1 braucht einen Wert, der nicht leer ist."_s.arg(optionsname(o.names().last())));
+                break;
+            }
+        }
+        if (ausgang.fehler.isEmpty())
+            ausgang = rechnen(parser, optionen, heute);
+    }
+    if (!ausgang.fehler.isEmpty())
+        ausgang.fehler = programm + u": "_s + einzeilig(ausgang.fehler);
+    return ausgang;
+}
+
+} // namespace reihenprogramm

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <optional>
+
+// Reading a tip file by its path, for the command line: the lines the tip display would
+// show, without touching any game's folder.
+namespace reihenprogramm {
+
+// One decoded line.
+struct Dateireihe {
+    // The decoded text, as the tip display shows it.
+    QString text;
+    // The six numbers, when the text is a Tipptext (18 characters: tens digit or blank,
+    // units digit, comma, six times).
+    std::optional<std::array<int, 6>> zahlen;
+    // The ordinal number, when the six numbers form a row; 0 otherwise.
+    qint32 ordnungsnummer = 0;
+};
+
+// The six numbers of a Tipptext; none for any other text.
+std::optional<std::array<int, 6>> tipptextzahlen(const QString& text);
+
+struct Tippdatei {
+    QList<Dateireihe> reihen;
+    // A German sentence when the file cannot be read or is no tip file; then reihen is empty.
+    QString fehler;
+};
+
+// Reads the file with the rules of the tip display: the non-empty lines (CR, LF or CR LF),
+// one character per byte, the first twelve decoded. A file that is missing, no regular
+// file, unreadable, larger than 1 MiB, holding a control character other than the line
+// ends, or without any non-empty line is refused with its reason. Nothing is deleted.
+Tippdatei tippdateilesen(const QString& pfad);
+
+} // namespace reihenprogramm

@@ -1,0 +1,615 @@
+#include "drawing/tippdatei.h"
+#include "store/spielliste.h"
+#include "testumgebung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+using namespace Qt::StringLiterals;
+using Satz = QList<QPair<QString, QString>>;
+using Zeilen = std::array<QString, 12>;
+
+Q_DECLARE_METATYPE(Satz)
+
+namespace {
+
+// The worked examples of the base number. Their rows were worked out by hand, counting the
+// rows that come before each ordinal.
+const QByteArray beispielreihen = " 1         2   1, 2, 3, 4, 5, 7,\n"
+                                  " 2        94   1, 2, 3, 4, 7,14,\n"
+                                  " 3       116   1, 2, 3, 4, 7,36,\n"
+                                  " 4      1310   1, 2, 3, 5,14,18,\n"
+                                  " 5     10155   1, 2, 3,17,38,39,\n"
+                                  " 6         5   1, 2, 3, 4, 5,10,\n"
+                                  " 7        10   1, 2, 3, 4, 5,15,\n"
+                                  " 8       575   1, 2, 3, 4,20,40,\n"
+                                  " 9      4545   1, 2, 3, 9,10,35,\n"
+                                  "10         1   1, 2, 3, 4, 5, 6,\n"
+                                  "11        21   1, 2, 3, 4, 5,26,\n"
+                                  "12       266   1, 2, 3, 4,11,28,\n";
+const QByteArray beispieltext = "Basiszahl: 618\n" + beispielreihen;
+const QByteArray sternbeispieltext = "Basiszahl: 7111010501120\n"
+                                     "Tierkreis: Wassermann\n"
+                                     "Chinesisch: Tiger\n"
+                                     "Planet: Uranus\n"
+                                     "Haus: Elfte\n"
+                                     "Element: Luft\n"
+                                     " 1        94   1, 2, 3, 4, 7,14,\n"
+                                     " 2  11903609  13,20,24,30,40,44,\n"
+                                     " 3  12475841  15,19,21,40,45,49,\n"
+                                     " 4  12710722  16,19,21,24,27,35,\n"
+                                     " 5  13162268  18,22,30,33,35,39,\n"
+                                     " 6  13786856  24,29,30,34,42,45,\n"
+                                     " 7   5551053   4,15,26,33,41,45,\n"
+                                     " 8  12784582  16,22,25,36,42,46,\n"
+                                     " 9  11692591  13,14,22,29,34,43,\n"
+                                     "10  13815981  25,27,28,31,35,36,\n"
+                                     "11  12582856  15,24,32,34,35,49,\n"
+                                     "12  12383773  15,16,22,37,41,44,\n";
+
+const QByteArray beispieljson =
+    R"({"basiszahl": "618", "sternzeichen": null, "reihen": [
+        {"ordnungsnummer": 2, "zahlen": [1, 2, 3, 4, 5, 7]},
+        {"ordnungsnummer": 94, "zahlen": [1, 2, 3, 4, 7, 14]},
+        {"ordnungsnummer": 116, "zahlen": [1, 2, 3, 4, 7, 36]},
+        {"ordnungsnummer": 1310, "zahlen": [1, 2, 3, 5, 14, 18]},
+        {"ordnungsnummer": 10155, "zahlen": [1, 2, 3, 17, 38, 39]},
+        {"ordnungsnummer": 5, "zahlen": [1, 2, 3, 4, 5, 10]},
+        {"ordnungsnummer": 10, "zahlen": [1, 2, 3, 4, 5, 15]},
+        {"ordnungsnummer": 575, "zahlen": [1, 2, 3, 4, 20, 40]},
+        {"ordnungsnummer": 4545, "zahlen": [1, 2, 3, 9, 10, 35]},
+        {"ordnungsnummer": 1, "zahlen": [1, 2, 3, 4, 5, 6]},
+        {"ordnungsnummer": 21, "zahlen": [1, 2, 3, 4, 5, 26]},
+        {"ordnungsnummer": 266, "zahlen": [1, 2, 3, 4, 11, 28]}]})";
+const QByteArray sternbeispieljson =
+    R"({"basiszahl": "7111010501120",
+        "sternzeichen": {"tierkreis": "Wassermann", "chinesisch": "Tiger", "planet": "Uranus",
+                         "haus": "Elfte", "element": "Luft"},
+        "reihen": [
+        {"ordnungsnummer": 94, "zahlen": [1, 2, 3, 4, 7, 14]},
+        {"ordnungsnummer": 11903609, "zahlen": [13, 20, 24, 30, 40, 44]},
+        {"ordnungsnummer": 12475841, "zahlen": [15, 19, 21, 40, 45, 49]},
+        {"ordnungsnummer": 12710722, "zahlen": [16, 19, 21, 24, 27, 35]},
+        {"ordnungsnummer": 13162268, "zahlen": [18, 22, 30, 33, 35, 39]},
+        {"ordnungsnummer": 13786856, "zahlen": [24, 29, 30, 34, 42, 45]},
+        {"ordnungsnummer": 5551053, "zahlen": [4, 15, 26, 33, 41, 45]},
+        {"ordnungsnummer": 12784582, "zahlen": [16, 22, 25, 36, 42, 46]},
+        {"ordnungsnummer": 11692591, "zahlen": [13, 14, 22, 29, 34, 43]},
+        {"ordnungsnummer": 13815981, "zahlen": [25, 27, 28, 31, 35, 36]},
+        {"ordnungsnummer": 12582856, "zahlen": [15, 24, 32, 34, 35, 49]},
+        {"ordnungsnummer": 12383773, "zahlen": [15, 16, 22, 37, 41, 44]}]})";
+
+const Zeilen beispieltipps{
+    u" 1, 2, 3, 4, 5, 7,"_s, u" 1, 2, 3, 4, 7,14,"_s, u" 1, 2, 3, 4, 7,36,"_s, u" 1, 2, 3, 5,14,18,"_s,
+    u" 1, 2, 3,17,38,39,"_s, u" 1, 2, 3, 4, 5,10,"_s, u" 1, 2, 3, 4, 5,15,"_s, u" 1, 2, 3, 4,20,40,"_s,
+    u" 1, 2, 3, 9,10,35,"_s, u" 1, 2, 3, 4, 5, 6,"_s, u" 1, 2, 3, 4, 5,26,"_s, u" 1, 2, 3, 4,11,28,"_s,
+};
+
+const QStringList sternbeispiel{u"--vorname"_s,      u"abc"_s,     u"--geburtstag"_s, u"05.02.75"_s,
+                                u"--sternzeichen"_s, u"--heute"_s, u"14.12.2024"_s};
+
+struct Lauf {
+    bool beendet = false;
+    int status = -1;
+    QByteArray ausgabe;
+    QByteArray fehler;
+};
+
+// Runs the program in this test's home: the child gets the temporary HOME and XDG folders.
+Lauf starten(const QStringList& argumente, const QString& ausgabedatei = {}) {
+    QProcess prozess;
+    prozess.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    if (!ausgabedatei.isEmpty())
+        prozess.setStandardOutputFile(ausgabedatei);
+    prozess.start(QStringLiteral(FORTOLAN_REIHEN_PROGRAMM), argumente);
+    Lauf lauf;
+    // Only a guard against a hang, far above any real run.
+    if (!prozess.waitForFinished(120000)) {
+        prozess.kill();
+        prozess.waitForFinished();
+        return lauf;
+    }
+    lauf.beendet = prozess.exitStatus() == QProcess::NormalExit;
+    lauf.status = prozess.exitCode();
+    lauf.ausgabe = prozess.readAllStandardOutput();
+    lauf.fehler = prozess.readAllStandardError();
+    return lauf;
+}
+
+QJsonObject jsonobjekt(const QByteArray& text) {
+    QJsonParseError fehler;
+    const QJsonDocument d = QJsonDocument::fromJson(text, &fehler);
+    if (fehler.error != QJsonParseError::NoError || !d.isObject())
+        qWarning("no JSON object: %s", text.constData());
+    return d.object();
+}
+
+QString datenpfad() {
+    return testheim() + u"/data/Fortolan/"_s;
+}
+
+QString tippdatei() {
+    return datenpfad() + u"Familie/die12.txt"_s;
+}
+
+void schreibe(const QString& pfad, const QByteArray& inhalt) {
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(inhalt), inhalt.size());
+}
+
+QByteArray lesen(const QString& pfad) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return "(missing)";
+    return f.readAll();
+}
+
+// The bytes the drawing writes for these rows, through its own writer.
+QByteArray geschrieben(const Zeilen& tipps) {
+    const QString ordner = testheim() + u"/schreiber"_s;
+    QDir().mkpath(ordner);
+    Testuhr uhr;
+    if (!ziehung::tippdateischreiben(ordner, tipps, uhr))
+        return {};
+    return lesen(ziehung::tippdateipfad(ordner));
+}
+
+QList<QByteArray> zeilenvon(const QByteArray& datei) {
+    QList<QByteArray> zeilen = datei.split('\n');
+    if (!zeilen.isEmpty() && zeilen.last().isEmpty())
+        zeilen.removeLast();
+    for (QByteArray& z : zeilen)
+        z.chop(1); // the CR
+    return zeilen;
+}
+
+QByteArray crlf(const QList<QByteArray>& zeilen) {
+    QByteArray datei;
+    for (const QByteArray& z : zeilen)
+        datei += z + "\r\n";
+    return datei;
+}
+
+void speichern(const QString& spiel, const Satz& satz) {
+    spielliste::feldspeichern(spiel, u"Stamm"_s, u"leer"_s);
+    for (const auto& [feld, wert] : satz)
+        spielliste::feldspeichern(spiel, feld, wert);
+}
+
+} // namespace
+
+class TestReihenaufruf : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+
+    void workedExamplesAsText_data();
+    void workedExamplesAsText();
+    void workedExamplesAsJson_data();
+    void workedExamplesAsJson();
+    void storedGameAsItsData_data();
+    void storedGameAsItsData();
+    void tipFileOfTheDrawing();
+    void tamperedTipFiles_data();
+    void tamperedTipFiles();
+    void errorsGiveOneGermanLine_data();
+    void errorsGiveOneGermanLine();
+    void failedOutputIsAnError();
+    void helpInGerman_data();
+    void helpInGerman();
+};
+
+void TestReihenaufruf::init() {
+    testdatenleeren();
+    QDir().mkpath(datenpfad() + u"Familie"_s);
+}
+
+void TestReihenaufruf::workedExamplesAsText_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QByteArray>("ausgabe");
+
+    QTest::newRow("first name abc") << QStringList{u"--vorname"_s, u"abc"_s} << beispieltext;
+    // Without star signs the day does not count.
+    QTest::newRow("first name abc on another day")
+        << QStringList{u"--vorname"_s, u"abc"_s, u"--heute"_s, u"29.2.2028"_s} << beispieltext;
+    QTest::newRow("one dash and an equals sign") << QStringList{u"-vorname=abc"_s} << beispieltext;
+    QTest::newRow("birthday with star signs on 14.12.2024") << sternbeispiel << sternbeispieltext;
+    QTest::newRow("the same in another order and spelling")
+        << QStringList{u"--heute=14.12.24"_s, u"--sternzeichen"_s, u"--geburtstag"_s,
+                       u"5.2.1975"_s,         u"--vorname"_s,      u"abc"_s}
+        << sternbeispieltext;
+}
+
+void TestReihenaufruf::workedExamplesAsText() {
+    QFETCH(QStringList, argumente);
+    QFETCH(QByteArray, ausgabe);
+
+    const Lauf lauf = starten(argumente);
+
+    QVERIFY(lauf.beendet);
+    QCOMPARE(lauf.fehler, QByteArray());
+    QCOMPARE(lauf.status, 0);
+    QCOMPARE(lauf.ausgabe, ausgabe);
+}
+
+void TestReihenaufruf::workedExamplesAsJson_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QByteArray>("json");
+
+    QTest::newRow("first name abc") << QStringList{u"--vorname"_s, u"abc"_s, u"--json"_s} << beispieljson;
+    QTest::newRow("birthday with star signs on 14.12.2024")
+        << (sternbeispiel + QStringList{u"--json"_s}) << sternbeispieljson;
+}
+
+void TestReihenaufruf::workedExamplesAsJson() {
+    QFETCH(QStringList, argumente);
+    QFETCH(QByteArray, json);
+
+    const Lauf lauf = starten(argumente);
+
+    QVERIFY(lauf.beendet);
+    QCOMPARE(lauf.fehler, QByteArray());
+    QCOMPARE(lauf.status, 0);
+    // One object on one line.
+    QCOMPARE(lauf.ausgabe.count('\n'), 1);
+    QVERIFY(lauf.ausgabe.endsWith('\n'));
+    QCOMPARE(jsonobjekt(lauf.ausgabe), jsonobjekt(json));
+}
+
+void TestReihenaufruf::storedGameAsItsData_data() {
+    QTest::addColumn<QString>("spiel");
+    QTest::addColumn<Satz>("satz");
+    QTest::addColumn<QStringList>("heute");
+    QTest::addColumn<QByteArray>("anfang");
+    // The same data given as options, when options can give them.
+    QTest::addColumn<QStringList>("angaben");
+
+    const QStringList tag{u"--heute"_s, u"14.12.2024"_s};
+    const Satz sterne{{u"Txtgeburtstag"_s, u"5.2.1975"_s}, {u"Txthoroeuro"_s, u"Wassermann"_s},
+                      {u"Txthorochin"_s, u"Tiger"_s},      {u"Txthoroplanet"_s, u"Uranus"_s},
+                      {u"Txthorohaus"_s, u"Elfte"_s},      {u"Txthoroelement"_s, u"Luft"_s}};
+    const QStringList abc{u"--vorname"_s, u"abc"_s};
+    const QByteArray abczahl = "Basiszahl: 618\n";
+
+    QTest::newRow("first name") << u"Familie"_s << Satz{{u"Txtvorname"_s, u"abc"_s}} << QStringList{}
+                                << abczahl << abc;
+    // The stored number is shown again only when the data still give it.
+    QTest::newRow("stale stored base number")
+        << u"Familie"_s << Satz{{u"Txtvorname"_s, u"abc"_s}, {u"Txtbasiszahl"_s, u"999"_s}} << QStringList{}
+        << abczahl << abc;
+    QTest::newRow("birthday with stored star signs")
+        << u"Familie"_s << (Satz{{u"Txtvorname"_s, u"abc"_s}} + sterne) << tag << sternbeispieltext
+        << (abc + sternbeispiel.mid(2));
+    // 3285000 and 294 without star signs: 3+4, 2+9, 8+2, 5+0, 0+0.
+    QTest::newRow("birthday without star signs")
+        << u"Familie"_s << Satz{{u"Txtvorname"_s, u"abc"_s}, {u"Txtgeburtstag"_s, u"5.2.1975"_s}} << tag
+        << QByteArray("Basiszahl: 7111050\n")
+        << QStringList{u"--vorname"_s, u"abc"_s, u"--geburtstag"_s, u"5.2.1975"_s} + tag;
+    // Loading ticks the hair box for the shade; the empty colour is answered "Nein".
+    QTest::newRow("shade without colour")
+        << u"Familie"_s << Satz{{u"Txtvorname"_s, u"abc"_s}, {u"Comhaarart"_s, u"hell"_s}} << QStringList{}
+        << abczahl << abc;
+    // The shade, loaded after the colour, unticks the box and so empties the colour.
+    QTest::newRow("colour without shade")
+        << u"Familie"_s << Satz{{u"Txtvorname"_s, u"abc"_s}, {u"Comhaarfarbe"_s, u"Blond"_s}} << QStringList{}
+        << abczahl << abc;
+    // Stored star signs tick their box as loading does; without a stored birthday nothing unticks
+    // it, so the pieces are cut as with star signs: p from 14.12.2024 is 7, r from 294 is 6, and
+    // the digit string grows by the bases 1 and 2 to 29411613101015; its 6 digits from position 7
+    // give 131010, then one extension by the base 3 and 7 digits from position 13 give 1555105.
+    QTest::newRow("star signs without birthday")
+        << u"Familie"_s << (Satz{{u"Txtvorname"_s, u"abc"_s}} + sterne.mid(1)) << tag
+        << QByteArray("Basiszahl: 618\n"
+                      "Tierkreis: Wassermann\n"
+                      "Chinesisch: Tiger\n"
+                      "Planet: Uranus\n"
+                      "Haus: Elfte\n"
+                      "Element: Luft\n"
+                      " 1    131010   1, 2,15,30,44,49,\n"
+                      " 2   1555105   1,19,24,25,43,45,\n")
+        << QStringList{};
+    // weiblich: 119+101+105+98+108+105+99+104 = 839, before abc's 294: 8+4, 3+9, 9+2.
+    QTest::newRow("sex before first name")
+        << u"Familie"_s << Satz{{u"Txtvorname"_s, u"abc"_s}, {u"comgeschlecht"_s, u"weiblich"_s}}
+        << QStringList{} << QByteArray("Basiszahl: 121211\n")
+        << QStringList{u"--vorname"_s, u"abc"_s, u"--geschlecht"_s, u"weiblich"_s};
+    // männlich with ä as 228: 973, so 9+3, 7+7.
+    QTest::newRow("game name and data with umlauts")
+        << u"Jürgen Müller"_s << Satz{{u"comgeschlecht"_s, u"männlich"_s}} << QStringList{}
+        << QByteArray("Basiszahl: 1214\n") << QStringList{u"--geschlecht"_s, u"männlich"_s};
+}
+
+void TestReihenaufruf::storedGameAsItsData() {
+    QFETCH(QString, spiel);
+    QFETCH(Satz, satz);
+    QFETCH(QStringList, heute);
+    QFETCH(QByteArray, anfang);
+    QFETCH(QStringList, angaben);
+    speichern(spiel, satz);
+    // Another game's keys, also one whose name begins alike, stay out.
+    speichern(spiel + u"a"_s, {{u"Txtnachname"_s, u"xyz"_s}, {u"Comaug3"_s, u"grau"_s}});
+    speichern(u"Zweites"_s, {{u"Txtvorname"_s, u"zzz"_s}, {u"Txtgeburtstag"_s, u"1.1.1980"_s}});
+
+    const Lauf text = starten(QStringList{u"--spiel"_s, spiel} + heute);
+    const Lauf json = starten(QStringList{u"--spiel"_s, spiel, u"--json"_s} + heute);
+
+    QVERIFY(text.beendet);
+    QCOMPARE(text.fehler, QByteArray());
+    QCOMPARE(text.status, 0);
+    QVERIFY2(text.ausgabe.startsWith(anfang), text.ausgabe.constData());
+    QCOMPARE(json.status, 0);
+    const QByteArray basiszahl = anfang.left(anfang.indexOf('\n')).mid(11);
+    QCOMPARE(jsonobjekt(json.ausgabe).value(u"basiszahl"_s).toString().toUtf8(), basiszahl);
+    if (!angaben.isEmpty()) {
+        QCOMPARE(text.ausgabe, starten(angaben).ausgabe);
+        QCOMPARE(json.ausgabe, starten(angaben + QStringList{u"--json"_s}).ausgabe);
+    }
+    // Reading a game stores nothing.
+    QCOMPARE(spielliste::feldlesen(spiel, u"Txtbasiszahl"_s),
+             satz.contains({u"Txtbasiszahl"_s, u"999"_s}) ? u"999"_s : u"nicht gesetzt"_s);
+}
+
+void TestReihenaufruf::tipFileOfTheDrawing() {
+    Testuhr uhr;
+    QVERIFY(ziehung::tippdateischreiben(datenpfad() + u"Familie"_s, beispieltipps, uhr));
+    const QByteArray vorher = lesen(tippdatei());
+
+    const Lauf text = starten({u"--datei"_s, tippdatei()});
+    const Lauf json = starten({u"--datei"_s, tippdatei(), u"--json"_s});
+
+    QVERIFY(text.beendet);
+    QCOMPARE(text.fehler, QByteArray());
+    QCOMPARE(text.status, 0);
+    // Laid out as the rows the program works out, so the two can be compared line by line.
+    QCOMPARE(text.ausgabe, beispielreihen);
+    QCOMPARE(json.status, 0);
+    QCOMPARE(jsonobjekt(json.ausgabe), jsonobjekt(R"({"reihen": [
+        {"text": " 1, 2, 3, 4, 5, 7,", "zahlen": [1, 2, 3, 4, 5, 7], "ordnungsnummer": 2},
+        {"text": " 1, 2, 3, 4, 7,14,", "zahlen": [1, 2, 3, 4, 7, 14], "ordnungsnummer": 94},
+        {"text": " 1, 2, 3, 4, 7,36,", "zahlen": [1, 2, 3, 4, 7, 36], "ordnungsnummer": 116},
+        {"text": " 1, 2, 3, 5,14,18,", "zahlen": [1, 2, 3, 5, 14, 18], "ordnungsnummer": 1310},
+        {"text": " 1, 2, 3,17,38,39,", "zahlen": [1, 2, 3, 17, 38, 39], "ordnungsnummer": 10155},
+        {"text": " 1, 2, 3, 4, 5,10,", "zahlen": [1, 2, 3, 4, 5, 10], "ordnungsnummer": 5},
+        {"text": " 1, 2, 3, 4, 5,15,", "zahlen": [1, 2, 3, 4, 5, 15], "ordnungsnummer": 10},
+        {"text": " 1, 2, 3, 4,20,40,", "zahlen": [1, 2, 3, 4, 20, 40], "ordnungsnummer": 575},
+        {"text": " 1, 2, 3, 9,10,35,", "zahlen": [1, 2, 3, 9, 10, 35], "ordnungsnummer": 4545},
+        {"text": " 1, 2, 3, 4, 5, 6,", "zahlen": [1, 2, 3, 4, 5, 6], "ordnungsnummer": 1},
+        {"text": " 1, 2, 3, 4, 5,26,", "zahlen": [1, 2, 3, 4, 5, 26], "ordnungsnummer": 21},
+        {"text": " 1, 2, 3, 4,11,28,", "zahlen": [1, 2, 3, 4, 11, 28], "ordnungsnummer": 266}]})"));
+    // Read only: the file stays as it was.
+    QCOMPARE(lesen(tippdatei()), vorher);
+}
+
+void TestReihenaufruf::tamperedTipFiles_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("json");
+
+    const QList<QByteArray> zeilen = zeilenvon(geschrieben(beispieltipps));
+    QCOMPARE(zeilen.size(), 12);
+    const QList<QByteArray> ersteReihen = beispielreihen.split('\n');
+
+    QTest::newRow("three lines") << crlf(zeilen.mid(0, 3))
+                                 << QByteArray(ersteReihen.mid(0, 3).join('\n') + '\n')
+                                 << QByteArray(R"({"reihen": [
+        {"text": " 1, 2, 3, 4, 5, 7,", "zahlen": [1, 2, 3, 4, 5, 7], "ordnungsnummer": 2},
+        {"text": " 1, 2, 3, 4, 7,14,", "zahlen": [1, 2, 3, 4, 7, 14], "ordnungsnummer": 94},
+        {"text": " 1, 2, 3, 4, 7,36,", "zahlen": [1, 2, 3, 4, 7, 36], "ordnungsnummer": 116}]})");
+
+    // Only the first twelve lines are rows, as on the display.
+    QList<QByteArray> lang;
+    for (int k = 0; k < 13; ++k)
+        lang += zeilen;
+    QTest::newRow("156 lines") << crlf(lang) << beispielreihen << QByteArray();
+    QTest::newRow("LF only, empty lines between") << zeilen.join("\n\n\n") << beispielreihen << QByteArray();
+
+    // A cut line decodes to its first characters; a doubled one goes on with values 18 below
+    // the first half's (value = offset - code - position, the position now 18 further on).
+    QList<QByteArray> veraendert = zeilen.mid(0, 2);
+    veraendert[0] = veraendert[0] + veraendert[0];
+    veraendert[1].truncate(10);
+    QTest::newRow("a line doubled, a line cut")
+        << crlf(veraendert)
+        << QByteArray(
+               " 1         -   1, 2, 3, 4, 5, 7,-18-17-18-18-16-18-18-15-18-18-14-18-18-13-18-18-11-18\n"
+               " 2         -   1, 2, 3, \n")
+        << QByteArray(R"({"reihen": [
+        {"text": " 1, 2, 3, 4, 5, 7,-18-17-18-18-16-18-18-15-18-18-14-18-18-13-18-18-11-18"},
+        {"text": " 1, 2, 3, "}]})");
+
+    // Six numbers that form no row, and a row the drawing left empty: the rows after it move up.
+    Zeilen andere = beispieltipps;
+    andere[0] = QString();
+    andere[1] = u" 9, 2, 3, 4, 5,99,"_s;
+    const QList<QByteArray> anderezeilen = zeilenvon(geschrieben(andere));
+    QCOMPARE(anderezeilen.size(), 12);
+    QTest::newRow("empty row and a row out of order") << crlf(anderezeilen.mid(0, 3))
+                                                      << QByteArray(" 1         -   9, 2, 3, 4, 5,99,\n"
+                                                                    " 2       116   1, 2, 3, 4, 7,36,\n")
+                                                      << QByteArray(R"({"reihen": [
+        {"text": " 9, 2, 3, 4, 5,99,", "zahlen": [9, 2, 3, 4, 5, 99]},
+        {"text": " 1, 2, 3, 4, 7,36,", "zahlen": [1, 2, 3, 4, 7, 36], "ordnungsnummer": 116}]})");
+}
+
+void TestReihenaufruf::tamperedTipFiles() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, json);
+    schreibe(tippdatei(), inhalt);
+
+    const Lauf lauf = starten({u"--datei"_s, tippdatei()});
+
+    QVERIFY(lauf.beendet);
+    QCOMPARE(lauf.fehler, QByteArray());
+    QCOMPARE(lauf.status, 0);
+    QCOMPARE(lauf.ausgabe, text);
+    if (!json.isEmpty()) {
+        const Lauf jsonlauf = starten({u"--datei"_s, tippdatei(), u"--json"_s});
+        QCOMPARE(jsonlauf.status, 0);
+        QCOMPARE(jsonobjekt(jsonlauf.ausgabe), jsonobjekt(json));
+    }
+    QCOMPARE(lesen(tippdatei()), inhalt);
+}
+
+void TestReihenaufruf::errorsGiveOneGermanLine_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<QString>("meldung");
+
+    const QString pfad = tippdatei();
+    const QByteArray keine = "(none)";
+    const auto fall = [&](const char* name, const QStringList& argumente, const QString& meldung,
+                          const QByteArray& datei = "(none)") {
+        QTest::newRow(name) << argumente << datei << meldung;
+    };
+    const QString keineangaben =
+        u"Keine Angaben: bitte mindestens eine Eigenschaft (etwa --vorname), --spiel "
+        u"oder --datei angeben (Hilfe: fortolan-reihen --help)."_s;
+
+    // The call itself.
+    fall("nothing", {}, keineangaben);
+    fall("only --json and --heute", {u"--json"_s, u"--heute"_s, u"1.1.2024"_s}, keineangaben);
+    fall("unknown option", {u"--vorname"_s, u"abc"_s, u"--farbe"_s, u"rot"_s},
+         u"Unbekannte Option --farbe (Hilfe: fortolan-reihen --help)."_s);
+    fall("value missing at the end", {u"--json"_s, u"--vorname"_s}, u"Nach --vorname fehlt ein Wert."_s);
+    fall("value given to a switch", {u"--vorname"_s, u"abc"_s, u"--json=ja"_s},
+         u"--json nimmt keinen Wert an."_s);
+    fall("word without option", {u"abc"_s}, u"Unerwartetes Argument „abc“ (Optionen beginnen mit --)."_s);
+    fall("option twice", {u"--vorname"_s, u"abc"_s, u"--vorname"_s, u"abd"_s},
+         u"--vorname ist mehrfach angegeben."_s);
+    fall("switch twice", {u"--vorname"_s, u"abc"_s, u"--json"_s, u"--json"_s},
+         u"--json ist mehrfach angegeben."_s);
+    fall("empty value", {u"--vorname"_s, QString()}, u"--vorname braucht einen Wert, der nicht leer ist."_s);
+
+    // The data.
+    fall("day that does not exist", {u"--geburtstag"_s, u"31.02.1975"_s},
+         u"Ungültiges Datum für --geburtstag: „31.02.1975“."_s);
+    fall("birthday that is no date", {u"--vorname"_s, u"abc"_s, u"--geburtstag"_s, u"gestern"_s},
+         u"Ungültiges Datum für --geburtstag: „gestern“."_s);
+    fall("invalid --heute", {u"--vorname"_s, u"abc"_s, u"--heute"_s, u"32.1.2024"_s},
+         u"Ungültiges Datum für --heute: „32.1.2024“."_s);
+    fall("star signs without birthday", {u"--vorname"_s, u"abc"_s, u"--sternzeichen"_s},
+         u"--sternzeichen braucht einen gültigen --geburtstag."_s);
+    fall("only star signs", {u"--sternzeichen"_s}, u"--sternzeichen braucht einen gültigen --geburtstag."_s);
+    fall("shade without colour", {u"--vorname"_s, u"abc"_s, u"--haarart"_s, u"hell"_s},
+         u"--haarart gilt nur zusammen mit --haarfarbe."_s);
+    fall("third eye colour without the first", {u"--aug3"_s, u"blau"_s, u"--aug2"_s, u"grün"_s},
+         u"--aug2 gilt nur zusammen mit --augenfarbe."_s);
+    // 1900 gives the product 0: a single digit cannot be cut into twelve pieces.
+    fall("birthday in 1900 alone", {u"--geburtstag"_s, u"3.4.1900"_s, u"--heute"_s, u"14.12.2024"_s},
+         u"Aus diesen Angaben lässt sich keine Basiszahl ermitteln."_s);
+
+    // Games.
+    fall(
+        "game and data", {u"--spiel"_s, u"Anna"_s, u"--vorname"_s, u"abc"_s},
+        u"--spiel liest die gespeicherten Angaben des Spiels und lässt sich nicht mit --vorname verbinden."_s);
+    fall("game and star signs", {u"--sternzeichen"_s, u"--spiel"_s, u"Anna"_s},
+         u"--spiel liest die gespeicherten Angaben des Spiels und lässt sich nicht mit --sternzeichen "
+         u"verbinden."_s);
+    fall("unknown game", {u"--spiel"_s, u"Ann"_s}, u"Das Spiel „Ann“ gibt es nicht."_s);
+    fall("game in other letter case", {u"--spiel"_s, u"anna"_s}, u"Das Spiel „anna“ gibt es nicht."_s);
+    fall("game name with slash", {u"--spiel"_s, u"Anna/x"_s}, u"Ungültiger Spielname: „Anna/x“."_s);
+    fall("game name with bar", {u"--spiel"_s, u"Anna|Txtvorname"_s},
+         u"Ungültiger Spielname: „Anna|Txtvorname“."_s);
+    fall("game name ..", {u"--spiel"_s, u".."_s}, u"Ungültiger Spielname: „..“."_s);
+    // A line end in a name must not make a second line.
+    fall("game name with line end", {u"--spiel"_s, u"An\nna"_s}, u"Ungültiger Spielname: „An?na“."_s);
+    fall("game without data", {u"--spiel"_s, u"Leer"_s},
+         u"Aus den Angaben des Spiels „Leer“ lässt sich keine Basiszahl ermitteln."_s);
+
+    // Tip files.
+    fall("file and data", {u"--datei"_s, pfad, u"--vorname"_s, u"abc"_s},
+         u"--datei lässt sich nur mit --json verbinden, nicht mit --vorname."_s, "x\r\n");
+    fall("file and game", {u"--spiel"_s, u"Anna"_s, u"--datei"_s, pfad},
+         u"--datei lässt sich nur mit --json verbinden, nicht mit --spiel."_s, "x\r\n");
+    fall("file and day", {u"--datei"_s, pfad, u"--heute"_s, u"1.1.2024"_s},
+         u"--datei lässt sich nur mit --json verbinden, nicht mit --heute."_s, "x\r\n");
+    fall("missing file", {u"--datei"_s, pfad}, u"Die Datei „%1“ gibt es nicht."_s.arg(pfad), keine);
+    fall("a folder", {u"--datei"_s, datenpfad() + u"Familie"_s},
+         u"„%1“ ist keine Datei."_s.arg(datenpfad() + u"Familie"_s), keine);
+    fall("empty file", {u"--datei"_s, pfad}, u"Die Datei „%1“ enthält keine Tippzeile."_s.arg(pfad), "");
+    fall("only line ends", {u"--datei"_s, pfad, u"--json"_s},
+         u"Die Datei „%1“ enthält keine Tippzeile."_s.arg(pfad), "\r\n\n\r\r\n");
+    QByteArray binaer;
+    for (int b = 0; b < 256; ++b)
+        binaer += char(b);
+    fall("binary", {u"--datei"_s, pfad},
+         u"Die Datei „%1“ ist keine Tippdatei: sie enthält Steuerzeichen."_s.arg(pfad), binaer);
+    fall("a tab in a line", {u"--datei"_s, pfad},
+         u"Die Datei „%1“ ist keine Tippdatei: sie enthält Steuerzeichen."_s.arg(pfad),
+         "}{{zwx\twsusorokojdl\r\n");
+    fall("larger than 1 MiB", {u"--datei"_s, pfad},
+         u"Die Datei „%1“ ist keine Tippdatei: sie ist größer als 1 MiB."_s.arg(pfad),
+         QByteArray((1 << 20) + 1, 'x'));
+}
+
+void TestReihenaufruf::errorsGiveOneGermanLine() {
+    QFETCH(QStringList, argumente);
+    QFETCH(QByteArray, datei);
+    QFETCH(QString, meldung);
+    speichern(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
+    speichern(u"Leer"_s, {});
+    if (datei != "(none)")
+        schreibe(tippdatei(), datei);
+    schreibe(datenpfad() + u"Familie/andere.txt"_s, "bleibt");
+
+    const Lauf lauf = starten(argumente);
+
+    QVERIFY(lauf.beendet);
+    QCOMPARE(lauf.status, 2);
+    QCOMPARE(lauf.ausgabe, QByteArray());
+    QCOMPARE(QString::fromUtf8(lauf.fehler), u"fortolan-reihen: "_s + meldung + u'\n');
+    // No reader deletes anything in the game's folder.
+    QCOMPARE(lesen(datenpfad() + u"Familie/andere.txt"_s), QByteArray("bleibt"));
+    if (datei != "(none)")
+        QCOMPARE(lesen(tippdatei()), datei);
+}
+
+void TestReihenaufruf::failedOutputIsAnError() {
+    if (!QFile::exists(u"/dev/full"_s))
+        QSKIP("no /dev/full here");
+    const Lauf lauf = starten({u"--vorname"_s, u"abc"_s}, u"/dev/full"_s);
+
+    QVERIFY(lauf.beendet);
+    QCOMPARE(lauf.status, 2);
+    QCOMPARE(QString::fromUtf8(lauf.fehler), u"fortolan-reihen: Die Ausgabe lässt sich nicht schreiben.\n"_s);
+}
+
+void TestReihenaufruf::helpInGerman_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::newRow("--help") << QStringList{u"--help"_s};
+    QTest::newRow("-h") << QStringList{u"-h"_s};
+    QTest::newRow("help beside data") << QStringList{u"--vorname"_s, u"abc"_s, u"--help"_s};
+}
+
+void TestReihenaufruf::helpInGerman() {
+    QFETCH(QStringList, argumente);
+
+    const Lauf lauf = starten(argumente);
+
+    QVERIFY(lauf.beendet);
+    QCOMPARE(lauf.status, 0);
+    QCOMPARE(lauf.fehler, QByteArray());
+    const QString hilfe = QString::fromUtf8(lauf.ausgabe);
+    QVERIFY2(hilfe.startsWith(u"Aufruf: fortolan-reihen "_s), qPrintable(hilfe));
+    for (const QString& option :
+         {u"--vorname TEXT"_s, u"--nachname TEXT"_s, u"--geburtsort TEXT"_s, u"--geburtstag DATUM"_s,
+          u"--geschlecht TEXT"_s, u"--haarfarbe TEXT"_s, u"--haarart TEXT"_s, u"--augenfarbe TEXT"_s,
+          u"--aug2 TEXT"_s, u"--aug3 TEXT"_s, u"--sternzeichen"_s, u"--heute DATUM"_s, u"--spiel NAME"_s,
+          u"--datei PFAD"_s, u"--json"_s, u"-h, --help"_s})
+        QVERIFY2(hilfe.contains(u"\n  "_s + option + u' '), qPrintable(option));
+    // The stored hair shade without colour and the answer the program gives for it.
+    QVERIFY(hilfe.contains(u"gilt als mit \"Nein\" beantwortet"_s));
+    QVERIFY(hilfe.contains(u"Rückgabewert: 0 bei Erfolg, 2 bei einem Fehler"_s));
+    for (const QString& englisch : {u"Usage"_s, u"Options:"_s, u"Displays"_s, u"Arguments"_s})
+        QVERIFY2(!hilfe.contains(englisch), qPrintable(englisch));
+}
+
+FORTOLAN_KERNTEST_MAIN(TestReihenaufruf)
+#include "tst_reihenaufruf.moc"

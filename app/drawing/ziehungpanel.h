@@ -8,21 +8,11 @@
 #include <functional>
 
 class QFrame;
+class Umbruchlabel;
 class Klickbild;
 namespace persdaten {
 class Daten;
 }
-
-// A word-wrapping label whose runs of six and more blanks break the line, as the
-// drawing's texts expect; text() keeps the caption exactly as it was set.
-class Umbruchlabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent* ereignis) override;
-};
 
 // The drawing panel: the introduction, the button whose caption carries the run's
 // state, the frame with the status line, the two bars and the six balls, the

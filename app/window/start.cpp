@@ -16,6 +16,7 @@
 #include "window/klickbild.h"
 #include "window/menuepfad.h"
 #include "window/stil.h"
+#include "window/umbruchlabel.h"
 #include "window/version.h"
 
 #include <QApplication>

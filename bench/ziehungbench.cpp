@@ -10,6 +10,7 @@
 #include "store/spielliste.h"
 #include "store/spielpanel.h"
 #include "window/start.h"
+#include "window/umbruchlabel.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -62,7 +62,9 @@ void Tipppanel::zeigen(const std::array<QString, 12>& reihen) {
 void Tipppanel::tippanzeig() {
     lotto::zeilenlesen(u"/die12.txt"_s);
     if (lotto::abbruch) {
-        // Rows of another game or an earlier file are not left standing.
+        // Rows of another game or an earlier file are not left standing, neither on the
+        // panel nor for the print link, which would print them under this game's name.
+        lotto::tippreihen = {};
         zeigen({});
         return;
     }

@@ -266,8 +266,10 @@ void Ziehungpanel::lauf() {
                 gesamtanzeige(gesamtstand, true);
                 return !ereignisse();
             });
-        if (ausgang == Phasenende::verlassen)
+        if (ausgang == Phasenende::verlassen) {
+            verlassen();
             return;
+        }
         if (ausgang == Phasenende::abgebrochen) {
             ende();
             return;
@@ -298,8 +300,10 @@ void Ziehungpanel::lauf() {
     };
     if (!halt)
         auslosung(nummern, halt, gesamtstand, lotto::tippreihen, rueckrufe);
-    if (!lotto::abbruch && ziehlblallg->isVisible())
+    if (!lotto::abbruch && ziehlblallg->isVisible()) {
+        verlassen();
         return;
+    }
     if (lotto::abbruch) {
         ende();
         return;
@@ -355,6 +359,13 @@ void Ziehungpanel::ende() {
         return;
     Lblweiterzutipps->show();
     ziehlblallg->show();
+}
+
+void Ziehungpanel::verlassen() {
+    // Left behind by the path and stopped by the introduction: the button no longer
+    // offers to cancel what no longer runs.
+    if (Lblweiterzutipps->text() == abbrechen)
+        Lblweiterzutipps->setText(beginnen);
 }
 
 void Ziehungpanel::abbruchaufraeumen() {

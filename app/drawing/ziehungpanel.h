@@ -68,6 +68,8 @@ private:
     // The common end of a run: End, cancel or completion.
     void ende();
     void abbruchaufraeumen();
+    // The run leaves at once because the introduction is shown again.
+    void verlassen();
     void uebergabe();
     void kugelnzeigen();
     void phasenbalken(double twips);

@@ -7,6 +7,8 @@ namespace {
 // Start and the items up to the one linstat names; at 11 only Start.
 QList<qint16> punktebis(qint16 linstat) {
     QList<qint16> punkte{0};
+    if (linstat == 11)
+        return punkte;
     for (qint16 n = 1; n <= linstat && n <= 4; ++n)
         punkte.append(n);
     return punkte;

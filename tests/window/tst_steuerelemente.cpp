@@ -14,6 +14,12 @@ struct Ort {
 
 constexpr double pxprocm = 96.0 / 2.54;
 
+// A place inside a frame, given in twips (1/1440 inch), in centimetres.
+Ort twips(double links, double oben, double breite, double hoehe) {
+    const auto cm = [](double t) { return t < 0 ? t : t * 2.54 / 1440.0; };
+    return {cm(links), cm(oben), cm(breite), cm(hoehe)};
+}
+
 // Within a pixel of where the centimetres put it.
 bool nahe(int px, double cm) {
     return qAbs(px - cm * pxprocm) <= 1.0;
@@ -50,14 +56,19 @@ void TestSteuerelemente::placeFontAndColour_data() {
     QTest::addColumn<bool>("fett");
     QTest::addColumn<bool>("unterstrichen");
     QTest::addColumn<QColor>("farbe"); // invalid: no colour given
+    QTest::addColumn<bool>("kursiv");
+    QTest::addColumn<QColor>("grund"); // invalid: not given; transparent: fills no background
 
     const QColor grau(155, 172, 191);
     const QColor lila(128, 128, 255);
     const QColor keine;
+    const QColor blau(0, 0, 192);
+    const QColor durchsichtig(Qt::transparent);
+    const QColor schwarz(0, 0, 0);
     const auto zeile = [&](const char* name, Ort ort, const char* familie, double punkt, bool fett,
-                           bool unterstrichen, QColor farbe) {
+                           bool unterstrichen, QColor farbe, bool kursiv = false, QColor grund = QColor()) {
         QTest::newRow(name) << QString::fromUtf8(name) << ort << QString::fromUtf8(familie) << punkt << fett
-                            << unterstrichen << farbe;
+                            << unterstrichen << farbe << kursiv << grund;
     };
 
     // The main window.
@@ -121,6 +132,54 @@ void TestSteuerelemente::placeFontAndColour_data() {
     zeile("lblbasiszahl", {5.08, 8.68, 4.05, 0.45}, "Arial", 9.75, true, true, lila);
     zeile("lblbasiszurück", {11.01, 8.68, 2.35, 0.45}, "Arial", 9.75, true, true, lila);
     zeile("persdatenlblweiter", {7.62, 9.74, 3.62, 0.45}, "Arial", 9.75, true, true, lila);
+    // The drawing panel; the frame's controls in twips from the frame.
+    zeile("Lblweiterzutipps", {7.41, 9.74, 3.84, 0.53}, "Arial", 9.75, true, true, lila);
+    zeile("Frmziehung", {5.08, 3.6, 8.31, 5.66}, "", 0, false, false, keine, false, schwarz);
+    zeile("statusinf", twips(0, 0, 4695, 240), "", 0, false, false, lila, false, durchsichtig);
+    zeile("statusobermittel", twips(0, 240, 4665, 100), "", 0, false, false, keine, false, blau);
+    zeile("statusinfgroß", twips(1560, 2880, 2415, 255), "", 0, false, false, lila, false, durchsichtig);
+    zeile("statusobergroß", twips(585, 2850, -1, 255), "", 0, false, false, lila, false, blau);
+    zeile("statusinfproz", twips(4080, 0, -1, -1), "", 0, false, false, keine);
+    zeile("ziehlblallg", {5.5, 3.81, 7.22, 5.11}, "Arial", 11.25, false, false, lila, false, durchsichtig);
+    zeile("Lblziehungfertig1", {3.81, 4.45, 10.82, 0.5}, "Arial", 12, false, false, lila, false,
+          durchsichtig);
+    zeile("Lblziehungfertig2", {3.81, 5.08, 10.82, 0.5}, "Arial", 12, false, false, lila, false,
+          durchsichtig);
+    zeile("Lblziehungfertig3", {3.81, 5.72, 10.82, 0.5}, "Arial", 12, false, false, lila, false,
+          durchsichtig);
+    zeile("Lblziehungfertig5", {3.81, 6.35, 10.82, 0.5}, "Arial", 12, true, false, lila, false, durchsichtig);
+    zeile("Lblziehungfertig6", {3.81, 6.99, 10.82, 0.5}, "Arial", 12, false, false, lila, false,
+          durchsichtig);
+    zeile("Lblziehungfertig4", {3.81, 7.62, 10.82, 0.5}, "Arial", 12, true, false, lila, false, durchsichtig);
+    // "Die Zwölf": rows 1 to 6 on the left, 7 to 12 on the right, 360 twips apart.
+    zeile("Frmtipps", {4.23, 4.45, 10.16, 3.76}, "", 0, false, false, keine, false, schwarz);
+    zeile("Lbltipp1", twips(0, 0, 3015, 255), "Courier New", 12, true, false, lila, false, durchsichtig);
+    zeile("Lbltipp2", twips(0, 360, 3015, 255), "Courier New", 12, true, false, lila, false, durchsichtig);
+    zeile("Lbltipp3", twips(0, 720, 3015, 255), "Courier New", 12, true, false, lila, false, durchsichtig);
+    zeile("Lbltipp4", twips(0, 1080, 3015, 255), "Courier New", 12, true, false, lila, false, durchsichtig);
+    zeile("Lbltipp5", twips(0, 1440, 3015, 255), "Courier New", 12, true, false, lila, false, durchsichtig);
+    zeile("Lbltipp6", twips(0, 1800, 3015, 255), "Courier New", 12, true, false, lila, false, durchsichtig);
+    zeile("Lbltipp7", twips(3060, 0, 2775, 255), "Courier New", 12, true, false, lila, false, durchsichtig);
+    zeile("Lbltipp8", twips(3060, 360, 2775, 255), "Courier New", 12, true, false, lila, false, durchsichtig);
+    zeile("Lbltipp9", twips(3060, 720, 2775, 255), "Courier New", 12, true, false, lila, false, durchsichtig);
+    zeile("Lbltipp10", twips(3060, 1080, 2775, 255), "Courier New", 12, true, false, lila, false,
+          durchsichtig);
+    zeile("Lbltipp11", twips(3060, 1440, 2775, 255), "Courier New", 12, true, false, lila, false,
+          durchsichtig);
+    zeile("Lbltipp12", twips(3060, 1800, 2775, 255), "Courier New", 12, true, false, lila, false,
+          durchsichtig);
+    zeile("tippslabel", {6.35, 3.39, 5.53, 0.87}, "Arial", 18, true, false, lila, true, durchsichtig);
+    zeile("tippsdruck", {6.77, 8.89, 5.53, 0.53}, "Arial", 9.75, true, true, lila, false, durchsichtig);
+    // The about panel: the frame in the system's button-text colour, its contents from the frame.
+    zeile("frmimpressum", {5.50, 3.39, 7.22, 6.16}, "", 0, false, false, keine, false,
+          QGuiApplication::palette().color(QPalette::ButtonText));
+    zeile("lblimpresszurück", {8.68, 9.74, 1.08, 0.53}, "Arial", 9.75, true, true, lila, false, durchsichtig);
+    zeile("Label7", {1.06, 0.00, 4.05, 0.45}, "Arial", 9.75, false, false, lila, false, durchsichtig);
+    zeile("Lblversion", {5.08, 0.00, 0.87, 0.45}, "Arial", 9.75, true, false, lila, false, durchsichtig);
+    zeile("Label6", {0.64, 0.64, 5.74, 0.53}, "Arial", 9.75, true, true, blau, false, durchsichtig);
+    zeile("begrüßlbl7", {1.48, 1.06, 4.89, 0.45}, "Arial", 9, false, false, lila, false, durchsichtig);
+    zeile("Label2", {1.27, 4.87, 4.68, 0.87}, "Arial", 9.75, false, false, lila, false, durchsichtig);
+    zeile("Label3", {2.33, 5.71, 2.14, 0.53}, "Arial", 9.75, true, true, blau, false, durchsichtig);
 }
 
 void TestSteuerelemente::placeFontAndColour() {
@@ -131,13 +190,16 @@ void TestSteuerelemente::placeFontAndColour() {
     QFETCH(bool, fett);
     QFETCH(bool, unterstrichen);
     QFETCH(QColor, farbe);
+    QFETCH(bool, kursiv);
+    QFETCH(QColor, grund);
 
     Fensterfixture f;
     QVERIFY(f.laden());
     QWidget* w = f.fenster->steuerelement(name);
     QVERIFY(w);
     const QRect r = w->geometry();
-    QVERIFY2(nahe(r.x(), ort.links) && nahe(r.y(), ort.oben) && nahe(r.width(), ort.breite) &&
+    QVERIFY2(nahe(r.x(), ort.links) && nahe(r.y(), ort.oben) &&
+                 (ort.breite < 0 || nahe(r.width(), ort.breite)) &&
                  (ort.hoehe < 0 || nahe(r.height(), ort.hoehe)),
              qPrintable(ortstext(r)));
     if (!familie.isEmpty()) {
@@ -146,10 +208,16 @@ void TestSteuerelemente::placeFontAndColour() {
         QCOMPARE(w->font().pixelSize(), qRound(punkt * 96.0 / 72.0));
         QCOMPARE(w->font().bold(), fett);
         QCOMPARE(w->font().underline(), unterstrichen);
-        QVERIFY(!w->font().italic());
+        QCOMPARE(w->font().italic(), kursiv);
     }
     if (farbe.isValid())
         QCOMPARE(w->palette().color(QPalette::Active, QPalette::WindowText), farbe);
+    if (grund == QColor(Qt::transparent)) {
+        QVERIFY(!w->autoFillBackground());
+    } else if (grund.isValid()) {
+        QVERIFY(w->autoFillBackground());
+        QCOMPARE(w->palette().color(QPalette::Active, QPalette::Window), grund);
+    }
 }
 
 void TestSteuerelemente::frameProceduresNameExistingControls_data() {
@@ -178,6 +246,12 @@ void TestSteuerelemente::frameProceduresNameExistingControls_data() {
                                                    u"lblsternplanet"_s, u"Lblsterntierkreis"_s,
                                                    u"lblsternelement"_s}
                                     << 1;
+    QTest::newRow("ziehungframe") << QStringList{u"Lblweiterzutipps"_s, u"statusinf"_s,
+                                                 u"statusinfgroß"_s,    u"statusinfproz"_s,
+                                                 u"statusobergroß"_s,   u"statusobermittel"_s,
+                                                 u"Frmziehung"_s}
+                                  << 2;
+    QTest::newRow("tippsframe") << QStringList{u"tippslabel"_s, u"tippsdruck"_s, u"Frmtipps"_s} << 3;
     QTest::newRow("impressframe") << QStringList{u"lblimpresszurück"_s, u"frmimpressum"_s} << 4;
 }
 

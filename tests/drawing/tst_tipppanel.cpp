@@ -1,0 +1,695 @@
+#include "drawing/druck.h"
+#include "drawing/tippdatei.h"
+#include "drawing/tipppanel.h"
+#include "fensterfixture.h"
+#include "store/spielliste.h"
+#include "store/spielpanel.h"
+#include "window/geb.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Reihen = std::array<QString, 12>;
+
+QString spielordner(const QString& spiel) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Fortolan/"_s + spiel;
+}
+
+QString tippdatei() {
+    return spielordner(u"Anna"_s) + u"/die12.txt"_s;
+}
+
+// The offset of the tip file's coding. Users' files were written with it, so a file coded
+// by hand with it must read as the program's own.
+constexpr int versatz = 126;
+
+// A line of decoded values, position by position, coded by hand: code = versatz - value - position.
+QByteArray zeileaus(const QList<int>& werte) {
+    QByteArray zeile;
+    for (qsizetype i = 0; i < werte.size(); ++i) {
+        const qsizetype code = versatz - werte[i] - (i + 1);
+        Q_ASSERT(code >= 0 && code <= 255 && code != '\r' && code != '\n');
+        zeile.append(static_cast<char>(code));
+    }
+    return zeile;
+}
+
+// The values of a Tipptext: digits as they are, blanks and commas 0.
+QList<int> werte(const QString& tipptext) {
+    QList<int> liste;
+    for (const QChar z : tipptext)
+        liste.append(z.isDigit() ? z.digitValue() : 0);
+    return liste;
+}
+
+QByteArray kodiert(const QString& tipptext) {
+    return zeileaus(werte(tipptext));
+}
+
+// Lines each ended by CR LF, as the run writes them.
+QByteArray datei(const QList<QByteArray>& zeilen) {
+    QByteArray inhalt;
+    for (const QByteArray& z : zeilen)
+        inhalt += z + "\r\n";
+    return inhalt;
+}
+
+const Reihen zwoelfreihen{u" 3,17,22,30,41,49,"_s, u" 1, 2, 3,14,25,49,"_s, u" 7,14,21,28,35,42,"_s,
+                          u"10,11,12,13,14,15,"_s, u" 2, 9,16,23,30,37,"_s, u" 5,15,25,35,45,49,"_s,
+                          u" 8,18,28,38,40,48,"_s, u" 4, 6, 8,10,12,14,"_s, u"20,21,22,23,24,25,"_s,
+                          u" 1,11,21,31,41,44,"_s, u"19,29,33,36,39,46,"_s, u"44,45,46,47,48,49,"_s};
+const Reihen andereihen{u" 1, 2, 3, 4, 5, 6,"_s, u" 1, 2, 3, 4, 5, 7,"_s, u" 1, 2, 3, 4, 5,17,"_s,
+                        u" 1, 2, 3, 4, 5,49,"_s, u" 1, 2, 3, 4, 6, 7,"_s, u" 1,45,46,47,48,49,"_s,
+                        u" 2, 3, 4, 5, 6, 7,"_s, u" 6, 7,17,32,39,40,"_s, u"44,45,46,47,48,49,"_s,
+                        u" 9,19,29,39,40,41,"_s, u"11,22,33,34,35,36,"_s, u"12,13,14,15,16,17,"_s};
+
+QStringList liste(const Reihen& reihen) {
+    return QStringList(reihen.begin(), reihen.end());
+}
+
+// The first rows, then empty labels up to twelve.
+QStringList aufzwoelf(QStringList texte) {
+    while (texte.size() < 12)
+        texte.append(QString());
+    return texte;
+}
+
+const QString fragetext = u"Sie haben Ihre Tippreihen nicht an Ihrem Geburtstag erstellt.\r"
+                          u"Möchten Sie diese trotzdem ausdrucken?"_s;
+const QString druckertext = u"Der ausgewählte Drucker konnte nicht gefunden werden.\r"
+                            u"Der Druck erfolgt immer auf den Standarddrucker.\r"
+                            u"Bitte prüfen Sie, ob der Drucker am Rechner angeschlossen ist (LPT1),\r"
+                            u"bzw. er als Netzwerkdrucker online ist."_s;
+const QString schlechtereihen =
+    u"Diese Tippreihen wurde unter Ausschluss wichtigster Angaben ermittelt. Der Eindruck, dass diese "
+    u"Tippreihen schlecht sind, ist richtig. Bitte lassen Sie sich Ihre Tippreihen unter Einbeziehung der "
+    u"Sterne ermitteln. Nur dann können diese Tippreihen auch Ihre Tippreihen sein. Wir empfehlen: "
+    u"Vervollständigen Sie Ihre Angaben unter \"Daten\" und starten die Ziehung neu."_s;
+const QColor druckfarbe(155, 172, 191);
+
+// What the page showed at the moment it went to the printer.
+struct Seite {
+    QStringList reihen;
+    QString fuss;
+    QList<QColor> farben;
+    QImage bild;
+};
+
+// Stands in for the printer: looks at the page being printed and prints it to a PDF file.
+struct Druckerersatz {
+    QList<Seite> seiten;
+    bool drucker = true;
+    QString pdf = testheim() + u"/seite.pdf"_s;
+
+    Druckerersatz() {
+        QFile::remove(pdf);
+        druckseite::setzedruckerquelle([this] {
+            Seite s;
+            for (QWidget* w : QApplication::allWidgets()) {
+                auto* d = qobject_cast<druck*>(w);
+                if (!d)
+                    continue;
+                for (QLabel* l : d->Lbltipp)
+                    s.reihen.append(l->text());
+                s.fuss = d->Lblermitteltam->text();
+                for (QLabel* l : d->findChildren<QLabel*>())
+                    s.farben.append(l->palette().color(QPalette::WindowText));
+                s.bild = QImage(druck::seitengroesse, QImage::Format_RGB32);
+                QPainter maler(&s.bild);
+                d->malen(maler, QRectF(QPointF(0, 0), QSizeF(druck::seitengroesse)));
+            }
+            seiten.append(s);
+            if (!drucker)
+                return std::unique_ptr<QPrinter>();
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(pdf);
+            return p;
+        });
+    }
+    ~Druckerersatz() { druckseite::setzedruckerquelle({}); }
+
+    int pdfseiten() const {
+        QFile f(pdf);
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        return int(QString::fromLatin1(f.readAll()).count(QRegularExpression(u"/Type\\s*/Page(?![s\\w])"_s)));
+    }
+};
+
+int farbpunkte(const QImage& bild, const QColor& farbe, const QRect& bereich) {
+    int anzahl = 0;
+    const QRect r = bereich.intersected(bild.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            anzahl += bild.pixelColor(x, y) == farbe ? 1 : 0;
+    return anzahl;
+}
+
+// The game Anna with stored data; the main window brought to "Die Zwölf" as the user gets
+// there: Start, Spiel, "Spiel beginnen", Daten, "weiter zur Ziehung", Ziehung, Die Zwölf.
+struct Zwoelffixture : Fensterfixture {
+    Zwoelffixture() {
+        QDir().mkpath(spielordner(u"Anna"_s));
+        spielliste::feldspeichern(u"Anna"_s, u"Txtvorname"_s, u"abc"_s);
+    }
+
+    // A birthday with the star signs ticked; an empty one leaves both out.
+    static void geburtstag(const QString& text) {
+        if (text.isEmpty())
+            return;
+        const QList<QPair<QString, QString>> felder{
+            {u"Txtgeburtstag"_s, text},          {u"Txthorochin"_s, u"Tiger"_s},
+            {u"Txthoroeuro"_s, u"Wassermann"_s}, {u"Txthoroplanet"_s, u"Uranus"_s},
+            {u"Txthorohaus"_s, u"Elfte"_s},      {u"Txthoroelement"_s, u"Luft"_s}};
+        for (const auto& [feld, wert] : felder)
+            spielliste::feldspeichern(u"Anna"_s, feld, wert);
+    }
+
+    void bisziehung() {
+        QVERIFY(laden());
+        QApplication::setActiveWindow(fenster.get());
+        klick("lblstart_klick");
+        klick("lblopt_klick");
+        auto* liste = fenster->spielpanel().Lstteilnehmer;
+        liste->setCurrentIndex(liste->findText(u"Anna"_s));
+        klick("optlblweiter");
+        klick("lblpersdaten_klick");
+        klick("persdatenlblweiter");
+        QCOMPARE(pfad().linstat, qint16(3));
+    }
+
+    // The drawing panel finds the rows and moves on; then "Die Zwölf".
+    void zwoelf() {
+        klick("lblziehung_klick");
+        QCOMPARE(pfad().linstat, qint16(4));
+        klick("lbltipps_klick");
+        QVERIFY(element("Frmtipps")->isVisible());
+    }
+
+    void bisanzeige(const QByteArray& inhalt, const QString& geburtstagstext = u"5.2.1975"_s) {
+        geburtstag(geburtstagstext);
+        bisziehung();
+        QCOMPARE(sterne(), !geburtstagstext.isEmpty());
+        QFile f(tippdatei());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        f.close();
+        zwoelf();
+    }
+
+    bool sterne() { return static_cast<QCheckBox*>(element("Chhoroskop"))->isChecked(); }
+
+    QStringList labels() {
+        QStringList texte;
+        for (int j = 1; j <= 12; ++j)
+            texte.append(static_cast<QLabel*>(element(qPrintable(u"Lbltipp%1"_s.arg(j))))->text());
+        return texte;
+    }
+
+    static bool hinweissichtbar() { return gebfenster() && gebfenster()->isVisible(); }
+
+    // Rows made without star signs hide the print link; the panel shown anew brings it back.
+    void drucklinkzurueck() {
+        if (element("tippsdruck")->isVisible())
+            return;
+        klick("lblimpress");
+        klick("lblimpresszurück");
+        QVERIFY(element("tippsdruck")->isVisible());
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Reihen)
+
+class TestTipppanel : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init() {
+        testdatenleeren();
+        lotto::abbruch = false;
+        lotto::tippreihen = {};
+    }
+    void cleanup() {
+        if (geb* g = gebfenster())
+            delete g;
+    }
+
+    void runFileShownInTwoColumns_data();
+    void runFileShownInTwoColumns();
+    void rowsOfACompletedDrawing();
+    void hintAndPrintLink_data();
+    void hintAndPrintLink();
+    void secondClickReadsAgain_data();
+    void secondClickReadsAgain();
+    void failedReadShowsNoRows_data();
+    void failedReadShowsNoRows();
+    void handEditedFile_data();
+    void handEditedFile();
+    void birthdayQuestion_data();
+    void birthdayQuestion();
+    void printedPageThroughTheLink();
+    void noPrinterShowsBox_data();
+    void noPrinterShowsBox();
+};
+
+void TestTipppanel::initTestCase() {
+    // No print system answers in the test's home: the default printer is none.
+    qputenv("CUPS_SERVER", QFile::encodeName(testheim() + u"/kein-cups.sock"_s));
+}
+
+void TestTipppanel::runFileShownInTwoColumns_data() {
+    QTest::addColumn<Reihen>("geschrieben");
+    QTest::addColumn<QStringList>("gezeigt");
+
+    QTest::newRow("twelve rows") << zwoelfreihen << liste(zwoelfreihen);
+    QTest::newRow("other twelve rows") << andereihen << liste(andereihen);
+    Reihen gleich;
+    gleich.fill(u" 3,17,22,30,41,49,"_s);
+    QTest::newRow("one row twelve times") << gleich << liste(gleich);
+    // A row the walk did not meet is an empty line; the rows after it move up by one.
+    Reihen luecke = zwoelfreihen;
+    luecke[4].clear();
+    QStringList aufgerueckt = liste(zwoelfreihen);
+    aufgerueckt.removeAt(4);
+    QTest::newRow("row 5 not met") << luecke << aufzwoelf(aufgerueckt);
+    QTest::newRow("no row met") << Reihen{} << aufzwoelf({});
+}
+
+void TestTipppanel::runFileShownInTwoColumns() {
+    QFETCH(Reihen, geschrieben);
+    QFETCH(QStringList, gezeigt);
+
+    Zwoelffixture f;
+    Zwoelffixture::geburtstag(u"5.2.1975"_s);
+    f.bisziehung();
+    QVERIFY(ziehung::tippdateischreiben(spielordner(u"Anna"_s), geschrieben));
+    f.zwoelf();
+
+    QCOMPARE(f.labels(), gezeigt);
+    QCOMPARE(liste(lotto::tippreihen), gezeigt);
+    QVERIFY(!lotto::abbruch);
+    // Rows 1 to 6 down the left column, 7 to 12 down the right one, 360 twips apart.
+    for (int j = 1; j <= 12; ++j) {
+        QWidget* l = f.element(qPrintable(u"Lbltipp%1"_s.arg(j)));
+        QCOMPARE(l->parentWidget(), f.element("Frmtipps"));
+        QCOMPARE(l->pos(), QPoint(j <= 6 ? 0 : 3060 / 15, 360 * ((j - 1) % 6) / 15));
+        QVERIFY(l->isVisible());
+    }
+    // The file is only read.
+    QVERIFY(QFile::exists(tippdatei()));
+}
+
+void TestTipppanel::rowsOfACompletedDrawing() {
+    Zwoelffixture f;
+    f.bisziehung();
+    f.klick("lblziehung_klick");
+    f.klick("Lblweiterzutipps");
+    QCOMPARE(static_cast<QLabel*>(f.element("Lblweiterzutipps"))->text(), u"zu den Fortolan"_s);
+    QCOMPARE(QFileInfo(tippdatei()).size(), 240);
+    f.klick("Lblweiterzutipps");
+    QCOMPARE(f.pfad().linstat, qint16(4));
+    if (geb* g = gebfenster())
+        delete g;
+    f.klick("Lbltipps_klickalt");
+
+    // The ordinals of "abc" without star signs, row by row: 2, 94, 116, 1310, 10155, 5, 10, 575,
+    // 4545, 1, 21, 266.
+    QCOMPARE(f.labels(),
+             (QStringList{u" 1, 2, 3, 4, 5, 7,"_s, u" 1, 2, 3, 4, 7,14,"_s, u" 1, 2, 3, 4, 7,36,"_s,
+                          u" 1, 2, 3, 5,14,18,"_s, u" 1, 2, 3,17,38,39,"_s, u" 1, 2, 3, 4, 5,10,"_s,
+                          u" 1, 2, 3, 4, 5,15,"_s, u" 1, 2, 3, 4,20,40,"_s, u" 1, 2, 3, 9,10,35,"_s,
+                          u" 1, 2, 3, 4, 5, 6,"_s, u" 1, 2, 3, 4, 5,26,"_s, u" 1, 2, 3, 4,11,28,"_s}));
+    QVERIFY(Zwoelffixture::hinweissichtbar());
+}
+
+void TestTipppanel::hintAndPrintLink_data() {
+    QTest::addColumn<QString>("geburtstag"); // with the star signs ticked; empty: neither
+    QTest::newRow("star signs ticked") << u"5.2.1975"_s;
+    QTest::newRow("star signs not ticked") << QString();
+}
+
+void TestTipppanel::hintAndPrintLink() {
+    QFETCH(QString, geburtstag);
+    const bool sterne = !geburtstag.isEmpty();
+    Zwoelffixture f;
+    lotto::hinweisnum = 42;
+    QList<QByteArray> zeilen;
+    for (const QString& r : zwoelfreihen)
+        zeilen.append(kodiert(r));
+    f.bisanzeige(datei(zeilen), geburtstag);
+
+    // The rows are shown either way.
+    QCOMPARE(f.labels(), liste(zwoelfreihen));
+    QCOMPARE(f.element("tippsdruck")->isVisible(), sterne);
+    QVERIFY(f.element("tippslabel")->isVisible());
+    QCOMPARE(Zwoelffixture::hinweissichtbar(), !sterne);
+    if (sterne) {
+        QCOMPARE(lotto::hinweisnum, qint16(42));
+        return;
+    }
+    QCOMPARE(lotto::hinweisnum, qint16(6));
+    geb* g = gebfenster();
+    QCOMPARE(g->lbl1->text(), u"Hinweis für schlechte Tippreihen"_s);
+    QCOMPARE(g->lbl2->text(), u"von Ihrem"_s);
+    QCOMPARE(g->lbl3->text(), schlechtereihen);
+    // The hint does not block the window.
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestTipppanel::secondClickReadsAgain_data() {
+    QTest::addColumn<QString>("geburtstag");
+    QTest::newRow("star signs ticked") << u"5.2.1975"_s;
+    QTest::newRow("star signs not ticked") << QString();
+}
+
+void TestTipppanel::secondClickReadsAgain() {
+    QFETCH(QString, geburtstag);
+    const bool sterne = !geburtstag.isEmpty();
+    Zwoelffixture f;
+    Zwoelffixture::geburtstag(geburtstag);
+    f.bisziehung();
+    QVERIFY(ziehung::tippdateischreiben(spielordner(u"Anna"_s), zwoelfreihen));
+    f.zwoelf();
+    QCOMPARE(f.labels(), liste(zwoelfreihen));
+    if (!sterne) {
+        QTest::mouseClick(gebfenster()->persdatenlblweiter, Qt::LeftButton);
+        QVERIFY(!Zwoelffixture::hinweissichtbar());
+    }
+
+    QVERIFY(ziehung::tippdateischreiben(spielordner(u"Anna"_s), andereihen));
+    f.beine.clear();
+    f.klick("Lbltipps_klickalt");
+
+    QCOMPARE(f.labels(), liste(andereihen));
+    QCOMPARE(liste(lotto::tippreihen), liste(andereihen));
+    QCOMPARE(Zwoelffixture::hinweissichtbar(), !sterne);
+    QCOMPARE(f.element("tippsdruck")->isVisible(), sterne);
+    QVERIFY(f.beine.isEmpty());
+    QCOMPARE(f.pfad().linstat, qint16(4));
+    QCOMPARE(f.pfad().klicknum, qint16(4));
+}
+
+void TestTipppanel::failedReadShowsNoRows_data() {
+    QTest::addColumn<int>("fall");
+    QTest::addColumn<bool>("geleert"); // the game's folder emptied
+    QTest::newRow("file removed") << 0 << true;
+    QTest::newRow("a folder in its place") << 1 << true;
+    // The flag set before: no rows, but the file is read and stays.
+    QTest::newRow("stop flag already set") << 2 << false;
+}
+
+void TestTipppanel::failedReadShowsNoRows() {
+    QFETCH(int, fall);
+    QFETCH(bool, geleert);
+
+    Zwoelffixture f;
+    f.bisziehung();
+    QVERIFY(ziehung::tippdateischreiben(spielordner(u"Anna"_s), zwoelfreihen));
+    f.zwoelf();
+    QCOMPARE(f.labels(), liste(zwoelfreihen));
+    QTest::mouseClick(gebfenster()->persdatenlblweiter, Qt::LeftButton);
+
+    const QString notiz = spielordner(u"Anna"_s) + u"/notiz.txt"_s;
+    QFile n(notiz);
+    QVERIFY(n.open(QIODevice::WriteOnly));
+    n.close();
+    if (fall == 0 || fall == 1)
+        QVERIFY(QFile::remove(tippdatei()));
+    if (fall == 1)
+        QVERIFY(QDir().mkdir(tippdatei()));
+    if (fall == 2)
+        lotto::abbruch = true;
+
+    f.klick("lbltipps_klick");
+
+    QCOMPARE(f.labels(), aufzwoelf({}));
+    QVERIFY(lotto::abbruch);
+    QCOMPARE(QFile::exists(notiz), !geleert);
+    QCOMPARE(QFile::exists(tippdatei()), fall != 0);
+    // No hint for rows that are not shown; the panel itself stands.
+    QVERIFY(!Zwoelffixture::hinweissichtbar());
+    QVERIFY(f.element("Frmtipps")->isVisible());
+
+    // The print link prints what is shown: no rows of an earlier display.
+    Druckerersatz drucker;
+    QVERIFY(f.element("tippsdruck")->isVisible());
+    f.klick("tippsdruck");
+    QCOMPARE(drucker.seiten.size(), 1);
+    QCOMPARE(drucker.seiten.first().reihen, aufzwoelf({}));
+    QCOMPARE(drucker.seiten.first().fuss, u"Tippreihen aus dem Spiel: Anna"_s);
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
+    QVERIFY(lotto::abbruch);
+}
+
+void TestTipppanel::handEditedFile_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QStringList>("gezeigt");
+
+    QList<QByteArray> normal;
+    for (const QString& r : zwoelfreihen)
+        normal.append(kodiert(r));
+    const QStringList rest = liste(zwoelfreihen).mid(1);
+    const auto mitersterzeile = [&](const QByteArray& erste) {
+        QList<QByteArray> zeilen = normal;
+        zeilen[0] = erste;
+        return datei(zeilen);
+    };
+
+    QTest::newRow("coded by hand") << datei(normal) << liste(zwoelfreihen);
+    // The row 3, 17, 22, 30, 41, 49 as its bytes.
+    QTest::newRow("bytes of a written row")
+        << mitersterzeile(
+               QByteArray("\x7d\x79\x7b\x79\x72\x78\x75\x74\x75\x71\x73\x72\x6d\x6f\x6f\x6a\x64\x6c"))
+        << QStringList{u" 3,17,22,30,41,49,"_s} + rest;
+    QTest::newRow("units value 12") << mitersterzeile(zeileaus({0, 12, 0, 1, 7, 0}))
+                                    << QStringList{u" 12,17,"_s} + rest;
+    QTest::newRow("value 100") << mitersterzeile(zeileaus({0, 100, 0})) << QStringList{u" 100,"_s} + rest;
+    QTest::newRow("negative at a comma's place")
+        << mitersterzeile(zeileaus({0, 3, -2, 1, 7, 0})) << QStringList{u" 3-217,"_s} + rest;
+    QTest::newRow("digit at a blank's place")
+        << mitersterzeile(zeileaus({5, 3, 0})) << QStringList{u"53,"_s} + rest;
+    QTest::newRow("zero at every place")
+        << mitersterzeile(zeileaus(QList<int>(18, 0))) << QStringList{u" 0, 0, 0, 0, 0, 0,"_s} + rest;
+    QTest::newRow("one character") << mitersterzeile(zeileaus({7})) << QStringList{u"7"_s} + rest;
+    QTest::newRow("ninety characters")
+        << mitersterzeile(zeileaus(QList<int>(90, 0))) << QStringList{u" 0,"_s.repeated(30)} + rest;
+    // 5000 times 'z' (122): the values run 3, 2, 1, 0, -1, ..., -4996.
+    QString lang = u"321 "_s;
+    for (int w = 1; w <= 4996; ++w)
+        lang += u'-' + QString::number(w);
+    QTest::newRow("5000 characters") << mitersterzeile(QByteArray(5000, 'z')) << QStringList{lang} + rest;
+    // Bytes of any value; only CR and LF end a line.
+    QTest::newRow("binary bytes") << datei({QByteArray("\x00\xff\x7f\x01", 4), QByteArray("\x80\x1a\x09"),
+                                            QByteArray("\x7d"), QByteArray("\x7d\x7b\x7b")})
+                                  << aufzwoelf({u"125-131-4121"_s, u"-398114"_s, u" "_s, u" 1,"_s});
+    QTest::newRow("line ends of every kind")
+        << normal[0] + "\n" + normal[1] + "\r" + normal[2] + "\r\n\r\n" + normal[3] + "\n\n\r" + normal[4]
+        << aufzwoelf(liste(zwoelfreihen).mid(0, 5));
+    QTest::newRow("no line end after the last")
+        << normal[0] + "\r\n" + normal[1] << aufzwoelf(liste(zwoelfreihen).mid(0, 2));
+    QTest::newRow("three lines") << datei(normal.mid(0, 3)) << aufzwoelf(liste(zwoelfreihen).mid(0, 3));
+    QList<QByteArray> fuenfzehn = normal;
+    fuenfzehn += {kodiert(andereihen[0]), kodiert(andereihen[1]), kodiert(andereihen[2])};
+    QTest::newRow("fifteen lines") << datei(fuenfzehn) << liste(zwoelfreihen);
+    QList<QByteArray> viele;
+    for (int i = 0; i < 150; ++i)
+        viele.append(kodiert(i < 12 ? andereihen[i] : zwoelfreihen[i % 12]));
+    QTest::newRow("150 lines") << datei(viele) << liste(andereihen);
+    QTest::newRow("empty file") << QByteArray() << aufzwoelf({});
+    QTest::newRow("only line ends") << QByteArray("\r\n\r\n\n\r") << aufzwoelf({});
+}
+
+void TestTipppanel::handEditedFile() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QStringList, gezeigt);
+
+    Zwoelffixture f;
+    f.bisanzeige(inhalt);
+
+    QCOMPARE(f.labels(), gezeigt);
+    QCOMPARE(liste(lotto::tippreihen), gezeigt);
+    QVERIFY(!lotto::abbruch);
+    QVERIFY(QFile::exists(tippdatei()));
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
+}
+
+void TestTipppanel::birthdayQuestion_data() {
+    QTest::addColumn<QString>("geburtstag"); // empty: none
+    QTest::addColumn<QDate>("heute");
+    QTest::addColumn<QString>("erstelldat"); // null: no key
+    QTest::addColumn<bool>("gefragt");
+    QTest::addColumn<bool>("ja");
+    QTest::addColumn<bool>("gedruckt");
+
+    const QDate heute(2026, 12, 15);
+    const QString keiner;
+    QTest::newRow("made on this year's birthday")
+        << u"5.2.1975"_s << heute << u"05.02.2026"_s << false << false << true;
+    QTest::newRow("this year's birthday, written short")
+        << u"5.2.1975"_s << heute << u"5.2.2026"_s << false << false << true;
+    QTest::newRow("earlier year's birthday, Ja")
+        << u"5.2.1975"_s << heute << u"05.02.2025"_s << true << true << true;
+    QTest::newRow("earlier year's birthday, Nein")
+        << u"5.2.1975"_s << heute << u"05.02.2025"_s << true << false << false;
+    QTest::newRow("made the day after") << u"5.2.1975"_s << heute << u"06.02.2026"_s << true << true << true;
+    QTest::newRow("made today, not the birthday")
+        << u"5.2.1975"_s << heute << u"15.12.2026"_s << true << false << false;
+    QTest::newRow("no birthday") << QString() << heute << u"15.12.2026"_s << false << false << true;
+    QTest::newRow("no birthday, no creation date") << QString() << heute << keiner << false << false << true;
+    QTest::newRow("no creation date, Ja") << u"5.2.1975"_s << heute << keiner << true << true << true;
+    QTest::newRow("no creation date, Nein") << u"5.2.1975"_s << heute << keiner << true << false << false;
+    QTest::newRow("creation date not a date")
+        << u"5.2.1975"_s << heute << u"gestern"_s << true << false << false;
+    QTest::newRow("creation date reads nicht bekannt")
+        << u"5.2.1975"_s << heute << u"nicht bekannt"_s << true << true << true;
+    QTest::newRow("creation date a day that does not exist")
+        << u"5.2.1975"_s << heute << u"30.02.2026"_s << true << false << false;
+    QTest::newRow("29 February, year without it, made the 28th")
+        << u"29.2.1976"_s << heute << u"28.02.2026"_s << true << false << false;
+    QTest::newRow("29 February, year without it, made the 1st of March")
+        << u"29.2.1976"_s << heute << u"01.03.2026"_s << true << true << true;
+    QTest::newRow("29 February in a leap year")
+        << u"29.2.1976"_s << QDate(2028, 12, 15) << u"29.02.2028"_s << false << false << true;
+}
+
+void TestTipppanel::birthdayQuestion() {
+    QFETCH(QString, geburtstag);
+    QFETCH(QDate, heute);
+    QFETCH(QString, erstelldat);
+    QFETCH(bool, gefragt);
+    QFETCH(bool, ja);
+    QFETCH(bool, gedruckt);
+
+    Zwoelffixture f;
+    f.uhr.tag = heute;
+    QList<QByteArray> zeilen;
+    for (const QString& r : zwoelfreihen)
+        zeilen.append(kodiert(r));
+    f.bisanzeige(datei(zeilen), geburtstag);
+    f.drucklinkzurueck();
+    if (erstelldat.isNull())
+        spielliste::feldloeschen(u"Anna"_s, u"erstelldat"_s);
+    else
+        spielliste::feldspeichern(u"Anna"_s, u"erstelldat"_s, erstelldat);
+    Druckerersatz drucker;
+    f.meldungen.gezeigt.clear();
+    f.meldungen.antworten = {ja ? Meldung::Antwort::ja : Meldung::Antwort::nein};
+
+    f.klick("tippsdruck");
+
+    QCOMPARE(f.meldungen.gezeigt.size(), gefragt ? 1 : 0);
+    if (gefragt) {
+        const Meldung::Anfrage& frage = f.meldungen.gezeigt.first();
+        QCOMPARE(frage.text, fragetext);
+        QCOMPARE(frage.titel, u"Keine Geburtstagstipps"_s);
+        QCOMPARE(frage.knoepfe, Meldung::Knoepfe::janein);
+        QCOMPARE(frage.symbol, Meldung::Symbol::frage);
+    }
+    QCOMPARE(drucker.seiten.size(), gedruckt ? 1 : 0);
+    QCOMPARE(drucker.pdfseiten(), gedruckt ? 1 : 0);
+    if (gedruckt) {
+        QCOMPARE(drucker.seiten.first().reihen, liste(zwoelfreihen));
+        QCOMPARE(drucker.seiten.first().fuss, u"Tippreihen aus dem Spiel: Anna"_s);
+    }
+    // The creation date is only read.
+    QCOMPARE(spielliste::feldgespeichert(u"Anna"_s, u"erstelldat"_s),
+             erstelldat.isNull() ? std::optional<QString>() : std::optional<QString>(erstelldat));
+    QVERIFY(f.element("Frmtipps")->isVisible());
+}
+
+void TestTipppanel::printedPageThroughTheLink() {
+    Zwoelffixture f;
+    QList<QByteArray> zeilen;
+    for (const QString& r : zwoelfreihen)
+        zeilen.append(kodiert(r));
+    f.bisanzeige(datei(zeilen));
+    spielliste::feldspeichern(u"Anna"_s, u"erstelldat"_s, u"05.02.2026"_s);
+    Druckerersatz drucker;
+
+    f.klick("tippsdruck");
+
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
+    QCOMPARE(drucker.seiten.size(), 1);
+    QCOMPARE(drucker.pdfseiten(), 1);
+    const Seite& s = drucker.seiten.first();
+    QCOMPARE(s.reihen, liste(zwoelfreihen));
+    QCOMPARE(s.fuss, u"Tippreihen aus dem Spiel: Anna"_s);
+    // Every label of the page in the one print colour.
+    QCOMPARE(s.farben.size(), 15);
+    for (const QColor& c : s.farben)
+        QCOMPARE(c, druckfarbe);
+    // Painted: the footer at 600, 6360 twips, the first row at 480, 1200, and no design colour anywhere.
+    QVERIFY(farbpunkte(s.bild, druckfarbe, QRect(40, 424, 625, 17)) > 50);
+    QVERIFY(farbpunkte(s.bild, druckfarbe, QRect(32, 80, 313, 41)) > 100);
+    QCOMPARE(farbpunkte(s.bild, QColor(0, 0, 128), s.bild.rect()), 0);
+    QCOMPARE(farbpunkte(s.bild, QColor(128, 128, 255), s.bild.rect()), 0);
+    // The page never stays behind.
+    for (QWidget* w : QApplication::allWidgets())
+        QVERIFY(!qobject_cast<druck*>(w));
+}
+
+void TestTipppanel::noPrinterShowsBox_data() {
+    QTest::addColumn<int>("fall");
+    QTest::newRow("no default printer") << 0;
+    QTest::newRow("no printer") << 1;
+    QTest::newRow("printer refuses the job") << 2;
+    QTest::newRow("after the birthday question") << 3;
+}
+
+void TestTipppanel::noPrinterShowsBox() {
+    QFETCH(int, fall);
+    Zwoelffixture f;
+    QList<QByteArray> zeilen;
+    for (const QString& r : zwoelfreihen)
+        zeilen.append(kodiert(r));
+    f.bisanzeige(datei(zeilen));
+    spielliste::feldspeichern(u"Anna"_s, u"erstelldat"_s, fall == 3 ? u"04.02.2026"_s : u"05.02.2026"_s);
+    std::optional<Druckerersatz> drucker;
+    if (fall != 0)
+        drucker.emplace();
+    if (fall == 1 || fall == 3)
+        drucker->drucker = false;
+    if (fall == 2) {
+        drucker->pdf = testheim() + u"/kein/ordner/seite.pdf"_s;
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    }
+    f.meldungen.antworten = {Meldung::Antwort::ja};
+
+    f.klick("tippsdruck");
+
+    const int fragen = fall == 3 ? 1 : 0;
+    QCOMPARE(f.meldungen.gezeigt.size(), fragen + 1);
+    const Meldung::Anfrage& box = f.meldungen.gezeigt.last();
+    QCOMPARE(box.text, druckertext);
+    QCOMPARE(box.titel, u"Drucker nicht verfügbar"_s);
+    QCOMPARE(box.knoepfe, Meldung::Knoepfe::ok);
+    QCOMPARE(box.symbol, Meldung::Symbol::fehler);
+    // Nothing else changes, and the link can be clicked again.
+    QCOMPARE(f.labels(), liste(zwoelfreihen));
+    QVERIFY(f.element("tippsdruck")->isVisible());
+    QCOMPARE(f.pfad().linstat, qint16(4));
+    QVERIFY(f.fenster->isVisible());
+    if (fall == 2)
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    f.meldungen.antworten = {Meldung::Antwort::ja};
+    f.klick("tippsdruck");
+    QCOMPARE(f.meldungen.gezeigt.size(), 2 * (fragen + 1));
+    QCOMPARE(f.meldungen.gezeigt.last().titel, u"Drucker nicht verfügbar"_s);
+}
+
+FORTOLAN_TEST_MAIN(TestTipppanel)
+#include "tst_tipppanel.moc"

@@ -1,4 +1,4 @@
-#include "window/bilder.h"
+#include "basis/bilder.h"
 #include "window/start.h"
 
 #include <QApplication>

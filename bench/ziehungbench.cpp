@@ -5,12 +5,12 @@
 //
 // Usage: bench_ziehung [kurz]   (kurz: only the run without star signs)
 
+#include "basis/umbruchlabel.h"
 #include "drawing/ziehungpanel.h"
 #include "lotto.h"
 #include "store/spielliste.h"
 #include "store/spielpanel.h"
 #include "window/start.h"
-#include "window/umbruchlabel.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "druck.h"
 
+#include "basis/bilder.h"
+#include "basis/einheiten.h"
+#include "basis/schrift.h"
+#include "basis/stil.h"
 #include "meldung.h"
 #include "produkt.h"
-#include "window/bilder.h"
-#include "window/einheiten.h"
-#include "window/schrift.h"
-#include "window/stil.h"
 
 #include <QLabel>
 #include <QPainter>

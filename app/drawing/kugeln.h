@@ -1,7 +1,7 @@
 #pragma once
 
+#include "basis/zufall.h"
 #include "drawing/phasen.h"
-#include "drawing/zufall.h"
 
 #include <QString>
 #include <array>

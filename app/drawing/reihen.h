@@ -1,5 +1,7 @@
 #pragma once
 
+#include "personal/basiszahl.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -11,7 +13,7 @@ namespace ziehung {
 // Six numbers 1..49, strictly ascending.
 using Reihe = std::array<int, 6>;
 
-inline constexpr qint32 reihenzahl = 13'983'816;
+inline constexpr qint32 reihenzahl = basiszahl::reihenzahl;
 
 // Whether the six numbers form a row: 1 <= a < b < ... < f <= 49.
 bool istreihe(const Reihe& reihe);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/uhr.h"
+#include "basis/uhr.h"
 
 #include <QByteArray>
 #include <QString>

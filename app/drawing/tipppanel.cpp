@@ -1,5 +1,10 @@
 #include "tipppanel.h"
 
+#include "basis/einheiten.h"
+#include "basis/klickbild.h"
+#include "basis/schrift.h"
+#include "basis/stil.h"
+#include "basis/uhr.h"
 #include "drawing/druck.h"
 #include "drawing/tippdatei.h"
 #include "lotto.h"
@@ -8,11 +13,6 @@
 #include "personal/persdaten.h"
 #include "store/datenordner.h"
 #include "store/spielliste.h"
-#include "window/einheiten.h"
-#include "window/klickbild.h"
-#include "window/schrift.h"
-#include "window/stil.h"
-#include "window/uhr.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -63,7 +63,9 @@ void Tipppanel::tippanzeig() {
     lotto::zeilenlesen(u"/die12.txt"_s);
     if (lotto::abbruch) {
         // Rows of another game or an earlier file are not left standing, neither on the
-        // panel nor for the print link, which would print them under this game's name.
+        // panel nor for the print link, which would print them under this game's name;
+        // with nothing to print, the link goes too.
+        tippsdruck->hide();
         lotto::tippreihen = {};
         zeigen({});
         return;

@@ -48,6 +48,11 @@ public:
     // A run is under way (its handler is on the stack).
     bool laeuft() const { return m_laeuft; }
 
+    static const QString beschriftungbeginnen;
+    static const QString beschriftungabbrechen;
+    static const QString beschriftungfortolan;
+    // The button offers to cancel: a run is under way.
+    bool abbrechenangeboten() const;
     static const QString einfuehrung;
     static const QString abschluss;
 
@@ -81,4 +86,6 @@ private:
     persdaten::Daten& m_daten;
     ziehung::Kugeln m_kugeln;
     bool m_laeuft = false;
+    // "Ziehung beginnen" was clicked while a run left behind was still unwinding.
+    bool m_nochmal = false;
 };

@@ -225,6 +225,9 @@ QDate Daten::geburtstagdiesesjahr() {
     if (!datum::gueltig(text(Txtgeburtstag), m_heute()))
         return QDate();
     datumswert();
+    // A birthday that datumswert refused leaves only the parts of an earlier one.
+    if (text(Txtgeburtstag).isEmpty())
+        return QDate();
     return QDate(m_heute().year(), monatwert.toInt(), tagwert.toInt());
 }
 

@@ -1,14 +1,14 @@
 #include "persdatenpanel.h"
 
+#include "basis/einheiten.h"
+#include "basis/klickbild.h"
+#include "basis/schrift.h"
+#include "basis/stil.h"
+#include "basis/uhr.h"
 #include "lotto.h"
 #include "meldung.h"
 #include "store/datenordner.h"
 #include "store/spielliste.h"
-#include "window/einheiten.h"
-#include "window/klickbild.h"
-#include "window/schrift.h"
-#include "window/stil.h"
-#include "window/uhr.h"
 
 #include <QCheckBox>
 #include <QComboBox>

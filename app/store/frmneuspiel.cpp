@@ -1,10 +1,10 @@
 #include "frmneuspiel.h"
 
-#include "window/bilder.h"
-#include "window/einheiten.h"
-#include "window/klickbild.h"
-#include "window/schrift.h"
-#include "window/stil.h"
+#include "basis/bilder.h"
+#include "basis/einheiten.h"
+#include "basis/klickbild.h"
+#include "basis/schrift.h"
+#include "basis/stil.h"
 
 #include <QLabel>
 #include <QLineEdit>

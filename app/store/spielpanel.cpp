@@ -1,15 +1,15 @@
 #include "spielpanel.h"
 
+#include "basis/einheiten.h"
+#include "basis/klickbild.h"
+#include "basis/schrift.h"
+#include "basis/stil.h"
 #include "lotto.h"
 #include "meldung.h"
 #include "store/datenordner.h"
 #include "store/frmneuspiel.h"
 #include "store/spielliste.h"
 #include "store/spielordnermeldung.h"
-#include "window/einheiten.h"
-#include "window/klickbild.h"
-#include "window/schrift.h"
-#include "window/stil.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uhr.h"
+#include "basis/uhr.h"
 
 #include <QtGlobal>
 #include <array>

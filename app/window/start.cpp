@@ -1,5 +1,10 @@
 #include "start.h"
 
+#include "basis/bilder.h"
+#include "basis/einheiten.h"
+#include "basis/klickbild.h"
+#include "basis/stil.h"
+#include "basis/umbruchlabel.h"
 #include "drawing/tipppanel.h"
 #include "drawing/ziehungpanel.h"
 #include "lotto.h"
@@ -8,15 +13,10 @@
 #include "produkt.h"
 #include "store/spielpanel.h"
 #include "versionsnummern.h"
-#include "window/bilder.h"
-#include "window/einheiten.h"
 #include "window/geb.h"
 #include "window/impresspanel.h"
 #include "window/impressum.h"
-#include "window/klickbild.h"
 #include "window/menuepfad.h"
-#include "window/stil.h"
-#include "window/umbruchlabel.h"
 #include "window/version.h"
 
 #include <QApplication>
@@ -270,8 +270,8 @@ void start::impressschliessen() {
     impressframe(false);
     m_pfad->aussehen(Menuepfad::ueber, false);
     m_impressoffen = false;
-    const bool laeuft = m_ziehungpanel->Lblweiterzutipps->text() == u"Ziehung abbrechen"_s;
-    const impressum::Schritte s = impressum::schliessen(m_pfad->linstat, m_pfad->klicknum, laeuft);
+    const impressum::Schritte s =
+        impressum::schliessen(m_pfad->linstat, m_pfad->klicknum, m_ziehungpanel->abbrechenangeboten());
     impresspanelzeigen(int(s.panel), true);
     for (const qint16 punkt : s.punkte)
         m_pfad->zeigen(punkt, true);

@@ -47,7 +47,6 @@ public:
     // The about item: opens the about panel; "zurück" closes it.
     void impressoeffnen();
     void impressschliessen();
-    bool impressoffen() const { return m_impressoffen; }
 
     // Set by Ende; a running drawing closes the window when it sees it.
     bool endeklick = false;

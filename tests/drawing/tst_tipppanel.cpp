@@ -444,14 +444,9 @@ void TestTipppanel::failedReadShowsNoRows() {
     QVERIFY(!Zwoelffixture::hinweissichtbar());
     QVERIFY(f.element("Frmtipps")->isVisible());
 
-    // The print link prints what is shown: no rows of an earlier display.
-    Druckerersatz drucker;
-    QVERIFY(f.element("tippsdruck")->isVisible());
-    f.klick("tippsdruck");
-    QCOMPARE(drucker.seiten.size(), 1);
-    QCOMPARE(drucker.seiten.first().reihen, aufzwoelf({}));
-    QCOMPARE(drucker.seiten.first().fuss, u"Tippreihen aus dem Spiel: Anna"_s);
-    QVERIFY(f.meldungen.gezeigt.isEmpty());
+    // With no rows there is nothing to print: the link is gone, and no earlier rows are left for it.
+    QVERIFY(!f.element("tippsdruck")->isVisible());
+    QCOMPARE(lotto::tippreihen, (std::array<QString, 12>{}));
     QVERIFY(lotto::abbruch);
 }
 

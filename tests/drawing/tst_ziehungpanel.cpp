@@ -130,6 +130,12 @@ private slots:
     void hintChosenByBirthday();
     void enteringWithAndWithoutTipFile();
     void unwritableTipFileIsReported();
+    void missingGameFolderIsReported();
+    void rowsOfAnOutdatedBaseNumberAreNotWritten();
+    void anotherGamesRowsStayOnDisplay();
+    void runKeepsItsStarSigns();
+    void textsOfTheIntroductionAndCompletion();
+    void ballsLook();
 };
 
 void TestZiehungpanel::wholeRunWithoutStarSigns() {
@@ -171,7 +177,9 @@ void TestZiehungpanel::wholeRunWithoutStarSigns() {
     QCOMPARE(f.knopf(), u"zu den Fortolan"_s);
     QVERIFY(f.element("Lblweiterzutipps")->isVisible());
     QVERIFY(!f.element("Frmziehung")->isVisible());
-    QCOMPARE(f.label("ziehlblallg")->text(), Ziehungpanel::abschluss);
+    QVERIFY(f.label("ziehlblallg")
+                ->text()
+                .startsWith(u"Das Ermitteln Ihrer zwölf Glücksreihen ist abgeschlossen."_s));
     QVERIFY(f.element("ziehlblallg")->isVisible());
     QCOMPARE(gespeichertereihen(u"Anna"_s), reihentexte(abcnummern));
     QCOMPARE(QFileInfo(spielordner(u"Anna"_s) + u"/die12.txt"_s).size(), 240);
@@ -245,7 +253,7 @@ void TestZiehungpanel::cancel() {
     QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
     QVERIFY(f.element("Lblweiterzutipps")->isVisible());
     QVERIFY(f.element("ziehlblallg")->isVisible());
-    QCOMPARE(f.label("ziehlblallg")->text(), Ziehungpanel::einfuehrung);
+    QVERIFY(f.label("ziehlblallg")->text().startsWith(u"Das Ermitteln Ihrer Fortolan kann beginnen."_s));
     QVERIFY(!f.element("Frmziehung")->isVisible());
     for (const char* kugel : {"lblziehzahl", "Lblziehzahl2", "Lblziehzahl6"})
         QVERIFY(!f.element(kugel)->isVisible());
@@ -337,6 +345,10 @@ void TestZiehungpanel::gameDeletedDuringTheRunGetsNothing() {
     QVERIFY(geloescht);
     QVERIFY(!QFileInfo::exists(spielordner(u"Anna"_s)));
     QVERIFY(einstellungen::abschnittlesen(u"Fortolan"_s, u"Liste"_s).isEmpty());
+    // Nothing was tried, so nothing is reported, and the run offers no way on for a game that is gone.
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
+    QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
+    QVERIFY(!f.element("Lblweiterzutipps")->isVisible());
 }
 
 void TestZiehungpanel::reenteringThePanelEndsTheOldRunFirst() {
@@ -362,15 +374,13 @@ void TestZiehungpanel::reenteringThePanelEndsTheOldRunFirst() {
     };
     f.beginnen();
     QVERIFY(gewechselt);
+    // Not inside the old run: it left first, without writing, and then Bert's run started.
     QVERIFY(!zweiterlauf);
-    // The old run left without writing; the panel offers Bert's run.
     QVERIFY(!QFile::exists(spielordner(u"Anna"_s) + u"/die12.txt"_s));
-    QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
-    QVERIFY(f.element("ziehlblallg")->isVisible());
-    b.aktion = {};
-    f.beginnen();
     QCOMPARE(gespeichertereihen(u"Bert"_s), reihentexte(abcnummern));
-    QVERIFY(!QFile::exists(spielordner(u"Anna"_s) + u"/die12.txt"_s));
+    QCOMPARE(f.knopf(), u"zu den Fortolan"_s);
+    QCOMPARE(f.label("ziehlblallg")->text().left(57),
+             u"Das Ermitteln Ihrer zwölf Glücksreihen ist abgeschlossen."_s);
 }
 
 void TestZiehungpanel::hintChosenByBirthday_data() {
@@ -420,7 +430,7 @@ void TestZiehungpanel::enteringWithAndWithoutTipFile() {
         // Without a tip file the game's folder is emptied first.
         QVERIFY(!fremd.exists());
         QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
-        QCOMPARE(f.label("ziehlblallg")->text(), Ziehungpanel::einfuehrung);
+        QVERIFY(f.label("ziehlblallg")->text().startsWith(u"Das Ermitteln Ihrer Fortolan kann beginnen."_s));
         for (const char* name : {"Lblziehungfertig1", "Lblziehungfertig4"})
             QVERIFY(!f.element(name)->isVisible());
         f.beginnen();
@@ -461,6 +471,164 @@ void TestZiehungpanel::unwritableTipFileIsReported() {
     QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"erstelldat"_s), u"nicht gesetzt"_s);
     QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
     QVERIFY(f.element("ziehlblallg")->isVisible());
+}
+
+void TestZiehungpanel::missingGameFolderIsReported() {
+    Ziehfixture::spielanlegen(u"Anna"_s, nurabc);
+    Ziehfixture f;
+    f.oeffnen(u"Anna"_s);
+    // The folder went missing (or could never be made): the rows cannot be written.
+    QVERIFY(QDir(spielordner(u"Anna"_s)).removeRecursively());
+    f.beginnen();
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    QVERIFY(f.meldungen.gezeigt.first().text.contains(spielordner(u"Anna"_s) + u"/die12.txt"_s));
+    QCOMPARE(f.meldungen.gezeigt.first().titel, u"Tippreihen nicht gespeichert"_s);
+    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"erstelldat"_s), u"nicht gesetzt"_s);
+    QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
+}
+
+void TestZiehungpanel::rowsOfAnOutdatedBaseNumberAreNotWritten() {
+    Ziehfixture::spielanlegen(u"Anna"_s, tigerabc);
+    Ziehfixture f;
+    f.oeffnen(u"Anna"_s);
+    bool geaendert = false;
+    Beobachter b;
+    b.aktion = [&] {
+        if (geaendert || !f.label("statusinf")->text().startsWith(u"Analyse für das"_s))
+            return;
+        geaendert = true;
+        // The same game's data change while its run goes on behind the path.
+        f.klick("lblpersdaten_klick");
+        auto* vorname = static_cast<QLineEdit*>(f.element("Txtvorname"));
+        vorname->setFocus();
+        QTest::keyClicks(vorname, u"x"_s);
+        f.klick("persdatenlblweiter");
+    };
+    f.beginnen();
+    QVERIFY(geaendert);
+    QVERIFY(spielliste::feldlesen(u"Anna"_s, u"Txtbasiszahl"_s) != u"7111010501120"_s);
+    QVERIFY(!QFile::exists(spielordner(u"Anna"_s) + u"/die12.txt"_s));
+    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"erstelldat"_s), u"nicht gesetzt"_s);
+    // Entering the panel offers a run for the new data.
+    f.klick("lblziehung_klick");
+    QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
+    QVERIFY(!f.element("Lblziehungfertig1")->isVisible());
+}
+
+void TestZiehungpanel::anotherGamesRowsStayOnDisplay() {
+    Ziehfixture::spielanlegen(u"Anna"_s, tigerabc);
+    Ziehfixture::spielanlegen(u"Bert"_s, nurabc);
+    // Bert has rows already: those of the first name abc.
+    std::array<QString, 12> bertreihen;
+    const QStringList texte = reihentexte(abcnummern);
+    for (int r = 0; r < 12; ++r)
+        bertreihen[r] = texte[r];
+    spielliste::feldspeichern(u"Bert"_s, u"Txtbasiszahl"_s, u"618"_s);
+    QVERIFY(ziehung::tippdateischreiben(spielordner(u"Bert"_s), bertreihen));
+    Ziehfixture f;
+    f.oeffnen(u"Anna"_s);
+    bool gewechselt = false;
+    Beobachter b;
+    b.aktion = [&] {
+        if (gewechselt || !f.label("statusinf")->text().startsWith(u"Gezogen wird Tipp Nr: 2"_s))
+            return;
+        gewechselt = true;
+        f.bisdaten(u"Bert"_s);
+        f.klick("persdatenlblweiter");
+        f.klick("lblziehung_klick");
+        f.klick("lbltipps_klick");
+    };
+    f.beginnen();
+    QVERIFY(gewechselt);
+    // Anna's run wrote Anna's rows; the display and what would print stay Bert's.
+    QCOMPARE(gespeichertereihen(u"Anna"_s), reihentexte(tigernummern));
+    QStringList gezeigt;
+    for (int n = 1; n <= 12; ++n)
+        gezeigt.append(f.label(QStringLiteral("Lbltipp%1").arg(n).toUtf8().constData())->text());
+    QCOMPARE(gezeigt, texte);
+    QCOMPARE(QStringList(lotto::tippreihen.begin(), lotto::tippreihen.end()), texte);
+}
+
+void TestZiehungpanel::runKeepsItsStarSigns() {
+    Ziehfixture::spielanlegen(u"Anna"_s, tigerabc);
+    Ziehfixture::spielanlegen(u"Bert"_s, nurabc);
+    Ziehfixture f;
+    f.oeffnen(u"Anna"_s);
+    bool gewechselt = false;
+    double hausanfang = 0;
+    double elementanfang = 0;
+    QStringList phasentexte;
+    Beobachter b;
+    b.aktion = [&] {
+        const QString text = f.label("statusinf")->text();
+        if (phasentexte.isEmpty() || phasentexte.last() != text) {
+            phasentexte.append(text);
+            if (text.startsWith(u"Analyse"_s))
+                hausanfang = f.uhr.jetzt;
+            if (text.startsWith(u"Einbeziehung"_s))
+                elementanfang = f.uhr.jetzt;
+        }
+        if (!gewechselt && text.startsWith(u"Zahlen"_s)) {
+            gewechselt = true;
+            // Bert's data, without star signs, are loaded into the panel meanwhile.
+            f.bisdaten(u"Bert"_s);
+        }
+    };
+    f.beginnen();
+    QVERIFY(gewechselt);
+    QVERIFY(phasentexte.contains(u"Analyse für das Elfte Haus präzisieren..."_s));
+    QVERIFY(phasentexte.contains(u"Abgleich der Tippreihen zum Planeten Uranus ..."_s));
+    // The Haus phase kept the pace of star signs: 70 steps of 0.2 s.
+    QVERIFY2(elementanfang - hausanfang >= 13.9, qPrintable(QString::number(elementanfang - hausanfang)));
+}
+
+void TestZiehungpanel::textsOfTheIntroductionAndCompletion() {
+    const QString einfuehrung =
+        u"Das Ermitteln Ihrer Fortolan kann beginnen. Durch Gewichtung aller Tippreihen anhand Ihrer "
+        u"persönlichen "
+        u"Angaben werden die ausgeschlossen, welche keine Chance auf  Gewinn haben und die favorisiert, "
+        u"welche "
+        u"Ihrer eigenen Matrix zugeordnet werden können. Dieses Ausschließen schlechter und das Aufwerten "
+        u"gewinnversprechender Tippreihen wird solange wiederholt, bis Ihre zwölf Tippreihen ermittelt wurden."_s;
+    const QString abschluss =
+        u"Das Ermitteln Ihrer zwölf Glücksreihen ist abgeschlossen."_s + QString(108, u' ') +
+        u"Klicken Sie auf"_s + QString(6, u' ') + u"\"zu den Fortolan\"."_s + QString(71, u' ') +
+        u"Mit der dann erscheinenden Schaltfläche"_s + QString(28, u' ') + u"\"Die Zwölf\""_s +
+        QString(25, u' ') + u"können Sie sich Ihre Tippreihen anzeigen anlassen."_s;
+    Ziehfixture::spielanlegen(u"Anna"_s, nurabc);
+    Ziehfixture f;
+    QVERIFY(f.laden());
+    // At start-up the label reads "Person" where the stored text has "Matrix".
+    QCOMPARE(f.label("ziehlblallg")->text(), QString(einfuehrung).replace(u"Matrix"_s, u"Person"_s));
+    f.klick("lblstart_klick");
+    f.bisdaten(u"Anna"_s);
+    f.klick("persdatenlblweiter");
+    f.klick("lblziehung_klick");
+    QCOMPARE(f.label("ziehlblallg")->text(), einfuehrung);
+    f.beginnen();
+    QCOMPARE(f.label("ziehlblallg")->text(), abschluss);
+}
+
+void TestZiehungpanel::ballsLook() {
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    for (const char* name :
+         {"lblziehzahl", "Lblziehzahl2", "Lblziehzahl3", "Lblziehzahl4", "Lblziehzahl5", "Lblziehzahl6"}) {
+        auto* l = static_cast<QLabel*>(f.element(name));
+        QVERIFY2(l, name);
+        QCOMPARE(l->parentWidget()->objectName(), u"Frmziehung"_s);
+        // 375 x 375 twips, a single-line border, Arial 12 bold in RGB 192, 192, 255, caption "0", centred.
+        QCOMPARE(l->size(), QSize(25, 25));
+        QCOMPARE(l->frameShape(), QFrame::Box);
+        QCOMPARE(l->lineWidth(), 1);
+        QCOMPARE(l->font().family(), u"Arial"_s);
+        QCOMPARE(l->font().pixelSize(), 16);
+        QVERIFY(l->font().bold());
+        QCOMPARE(l->palette().color(QPalette::WindowText), QColor(192, 192, 255));
+        QCOMPARE(l->text(), u"0"_s);
+        QCOMPARE(l->alignment(), Qt::AlignCenter);
+        QVERIFY(!l->autoFillBackground());
+    }
 }
 
 FORTOLAN_TEST_MAIN(TestZiehungpanel)

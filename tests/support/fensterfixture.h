@@ -1,10 +1,10 @@
 #pragma once
 
+#include "basis/klickbild.h"
 #include "beintabelle.h"
 #include "lotto.h"
 #include "skriptmeldung.h"
 #include "widgettest.h"
-#include "window/klickbild.h"
 #include "window/linienlauf.h"
 #include "window/menuepfad.h"
 #include "window/start.h"

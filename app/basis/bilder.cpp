@@ -1,8 +1,8 @@
 #include "bilder.h"
 
-#include "drawing/zufall.h"
-#include "window/einheiten.h"
-#include "window/schrift.h"
+#include "basis/einheiten.h"
+#include "basis/schrift.h"
+#include "basis/zufall.h"
 
 #include <QHash>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "schrift.h"
 
-#include "window/einheiten.h"
+#include "basis/einheiten.h"
 
 QFont schrift(const QString& familie, double punkt, bool fett, bool unterstrichen, bool kursiv) {
     QFont f(familie);

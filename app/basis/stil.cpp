@@ -1,7 +1,7 @@
 #include "stil.h"
 
-#include "window/klickbild.h"
-#include "window/schrift.h"
+#include "basis/klickbild.h"
+#include "basis/schrift.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -7,10 +7,13 @@
 #include "meldung.h"
 #include "produkt.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QStyle>
+#include <QTemporaryFile>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +32,26 @@ constexpr int rechtespalte = 5460;
 druckseite::Druckerquelle& quelle() {
     static druckseite::Druckerquelle q;
     return q;
+}
+
+// Hands a finished page to the print system's lp and takes its answer: a queue that
+// refuses jobs, a printer that is gone, or no lp at all is a failed print.
+bool lpauftrag(const QString& drucker, const QString& datei) {
+    QProcess lp;
+    lp.start(u"lp"_s, {u"-d"_s, drucker, u"-t"_s, u"Fortolan"_s, u"--"_s, datei});
+    if (!lp.waitForStarted(10000))
+        return false;
+    if (!lp.waitForFinished(60000)) {
+        lp.kill();
+        lp.waitForFinished(1000);
+        return false;
+    }
+    return lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0;
+}
+
+druckseite::Auftragsweg& auftrag() {
+    static druckseite::Auftragsweg weg = lpauftrag;
+    return weg;
 }
 
 QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, const QRect& ort,
@@ -123,22 +146,46 @@ bool druck::drucken() {
     const std::unique_ptr<QPrinter> drucker = quelle() ? quelle()() : druckseite::standarddrucker();
     if (!drucker)
         return false;
+    // Qt hands a page for a system printer to the print system without looking at the
+    // answer, so a queue that refuses jobs would count as printed: the page goes into a
+    // file of its own, which is handed over here and the answer looked at.
+    if (drucker->outputFormat() == QPrinter::NativeFormat)
+        return ueberdateidrucken(drucker->pageLayout(), drucker->printerName());
+    return seitemalen(*drucker);
+}
+
+bool druck::ueberdateidrucken(const QPageLayout& layout, const QString& druckername) {
+    QTemporaryFile datei(QDir::tempPath() + u"/fortolan-XXXXXX.pdf"_s);
+    if (!datei.open())
+        return false;
+    datei.close();
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(datei.fileName());
+    pdf.setPageLayout(layout);
+    pdf.setDocName(u"Fortolan"_s);
+    if (!seitemalen(pdf))
+        return false;
+    return auftrag()(druckername, datei.fileName());
+}
+
+bool druck::seitemalen(QPrinter& drucker) {
     // At its size on screen (96 per inch), in the top-left corner of the printable area;
     // smaller only when the paper cannot hold it.
-    const double punkte = drucker->resolution() / 96.0;
+    const double punkte = drucker.resolution() / 96.0;
     const QSizeF natuerlich = QSizeF(seitengroesse) * punkte;
-    const QSizeF platz = drucker->pageRect(QPrinter::DevicePixel).size();
+    const QSizeF platz = drucker.pageRect(QPrinter::DevicePixel).size();
     double faktor = 1.0;
     if (!platz.isEmpty())
         faktor = std::min({1.0, platz.width() / natuerlich.width(), platz.height() / natuerlich.height()});
 
     QPainter maler;
-    if (!maler.begin(drucker.get()))
+    if (!maler.begin(&drucker))
         return false;
     malen(maler, QRectF(QPointF(0, 0), natuerlich * faktor));
     if (!maler.end())
         return false;
-    const QPrinter::PrinterState zustand = drucker->printerState();
+    const QPrinter::PrinterState zustand = drucker.printerState();
     return zustand != QPrinter::Error && zustand != QPrinter::Aborted;
 }
 
@@ -146,6 +193,10 @@ namespace druckseite {
 
 void setzedruckerquelle(Druckerquelle neu) {
     quelle() = std::move(neu);
+}
+
+void setzeauftragsweg(Auftragsweg weg) {
+    auftrag() = weg ? std::move(weg) : Auftragsweg(lpauftrag);
 }
 
 std::unique_ptr<QPrinter> standarddrucker() {

@@ -31,13 +31,20 @@ public:
     void malen(QPainter& maler, const QRectF& ziel);
 
     // Prints the page as one page on the default printer. False when there is no
-    // printer, it cannot be opened, or the job fails.
+    // printer, it cannot be opened, the print system refuses the job, or the job fails.
     bool drucken();
+    // The way for a system printer: the page painted into a PDF file of its own, which the
+    // print system is handed; false when it refuses it.
+    bool ueberdateidrucken(const QPageLayout& layout, const QString& druckername);
 
     QLabel* drucklbl1 = nullptr;
     std::array<QLabel*, 12> Lbltipp{}; // index 0 is Lbltipp1
     QLabel* drucklbl2 = nullptr;
     QLabel* Lblermitteltam = nullptr;
+
+private:
+    // Paints the page onto the printer at its size on screen; false when that fails.
+    bool seitemalen(QPrinter& drucker);
 };
 
 namespace druckseite {
@@ -46,6 +53,10 @@ namespace druckseite {
 using Druckerquelle = std::function<std::unique_ptr<QPrinter>()>;
 // An empty source puts the default printer back.
 void setzedruckerquelle(Druckerquelle quelle);
+// How a page for a system printer, painted into a PDF file, reaches the print system:
+// true when it took the job. Tests put their own here; empty puts lp back.
+using Auftragsweg = std::function<bool(const QString& drucker, const QString& datei)>;
+void setzeauftragsweg(Auftragsweg weg);
 // The system's default printer; null when there is none.
 std::unique_ptr<QPrinter> standarddrucker();
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPageLayout>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSettings>
@@ -79,7 +80,10 @@ class TestDruck : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanup() { druckseite::setzedruckerquelle({}); }
+    void cleanup() {
+        druckseite::setzedruckerquelle({});
+        druckseite::setzeauftragsweg({});
+    }
 
     void pageAsLaidOut();
     void labelsAsLaidOut_data();
@@ -94,6 +98,8 @@ private slots:
     void printingGivesOnePdfPage();
     void printingFailureShowsBox_data();
     void printingFailureShowsBox();
+    void systemPrinterTakesTheFileOrRefusesIt_data();
+    void systemPrinterTakesTheFileOrRefusesIt();
 };
 
 void TestDruck::initTestCase() {
@@ -352,6 +358,40 @@ void TestDruck::printingFailureShowsBox() {
     QCOMPARE(waehrend.sichtbar, 0);
     QCOMPARE(seitenansehen().seiten, 0);
     QVERIFY(!QFile::exists(testheim() + u"/kein/ordner/seite.pdf"_s));
+}
+
+void TestDruck::systemPrinterTakesTheFileOrRefusesIt_data() {
+    QTest::addColumn<bool>("angenommen");
+    QTest::newRow("the queue takes the job") << true;
+    QTest::newRow("the queue refuses the job") << false;
+}
+
+void TestDruck::systemPrinterTakesTheFileOrRefusesIt() {
+    QFETCH(bool, angenommen);
+    QString drucker;
+    int seiten = -1;
+    QString datei;
+    druckseite::setzeauftragsweg([&](const QString& name, const QString& pfad) {
+        drucker = name;
+        datei = pfad;
+        QFile f(pfad);
+        if (f.open(QIODevice::ReadOnly)) {
+            const QString text = QString::fromLatin1(f.readAll());
+            seiten = int(text.count(QRegularExpression(u"/Type\\s*/Page(?![s\\w])"_s)));
+        }
+        return angenommen;
+    });
+    druck seite;
+    ziehung::Tippreihen reihen;
+    reihen.fill(u" 3,17,22,30,41,49,"_s);
+    seite.fuellen(reihen, u"Anna"_s);
+    QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10));
+    QCOMPARE(seite.ueberdateidrucken(a4, u"Buero"_s), angenommen);
+    // The print system was handed one page for the named printer; the file is gone afterwards.
+    QCOMPARE(drucker, u"Buero"_s);
+    QCOMPARE(seiten, 1);
+    QVERIFY(!QFile::exists(datei));
+    QVERIFY(!seite.isVisible());
 }
 
 FORTOLAN_TEST_MAIN(TestDruck)

@@ -50,7 +50,7 @@ Tipppanel::Tipppanel(QWidget& fenster, persdaten::Daten& daten)
 
 void Tipppanel::tippsframe(bool boolwert) {
     tippslabel->setVisible(boolwert);
-    tippsdruck->setVisible(boolwert);
+    tippsdruck->setVisible(boolwert && m_reihenda);
     Frmtipps->setVisible(boolwert);
 }
 
@@ -65,11 +65,13 @@ void Tipppanel::tippanzeig() {
         // Rows of another game or an earlier file are not left standing, neither on the
         // panel nor for the print link, which would print them under this game's name;
         // with nothing to print, the link goes too.
+        m_reihenda = false;
         tippsdruck->hide();
         lotto::tippreihen = {};
         zeigen({});
         return;
     }
+    m_reihenda = true;
     const QStringList anzeigtipps = ziehung::tippzeilendecodieren(lotto::zeilen);
     if (!m_daten.angekreuzt(persdaten::Chhoroskop)) {
         tippsdruck->hide();

@@ -42,4 +42,6 @@ public:
 private:
     QWidget& m_fenster;
     persdaten::Daten& m_daten;
+    // The last display found rows; without, the print link has nothing to print.
+    bool m_reihenda = true;
 };

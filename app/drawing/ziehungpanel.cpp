@@ -160,6 +160,18 @@ void Ziehungpanel::betreten() {
     ziehlblallg->show();
 }
 
+void Ziehungpanel::vorbereiten() {
+    if (!m_laeuft)
+        anbieten();
+}
+
+void Ziehungpanel::anbieten() {
+    const auto ordner = datenordner::spielordner(lotto::datenpfad, lotto::spielname);
+    const bool reihenda = ordner && tippdateivorhanden(*ordner);
+    Lblweiterzutipps->setText(reihenda ? beschriftungfortolan : beschriftungbeginnen);
+    ziehlblallg->setText(reihenda ? abschluss : einfuehrung);
+}
+
 void Ziehungpanel::weiterklick() {
     const QString beschriftung = Lblweiterzutipps->text();
     if (beschriftung == beschriftungfortolan) {

@@ -43,6 +43,9 @@ public:
     void hinweiseverbergen();
     // Entering the panel by the Ziehung item, after the path has moved.
     void betreten();
+    // The data of the current game were stored: the button and the text say what the
+    // panel offers now (rows already there, or a run), as "zurück" may show them.
+    void vorbereiten();
     // A click on the button, by its caption.
     void weiterklick();
     // A run is under way (its handler is on the stack).
@@ -73,6 +76,8 @@ private:
     // The common end of a run: End, cancel or completion.
     void ende();
     void abbruchaufraeumen();
+    // Caption and text for the current game: its rows, or a run.
+    void anbieten();
     // The run leaves at once because the introduction is shown again.
     void verlassen();
     void uebergabe();
@@ -86,6 +91,8 @@ private:
     persdaten::Daten& m_daten;
     ziehung::Kugeln m_kugeln;
     bool m_laeuft = false;
+    // The game the run under way (or the last one) was started for.
+    QString m_laufspiel;
     // "Ziehung beginnen" was clicked while a run left behind was still unwinding.
     bool m_nochmal = false;
 };

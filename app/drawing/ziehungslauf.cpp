@@ -55,6 +55,7 @@ void Ziehungpanel::lauf() {
     // What the run starts with stays its own: the game, its folder, the base number its rows
     // belong to, its ordinals and star signs. Another game may be made current meanwhile.
     const QString spiel = lotto::spielname;
+    m_laufspiel = spiel;
     const auto ordner = datenordner::spielordner(lotto::datenpfad, spiel);
     const Ordnungsnummern nummern = lotto::ordnungsnummern;
     const QString basiszahl = spielliste::feldlesen(spiel, u"Txtbasiszahl"_s, u"0"_s);
@@ -198,6 +199,14 @@ void Ziehungpanel::ende() {
     if (endeklick && endeklick()) {
         if (fensterschliessen)
             fensterschliessen();
+        return;
+    }
+    // Another game became current meanwhile: the panel keeps offering what that game has.
+    if (m_laufspiel != lotto::spielname) {
+        ziehungframe(false);
+        m_kugeln.verstecken();
+        kugelnzeigen();
+        anbieten();
         return;
     }
     if (lotto::abbruch) {

@@ -192,6 +192,9 @@ void Persdatenpanel::anzeigen() {
         }
         auto* c = static_cast<QComboBox*>(w);
         stil::hintergrundfarbe(c->lineEdit(), grund);
+        QPalette farben = c->palette();
+        farben.setColor(QPalette::Window, rahmenfarbe);
+        c->setPalette(farben);
         if (c->currentText() != text) {
             c->setCurrentIndex(text.isEmpty() ? -1
                                               : c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -293,11 +296,12 @@ void Persdatenpanel::speichern() {
     const auto ordner = datenordner::spielordner(lotto::datenpfad, spiel);
     if (!ordner)
         return;
+    // Nothing is stored when the base number failed, and the rows of the stored data stay.
+    if (lotto::abbruch)
+        return;
     // Rows of another base number are no rows of this game any more.
     if (spielliste::feldlesen(spiel, u"Txtbasiszahl"_s, u"0"_s) != m_daten.text(Txtbasiszahl))
         QFile::remove(*ordner + u"/die12.txt"_s);
-    if (lotto::abbruch)
-        return;
 
     for (const Steuer s : felder()) {
         const QString text = m_daten.text(s);

@@ -12,6 +12,7 @@
 #include "store/spielordnermeldung.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +101,8 @@ QString Spielpanel::ausgewaehltesspiel() const {
 
 void Spielpanel::optionlauf() {
     lotto::datenpfad = datenordner::standardpfad();
+    // A per-user folder: where no installer made it (a system-wide package), the program does.
+    QDir().mkpath(lotto::datenpfad);
     if (Lstteilnehmer->count() > 0)
         return;
     Lstteilnehmer->clear();
@@ -137,7 +140,9 @@ void Spielpanel::neuesspiel() {
                  Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Ungültige Zeichen"_s});
             continue;
         }
-        if (datenordner::spielordneranlegen(lotto::datenpfad, name) == datenordner::Anlage::unmoeglich) {
+        // A name of blanks only would stand in the list as an empty line.
+        if (name.trimmed().isEmpty() ||
+            datenordner::spielordneranlegen(lotto::datenpfad, name) == datenordner::Anlage::unmoeglich) {
             Meldung::zeige(
                 &m_fenster,
                 {u"Dieser Name kann nicht verwendet werden.\rBitte benutzen Sie gültige Zeichen."_s,

@@ -70,6 +70,7 @@ void start::verbinden() {
     m_persdatenpanel->spieltext = [this] { return m_spielpanel->Lstteilnehmer->currentText(); };
     m_persdatenpanel->gespeichert = [this] {
         persdatenframe(false);
+        m_ziehungpanel->vorbereiten();
         m_pfad->weiter(Menuepfad::daten);
     };
 
@@ -81,10 +82,9 @@ void start::verbinden() {
     z.weiter = [this] { m_pfad->weiter(Menuepfad::ziehung); };
     z.endeklick = [this] { return endeklick; };
     z.fensterschliessen = [this] { close(); };
-    z.panelzusehen = [this] {
-        return m_pfad->klicknum == Menuepfad::ziehung && m_pfad->linstat == Menuepfad::ziehung &&
-               !m_impressoffen;
-    };
+    // At linstat 3 the drawing's controls are what the centre shows (after "weiter zur
+    // Ziehung" as after the Ziehung item), unless the about panel covers them.
+    z.panelzusehen = [this] { return m_pfad->linstat == Menuepfad::ziehung && !m_impressoffen; };
     z.tippreihenfertig = [this](const std::array<QString, 12>& reihen) { m_tipppanel->zeigen(reihen); };
     m_tipppanel->spieltext = spieltext;
     m_tipppanel->hinweis = hinweis;

@@ -444,10 +444,15 @@ void TestTipppanel::failedReadShowsNoRows() {
     QVERIFY(!Zwoelffixture::hinweissichtbar());
     QVERIFY(f.element("Frmtipps")->isVisible());
 
-    // With no rows there is nothing to print: the link is gone, and no earlier rows are left for it.
+    // With no rows there is nothing to print: the link is gone, and no earlier rows are left for it,
+    // also when the about panel has hidden and shown the panel again.
     QVERIFY(!f.element("tippsdruck")->isVisible());
     QCOMPARE(lotto::tippreihen, (std::array<QString, 12>{}));
     QVERIFY(lotto::abbruch);
+    f.klick("lblimpress");
+    f.klick("lblimpresszurück");
+    QVERIFY(f.element("Frmtipps")->isVisible());
+    QVERIFY(!f.element("tippsdruck")->isVisible());
 }
 
 void TestTipppanel::handEditedFile_data() {

@@ -136,6 +136,9 @@ private slots:
     void runKeepsItsStarSigns();
     void textsOfTheIntroductionAndCompletion();
     void ballsLook();
+    void runStartedAfterZurueckEndsInSight_data();
+    void runStartedAfterZurueckEndsInSight();
+    void zurueckAfterStoringTellsWhatIsOffered();
 };
 
 void TestZiehungpanel::wholeRunWithoutStarSigns() {
@@ -629,6 +632,70 @@ void TestZiehungpanel::ballsLook() {
         QCOMPARE(l->alignment(), Qt::AlignCenter);
         QVERIFY(!l->autoFillBackground());
     }
+}
+
+void TestZiehungpanel::runStartedAfterZurueckEndsInSight_data() {
+    QTest::addColumn<bool>("abbrechen");
+    QTest::newRow("completed") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+void TestZiehungpanel::runStartedAfterZurueckEndsInSight() {
+    QFETCH(bool, abbrechen);
+    Ziehfixture::spielanlegen(u"Anna"_s, abbrechen ? tigerabc : nurabc);
+    Ziehfixture f;
+    QVERIFY(f.laden());
+    f.klick("lblstart_klick");
+    f.bisdaten(u"Anna"_s);
+    f.klick("persdatenlblweiter");
+    // Without entering the panel: the about panel and back show its text and button.
+    f.klick("lblimpress");
+    f.klick("lblimpresszurück");
+    QCOMPARE(f.pfad().klicknum, qint16(2));
+    QCOMPARE(f.pfad().linstat, qint16(3));
+    QVERIFY(f.element("ziehlblallg")->isVisible());
+    QVERIFY(f.element("Lblweiterzutipps")->isVisible());
+    bool geklickt = false;
+    Beobachter b;
+    b.aktion = [&] {
+        if (abbrechen && !geklickt && f.label("statusinf")->text().startsWith(u"Analyse"_s)) {
+            geklickt = true;
+            f.beginnen();
+        }
+    };
+    f.beginnen();
+    QVERIFY(f.element("Lblweiterzutipps")->isVisible());
+    QVERIFY(f.element("ziehlblallg")->isVisible());
+    QCOMPARE(f.knopf(), abbrechen ? u"Ziehung beginnen"_s : u"zu den Fortolan"_s);
+}
+
+void TestZiehungpanel::zurueckAfterStoringTellsWhatIsOffered() {
+    Ziehfixture::spielanlegen(u"Anna"_s, nurabc);
+    Ziehfixture f;
+    f.oeffnen(u"Anna"_s);
+    f.beginnen();
+    f.beginnen();
+    QCOMPARE(f.pfad().linstat, qint16(4));
+    // Stored again with the same data: the rows stay, and "zurück" says so.
+    f.bisdaten(u"Anna"_s);
+    f.klick("persdatenlblweiter");
+    f.klick("lblimpress");
+    f.klick("lblimpresszurück");
+    QCOMPARE(f.knopf(), u"zu den Fortolan"_s);
+    QVERIFY(f.label("ziehlblallg")
+                ->text()
+                .startsWith(u"Das Ermitteln Ihrer zwölf Glücksreihen ist abgeschlossen."_s));
+    // Stored with other data: the rows are gone, and a run is offered.
+    f.bisdaten(u"Anna"_s);
+    auto* vorname = static_cast<QLineEdit*>(f.element("Txtvorname"));
+    vorname->setFocus();
+    QTest::keyClicks(vorname, u"x"_s);
+    f.klick("persdatenlblweiter");
+    QVERIFY(!QFile::exists(spielordner(u"Anna"_s) + u"/die12.txt"_s));
+    f.klick("lblimpress");
+    f.klick("lblimpresszurück");
+    QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
+    QVERIFY(f.label("ziehlblallg")->text().startsWith(u"Das Ermitteln Ihrer Fortolan kann beginnen."_s));
 }
 
 FORTOLAN_TEST_MAIN(TestZiehungpanel)

@@ -68,6 +68,7 @@ private slots:
     void missingEntryAsksAndStoresNothing();
     void tipFileKeptOrDeleted_data();
     void tipFileKeptOrDeleted();
+    void failedBaseNumberKeepsTipFile();
     void fieldEmptiedLosesItsKey();
 };
 
@@ -201,6 +202,23 @@ void TestPersdatenpanel::tipFileKeptOrDeleted_data() {
     QTest::newRow("same base number") << u"618"_s << true;
     QTest::newRow("other base number") << u"42"_s << false;
     QTest::newRow("none stored") << QString() << false;
+}
+
+void TestPersdatenpanel::failedBaseNumberKeepsTipFile() {
+    Datenfixture f;
+    spielliste::feldspeichern(u"Anna"_s, u"Txtvorname"_s, u"abc"_s);
+    spielliste::feldspeichern(u"Anna"_s, u"Txtbasiszahl"_s, u"618"_s);
+    QFile datei(spielordner(u"Anna"_s) + u"/die12.txt"_s);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    f.oeffnen();
+    // Unticked: nothing to work with, so nothing is stored and the rows of the stored data stay.
+    f.ankreuzen("Chvorname");
+    f.klick("persdatenlblweiter");
+    QCOMPARE(f.feld("Txtbasiszahl")->text(), u"Bitte geben Sie mindest eine Eigenschaft an"_s);
+    QVERIFY(datei.exists());
+    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"Txtvorname"_s), u"abc"_s);
+    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"Txtbasiszahl"_s), u"618"_s);
 }
 
 void TestPersdatenpanel::tipFileKeptOrDeleted() {

@@ -137,8 +137,8 @@ void TestSpielpanel::emptySettingsGiveEmptyList() {
 
 void TestSpielpanel::addingGames_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>(
-        "vorher"); // 0 nothing, 1 folder left on disk, 2 no data path, 3 a file of that name
+    QTest::addColumn<int>("vorher"); // 0 nothing, 1 folder left on disk, 2 a file where the data path
+                                     // belongs, 3 a file of that name, 4 no data path yet
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<bool>("angelegt");
 
@@ -147,7 +147,9 @@ void TestSpielpanel::addingGames_data() {
     QTest::newRow("umlauts and blanks") << u"Jürgen Öz"_s << 0 << QString() << true;
     QTest::newRow("duplicate") << u"Anna"_s << 0 << doppelt << false;
     QTest::newRow("folder left on disk") << u"Alt"_s << 1 << QString() << true;
-    QTest::newRow("data path missing") << u"Neu"_s << 2 << ungueltig << false;
+    QTest::newRow("data path cannot be made") << u"Neu"_s << 2 << ungueltig << false;
+    QTest::newRow("data path made on first use") << u"Neu"_s << 4 << QString() << true;
+    QTest::newRow("only blanks") << u"   "_s << 0 << ungueltig << false;
     QTest::newRow("dot") << u"."_s << 0 << ungueltig << false;
     QTest::newRow("dot dot") << u".."_s << 0 << ungueltig << false;
     QTest::newRow("slash into another game") << u"Anna/innen"_s << 0 << ungueltig << false;
@@ -166,7 +168,11 @@ void TestSpielpanel::addingGames() {
     QFETCH(QString, meldung);
     QFETCH(bool, angelegt);
 
-    Panelfixture f({u"Anna"_s}, vorher != 2);
+    Panelfixture f({u"Anna"_s}, vorher != 2 && vorher != 4);
+    if (vorher == 2) {
+        QFile imweg(datenpfad().chopped(1));
+        QVERIFY(imweg.open(QIODevice::WriteOnly));
+    }
     if (vorher == 1)
         QDir().mkpath(datenpfad() + name);
     if (vorher == 3) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -103,8 +104,8 @@ private slots:
 };
 
 void TestDruck::initTestCase() {
-    // No print system answers in the test's home: the default printer is none.
-    qputenv("CUPS_SERVER", QFile::encodeName(testheim() + u"/kein-cups.sock"_s));
+    // The test environment points the print system to nothing: the default printer is none.
+    QVERIFY(QPrinterInfo::defaultPrinter().isNull());
 }
 
 void TestDruck::pageAsLaidOut() {

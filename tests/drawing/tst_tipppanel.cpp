@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -21,10 +22,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Reihen = std::array<QString, 12>;
-
-QString spielordner(const QString& spiel) {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Fortolan/"_s + spiel;
-}
 
 QString tippdatei() {
     return spielordner(u"Anna"_s) + u"/die12.txt"_s;
@@ -167,24 +164,15 @@ struct Zwoelffixture : Fensterfixture {
 
     // A birthday with the star signs ticked; an empty one leaves both out.
     static void geburtstag(const QString& text) {
-        if (text.isEmpty())
-            return;
-        const QList<QPair<QString, QString>> felder{
-            {u"Txtgeburtstag"_s, text},          {u"Txthorochin"_s, u"Tiger"_s},
-            {u"Txthoroeuro"_s, u"Wassermann"_s}, {u"Txthoroplanet"_s, u"Uranus"_s},
-            {u"Txthorohaus"_s, u"Elfte"_s},      {u"Txthoroelement"_s, u"Luft"_s}};
-        for (const auto& [feld, wert] : felder)
-            spielliste::feldspeichern(u"Anna"_s, feld, wert);
+        if (!text.isEmpty())
+            spielanlegen(u"Anna"_s, mitsternzeichen(text));
     }
 
     void bisziehung() {
         QVERIFY(laden());
         QApplication::setActiveWindow(fenster.get());
         klick("lblstart_klick");
-        klick("lblopt_klick");
-        auto* liste = fenster->spielpanel().Lstteilnehmer;
-        liste->setCurrentIndex(liste->findText(u"Anna"_s));
-        klick("optlblweiter");
+        spielbeginnen(u"Anna"_s);
         klick("lblpersdaten_klick");
         klick("persdatenlblweiter");
         QCOMPARE(pfad().linstat, qint16(3));
@@ -267,8 +255,8 @@ private slots:
 };
 
 void TestTipppanel::initTestCase() {
-    // No print system answers in the test's home: the default printer is none.
-    qputenv("CUPS_SERVER", QFile::encodeName(testheim() + u"/kein-cups.sock"_s));
+    // The test environment points the print system to nothing: the default printer is none.
+    QVERIFY(QPrinterInfo::defaultPrinter().isNull());
 }
 
 void TestTipppanel::runFileShownInTwoColumns_data() {

@@ -20,10 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString spielordner(const QString& spiel) {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Fortolan/"_s + spiel;
-}
-
 // The twelve Tipptexts of these ordinals, worked out row by row.
 QStringList reihentexte(const std::array<qint32, 12>& nummern) {
     QStringList texte;
@@ -68,18 +64,8 @@ struct Beobachter {
 struct Ziehfixture : Fensterfixture {
     Ziehfixture() { uhr.tag = QDate(2024, 12, 14); }
 
-    static void spielanlegen(const QString& spiel, const QList<QPair<QString, QString>>& felder) {
-        QDir().mkpath(spielordner(spiel));
-        spielliste::feldspeichern(spiel, u"Stamm"_s, u"leer"_s);
-        for (const auto& [feld, wert] : felder)
-            spielliste::feldspeichern(spiel, feld, wert);
-    }
-
     void bisdaten(const QString& spiel) {
-        klick("lblopt_klick");
-        auto* liste = fenster->spielpanel().Lstteilnehmer;
-        liste->setCurrentIndex(liste->findText(spiel));
-        klick("optlblweiter");
+        spielbeginnen(spiel);
         klick("lblpersdaten_klick");
     }
 
@@ -97,11 +83,8 @@ struct Ziehfixture : Fensterfixture {
     void beginnen() { klick("Lblweiterzutipps"); }
 };
 
-const QList<QPair<QString, QString>> nurabc{{u"Txtvorname"_s, u"abc"_s}};
-const QList<QPair<QString, QString>> tigerabc{
-    {u"Txtvorname"_s, u"abc"_s},         {u"Txtgeburtstag"_s, u"5.2.1975"_s}, {u"Txthorochin"_s, u"Tiger"_s},
-    {u"Txthoroeuro"_s, u"Wassermann"_s}, {u"Txthoroplanet"_s, u"Uranus"_s},   {u"Txthorohaus"_s, u"Elfte"_s},
-    {u"Txthoroelement"_s, u"Luft"_s}};
+const Felder nurabc{{u"Txtvorname"_s, u"abc"_s}};
+const Felder tigerabc = Felder{{u"Txtvorname"_s, u"abc"_s}} + mitsternzeichen(u"5.2.1975"_s);
 
 } // namespace
 
@@ -142,7 +125,7 @@ private slots:
 };
 
 void TestZiehungpanel::wholeRunWithoutStarSigns() {
-    Ziehfixture::spielanlegen(u"Anna"_s, nurabc);
+    spielanlegen(u"Anna"_s, nurabc);
     Ziehfixture f;
     f.oeffnen(u"Anna"_s);
     QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
@@ -202,7 +185,7 @@ void TestZiehungpanel::wholeRunWithoutStarSigns() {
 }
 
 void TestZiehungpanel::wholeRunWithStarSignsKeepsThePace() {
-    Ziehfixture::spielanlegen(u"Anna"_s, tigerabc);
+    spielanlegen(u"Anna"_s, tigerabc);
     Ziehfixture f;
     f.oeffnen(u"Anna"_s);
     QVERIFY(static_cast<QCheckBox*>(f.element("Chhoroskop"))->isChecked());
@@ -239,7 +222,7 @@ void TestZiehungpanel::cancel_data() {
 
 void TestZiehungpanel::cancel() {
     QFETCH(QString, wann);
-    Ziehfixture::spielanlegen(u"Anna"_s, tigerabc);
+    spielanlegen(u"Anna"_s, tigerabc);
     Ziehfixture f;
     f.oeffnen(u"Anna"_s);
     bool geklickt = false;
@@ -273,7 +256,7 @@ void TestZiehungpanel::endAndEscapeDuringTheWalk_data() {
 
 void TestZiehungpanel::endAndEscapeDuringTheWalk() {
     QFETCH(bool, ende);
-    Ziehfixture::spielanlegen(u"Anna"_s, tigerabc);
+    spielanlegen(u"Anna"_s, tigerabc);
     Ziehfixture f;
     f.oeffnen(u"Anna"_s);
     bool geschehen = false;
@@ -303,8 +286,8 @@ void TestZiehungpanel::endAndEscapeDuringTheWalk() {
 }
 
 void TestZiehungpanel::runWritesTheGameItStartedFor() {
-    Ziehfixture::spielanlegen(u"Anna"_s, tigerabc);
-    Ziehfixture::spielanlegen(u"Bert"_s, nurabc);
+    spielanlegen(u"Anna"_s, tigerabc);
+    spielanlegen(u"Bert"_s, nurabc);
     Ziehfixture f;
     f.oeffnen(u"Anna"_s);
     bool gewechselt = false;
@@ -332,7 +315,7 @@ void TestZiehungpanel::runWritesTheGameItStartedFor() {
 }
 
 void TestZiehungpanel::gameDeletedDuringTheRunGetsNothing() {
-    Ziehfixture::spielanlegen(u"Anna"_s, tigerabc);
+    spielanlegen(u"Anna"_s, tigerabc);
     Ziehfixture f;
     f.oeffnen(u"Anna"_s);
     bool geloescht = false;
@@ -355,8 +338,8 @@ void TestZiehungpanel::gameDeletedDuringTheRunGetsNothing() {
 }
 
 void TestZiehungpanel::reenteringThePanelEndsTheOldRunFirst() {
-    Ziehfixture::spielanlegen(u"Anna"_s, tigerabc);
-    Ziehfixture::spielanlegen(u"Bert"_s, nurabc);
+    spielanlegen(u"Anna"_s, tigerabc);
+    spielanlegen(u"Bert"_s, nurabc);
     Ziehfixture f;
     f.oeffnen(u"Anna"_s);
     int aufrufe = 0;
@@ -406,10 +389,10 @@ void TestZiehungpanel::hintChosenByBirthday() {
     QFETCH(QDate, heute);
     QFETCH(int, hinweis);
     QFETCH(QString, titel);
-    QList<QPair<QString, QString>> satz = nurabc;
+    Felder satz = nurabc;
     if (!geburtstag.isEmpty())
         satz.append({u"Txtgeburtstag"_s, geburtstag});
-    Ziehfixture::spielanlegen(u"Anna"_s, satz);
+    spielanlegen(u"Anna"_s, satz);
     Ziehfixture f;
     f.uhr.tag = heute;
     f.oeffnen(u"Anna"_s);
@@ -423,7 +406,7 @@ void TestZiehungpanel::hintChosenByBirthday() {
 }
 
 void TestZiehungpanel::enteringWithAndWithoutTipFile() {
-    Ziehfixture::spielanlegen(u"Anna"_s, nurabc);
+    spielanlegen(u"Anna"_s, nurabc);
     QFile fremd(spielordner(u"Anna"_s) + u"/notiz.txt"_s);
     QVERIFY(fremd.open(QIODevice::WriteOnly));
     fremd.close();
@@ -461,7 +444,7 @@ void TestZiehungpanel::enteringWithAndWithoutTipFile() {
 }
 
 void TestZiehungpanel::unwritableTipFileIsReported() {
-    Ziehfixture::spielanlegen(u"Anna"_s, nurabc);
+    spielanlegen(u"Anna"_s, nurabc);
     Ziehfixture f;
     f.oeffnen(u"Anna"_s);
     // A folder where the file belongs: no write can replace it.
@@ -477,7 +460,7 @@ void TestZiehungpanel::unwritableTipFileIsReported() {
 }
 
 void TestZiehungpanel::missingGameFolderIsReported() {
-    Ziehfixture::spielanlegen(u"Anna"_s, nurabc);
+    spielanlegen(u"Anna"_s, nurabc);
     Ziehfixture f;
     f.oeffnen(u"Anna"_s);
     // The folder went missing (or could never be made): the rows cannot be written.
@@ -491,7 +474,7 @@ void TestZiehungpanel::missingGameFolderIsReported() {
 }
 
 void TestZiehungpanel::rowsOfAnOutdatedBaseNumberAreNotWritten() {
-    Ziehfixture::spielanlegen(u"Anna"_s, tigerabc);
+    spielanlegen(u"Anna"_s, tigerabc);
     Ziehfixture f;
     f.oeffnen(u"Anna"_s);
     bool geaendert = false;
@@ -519,8 +502,8 @@ void TestZiehungpanel::rowsOfAnOutdatedBaseNumberAreNotWritten() {
 }
 
 void TestZiehungpanel::anotherGamesRowsStayOnDisplay() {
-    Ziehfixture::spielanlegen(u"Anna"_s, tigerabc);
-    Ziehfixture::spielanlegen(u"Bert"_s, nurabc);
+    spielanlegen(u"Anna"_s, tigerabc);
+    spielanlegen(u"Bert"_s, nurabc);
     // Bert has rows already: those of the first name abc.
     std::array<QString, 12> bertreihen;
     const QStringList texte = reihentexte(abcnummern);
@@ -553,8 +536,8 @@ void TestZiehungpanel::anotherGamesRowsStayOnDisplay() {
 }
 
 void TestZiehungpanel::runKeepsItsStarSigns() {
-    Ziehfixture::spielanlegen(u"Anna"_s, tigerabc);
-    Ziehfixture::spielanlegen(u"Bert"_s, nurabc);
+    spielanlegen(u"Anna"_s, tigerabc);
+    spielanlegen(u"Bert"_s, nurabc);
     Ziehfixture f;
     f.oeffnen(u"Anna"_s);
     bool gewechselt = false;
@@ -598,7 +581,7 @@ void TestZiehungpanel::textsOfTheIntroductionAndCompletion() {
         u"Klicken Sie auf"_s + QString(6, u' ') + u"\"zu den Fortolan\"."_s + QString(71, u' ') +
         u"Mit der dann erscheinenden Schaltfläche"_s + QString(28, u' ') + u"\"Die Zwölf\""_s +
         QString(25, u' ') + u"können Sie sich Ihre Tippreihen anzeigen anlassen."_s;
-    Ziehfixture::spielanlegen(u"Anna"_s, nurabc);
+    spielanlegen(u"Anna"_s, nurabc);
     Ziehfixture f;
     QVERIFY(f.laden());
     // At start-up the label reads "Person" where the stored text has "Matrix".
@@ -642,7 +625,7 @@ void TestZiehungpanel::runStartedAfterZurueckEndsInSight_data() {
 
 void TestZiehungpanel::runStartedAfterZurueckEndsInSight() {
     QFETCH(bool, abbrechen);
-    Ziehfixture::spielanlegen(u"Anna"_s, abbrechen ? tigerabc : nurabc);
+    spielanlegen(u"Anna"_s, abbrechen ? tigerabc : nurabc);
     Ziehfixture f;
     QVERIFY(f.laden());
     f.klick("lblstart_klick");
@@ -670,7 +653,7 @@ void TestZiehungpanel::runStartedAfterZurueckEndsInSight() {
 }
 
 void TestZiehungpanel::zurueckAfterStoringTellsWhatIsOffered() {
-    Ziehfixture::spielanlegen(u"Anna"_s, nurabc);
+    spielanlegen(u"Anna"_s, nurabc);
     Ziehfixture f;
     f.oeffnen(u"Anna"_s);
     f.beginnen();

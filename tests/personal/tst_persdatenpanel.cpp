@@ -14,10 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString spielordner(const QString& spiel) {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Fortolan/"_s + spiel;
-}
-
 // The main window opened on the personal data panel of a game, as the user gets there:
 // Start, Spiel, "Spiel beginnen", Daten.
 struct Datenfixture : Fensterfixture {
@@ -31,10 +27,7 @@ struct Datenfixture : Fensterfixture {
         QVERIFY(laden());
         QApplication::setActiveWindow(fenster.get());
         klick("lblstart_klick");
-        klick("lblopt_klick");
-        auto* liste = fenster->spielpanel().Lstteilnehmer;
-        liste->setCurrentIndex(liste->findText(spiel));
-        klick("optlblweiter");
+        spielbeginnen(spiel);
         klick("lblpersdaten_klick");
         QVERIFY(element("Txtvorname")->isVisible());
     }

@@ -17,10 +17,6 @@ Q_DECLARE_METATYPE(Satz)
 
 namespace {
 
-QString spielordner(const QString& spiel) {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Fortolan/"_s + spiel;
-}
-
 // The decoded rows of the game's tip file, as the window wrote them.
 QStringList fensterreihen(const QString& spiel) {
     QFile datei(spielordner(spiel) + u"/die12.txt"_s);

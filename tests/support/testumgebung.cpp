@@ -22,6 +22,8 @@ void testumgebungeinrichten() {
     qputenv("XDG_CONFIG_HOME", pfad + "/config");
     qputenv("XDG_DATA_HOME", pfad + "/data");
     qputenv("XDG_RUNTIME_DIR", pfad + "/run");
+    // No test reaches the real print system: its socket is a path that does not exist.
+    qputenv("CUPS_SERVER", pfad + "/kein-cups.sock");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }

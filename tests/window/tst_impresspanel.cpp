@@ -22,10 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString spielordner(const QString& spiel) {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Fortolan/"_s + spiel;
-}
-
 // Where the user stands when clicking the about item.
 enum Zustand {
     nachstart,       // 11, nothing clicked yet
@@ -109,14 +105,7 @@ struct Impressfixture : Fensterfixture {
         spielliste::feldspeichern(u"Anna"_s, u"Txtvorname"_s, u"abc"_s);
     }
 
-    static void mitsternen() {
-        const QList<QPair<QString, QString>> felder{
-            {u"Txtgeburtstag"_s, u"5.2.1975"_s}, {u"Txthorochin"_s, u"Tiger"_s},
-            {u"Txthoroeuro"_s, u"Wassermann"_s}, {u"Txthoroplanet"_s, u"Uranus"_s},
-            {u"Txthorohaus"_s, u"Elfte"_s},      {u"Txthoroelement"_s, u"Luft"_s}};
-        for (const auto& [feld, wert] : felder)
-            spielliste::feldspeichern(u"Anna"_s, feld, wert);
-    }
+    static void mitsternen() { spielanlegen(u"Anna"_s, mitsternzeichen(u"5.2.1975"_s)); }
 
     QLabel* label(const char* name) { return static_cast<QLabel*>(element(name)); }
 

@@ -67,15 +67,17 @@ void start::verbinden() {
     v.geoeffnet = [this](qint16 punkt) { geoeffnet(punkt); };
     v.beendet = [this] { beenden(); };
     connect(m_spielpanel->optlblweiter, &Klickbild::geklickt, this, [this] { spielbeginnen(); });
-    m_persdatenpanel->spieltext = [this] { return m_spielpanel->Lstteilnehmer->currentText(); };
+
+    // The panels name the game by the text of the game list, as the game panel leaves it.
+    const auto spieltext = [this] { return m_spielpanel->Lstteilnehmer->currentText(); };
+    const auto hinweis = [this](qint16 nummer) { hinweiszeigen(*this, nummer); };
+    m_persdatenpanel->spieltext = spieltext;
     m_persdatenpanel->gespeichert = [this] {
         persdatenframe(false);
         m_ziehungpanel->vorbereiten();
         m_pfad->weiter(Menuepfad::daten);
     };
 
-    const auto spieltext = [this] { return m_spielpanel->Lstteilnehmer->currentText(); };
-    const auto hinweis = [this](qint16 nummer) { hinweiszeigen(*this, nummer); };
     Ziehungpanel& z = *m_ziehungpanel;
     z.spieltext = spieltext;
     z.hinweis = hinweis;

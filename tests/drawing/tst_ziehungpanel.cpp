@@ -79,6 +79,15 @@ struct Ziehfixture : Fensterfixture {
     }
 
     QLabel* label(const char* name) { return static_cast<QLabel*>(element(name)); }
+    // Does aktion once, at the first event point of the run where the status line begins with anfang.
+    void einmalbei(Beobachter& b, const QString& anfang, bool& geschehen, std::function<void()> aktion) {
+        b.aktion = [this, anfang, &geschehen, aktion] {
+            if (geschehen || !label("statusinf")->text().startsWith(anfang))
+                return;
+            geschehen = true;
+            aktion();
+        };
+    }
     QString knopf() { return label("Lblweiterzutipps")->text(); }
     void beginnen() { klick("Lblweiterzutipps"); }
 };
@@ -227,13 +236,10 @@ void TestZiehungpanel::cancel() {
     f.oeffnen(u"Anna"_s);
     bool geklickt = false;
     Beobachter b;
-    b.aktion = [&] {
-        if (!geklickt && f.label("statusinf")->text().startsWith(wann)) {
-            geklickt = true;
-            QCOMPARE(f.knopf(), u"Ziehung abbrechen"_s);
-            f.beginnen();
-        }
-    };
+    f.einmalbei(b, wann, geklickt, [&] {
+        QCOMPARE(f.knopf(), u"Ziehung abbrechen"_s);
+        f.beginnen();
+    });
     f.beginnen();
     QVERIFY(geklickt);
     QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
@@ -292,14 +298,11 @@ void TestZiehungpanel::runWritesTheGameItStartedFor() {
     f.oeffnen(u"Anna"_s);
     bool gewechselt = false;
     Beobachter b;
-    b.aktion = [&] {
-        if (gewechselt || !f.label("statusinf")->text().startsWith(u"Gezogen wird Tipp Nr: 2"_s))
-            return;
-        gewechselt = true;
+    f.einmalbei(b, u"Gezogen wird Tipp Nr: 2"_s, gewechselt, [&] {
         // While Anna's rows are walked, Bert becomes the current game and his data are stored.
         f.bisdaten(u"Bert"_s);
         f.klick("persdatenlblweiter");
-    };
+    });
     f.beginnen();
     QVERIFY(gewechselt);
     QCOMPARE(lotto::spielname, u"Bert"_s);
@@ -320,13 +323,10 @@ void TestZiehungpanel::gameDeletedDuringTheRunGetsNothing() {
     f.oeffnen(u"Anna"_s);
     bool geloescht = false;
     Beobachter b;
-    b.aktion = [&] {
-        if (geloescht || !f.label("statusinf")->text().startsWith(u"Gezogen wird Tipp Nr: 2"_s))
-            return;
-        geloescht = true;
+    f.einmalbei(b, u"Gezogen wird Tipp Nr: 2"_s, geloescht, [&] {
         f.klick("lblopt_klick");
         f.klick("optlbldatenweg");
-    };
+    });
     f.beginnen();
     QVERIFY(geloescht);
     QVERIFY(!QFileInfo::exists(spielordner(u"Anna"_s)));
@@ -342,22 +342,17 @@ void TestZiehungpanel::reenteringThePanelEndsTheOldRunFirst() {
     spielanlegen(u"Bert"_s, nurabc);
     Ziehfixture f;
     f.oeffnen(u"Anna"_s);
-    int aufrufe = 0;
     bool gewechselt = false;
     bool zweiterlauf = false;
     Beobachter b;
-    b.aktion = [&] {
-        ++aufrufe;
-        if (!gewechselt && f.label("statusinf")->text().startsWith(u"Analyse für das"_s)) {
-            gewechselt = true;
-            f.bisdaten(u"Bert"_s);
-            f.klick("persdatenlblweiter");
-            f.klick("lblziehung_klick");
-            // The old run is still on the stack: a new one is not taken yet.
-            f.beginnen();
-            zweiterlauf = f.knopf() == u"Ziehung abbrechen"_s;
-        }
-    };
+    f.einmalbei(b, u"Analyse für das"_s, gewechselt, [&] {
+        f.bisdaten(u"Bert"_s);
+        f.klick("persdatenlblweiter");
+        f.klick("lblziehung_klick");
+        // The old run is still on the stack: a new one is not taken yet.
+        f.beginnen();
+        zweiterlauf = f.knopf() == u"Ziehung abbrechen"_s;
+    });
     f.beginnen();
     QVERIFY(gewechselt);
     // Not inside the old run: it left first, without writing, and then Bert's run started.
@@ -479,17 +474,14 @@ void TestZiehungpanel::rowsOfAnOutdatedBaseNumberAreNotWritten() {
     f.oeffnen(u"Anna"_s);
     bool geaendert = false;
     Beobachter b;
-    b.aktion = [&] {
-        if (geaendert || !f.label("statusinf")->text().startsWith(u"Analyse für das"_s))
-            return;
-        geaendert = true;
+    f.einmalbei(b, u"Analyse für das"_s, geaendert, [&] {
         // The same game's data change while its run goes on behind the path.
         f.klick("lblpersdaten_klick");
         auto* vorname = static_cast<QLineEdit*>(f.element("Txtvorname"));
         vorname->setFocus();
         QTest::keyClicks(vorname, u"x"_s);
         f.klick("persdatenlblweiter");
-    };
+    });
     f.beginnen();
     QVERIFY(geaendert);
     QVERIFY(spielliste::feldlesen(u"Anna"_s, u"Txtbasiszahl"_s) != u"7111010501120"_s);
@@ -515,15 +507,12 @@ void TestZiehungpanel::anotherGamesRowsStayOnDisplay() {
     f.oeffnen(u"Anna"_s);
     bool gewechselt = false;
     Beobachter b;
-    b.aktion = [&] {
-        if (gewechselt || !f.label("statusinf")->text().startsWith(u"Gezogen wird Tipp Nr: 2"_s))
-            return;
-        gewechselt = true;
+    f.einmalbei(b, u"Gezogen wird Tipp Nr: 2"_s, gewechselt, [&] {
         f.bisdaten(u"Bert"_s);
         f.klick("persdatenlblweiter");
         f.klick("lblziehung_klick");
         f.klick("lbltipps_klick");
-    };
+    });
     f.beginnen();
     QVERIFY(gewechselt);
     // Anna's run wrote Anna's rows; the display and what would print stay Bert's.

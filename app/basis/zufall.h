@@ -2,6 +2,10 @@
 
 #include <QtGlobal>
 
+// The program's one sequence starts from this seed at every start, so every start
+// replays the same ball animation.
+inline constexpr quint64 programmsaat = 0x466f72746f6c616eULL; // "Fortolan"
+
 // Pseudo-random numbers, uniform in [0, 1): the same sequence for the same seed
 // on every machine, since the double is made from the raw bits here.
 class Zufall {

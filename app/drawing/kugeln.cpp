@@ -5,11 +5,6 @@
 
 namespace ziehung {
 
-Zufall& programmzufall() {
-    static Zufall zufall(kugelsaat);
-    return zufall;
-}
-
 int zufallszahl(Zufall& zufall) {
     return std::min(49, static_cast<int>(49.0 * zufall.naechste() + 1.0));
 }

@@ -33,10 +33,8 @@ struct Kugel {
     bool sichtbar = false;
 };
 
-// The program's one generator for the balls; its seed is fixed, so every start
-// replays the same animation. The balls never touch a tip row.
-inline constexpr quint64 kugelsaat = 0x466f72746f6c616eULL; // "Fortolan"
-Zufall& programmzufall();
+// The balls draw from the program's one generator (lotto::Zustand holds it, seeded with
+// programmsaat); they never touch a tip row.
 
 // The integer part of 49 r + 1: a number 1..49.
 int zufallszahl(Zufall& zufall);

@@ -2,11 +2,10 @@
 
 #include "store/datenordner.h"
 
+#include "store/sicherschreiben.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -16,16 +15,6 @@ namespace {
 
 int ziffernwert(QChar zeichen) {
     return zeichen >= u'0' && zeichen <= u'9' ? zeichen.unicode() - u'0' : 0;
-}
-
-// After the rename: the folder's entry reaches the disk too. A failure here
-// leaves the new file in place, so it is not reported.
-void ordnersichern(const QString& ordner) {
-    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 } // namespace
@@ -83,7 +72,57 @@ bool tippdateivorhanden(const QString& spielordner) {
     return !spielordner.isEmpty() && QFileInfo(tippdateipfad(spielordner)).isFile();
 }
 
-bool tippdateischreiben(const QString& spielordner, const std::array<QString, 12>& tipptexte, Uhr& uhr) {
+Tippdateiinhalt tippdateipruefen(const datenordner::Gelesen& gelesen) {
+    using datenordner::Lesefehler;
+    const QString& pfad = gelesen.pfad;
+    Tippdateiinhalt d;
+    switch (gelesen.fehler) {
+    case Lesefehler::keiner:
+        break;
+    case Lesefehler::fehlt:
+        d.fehler = u"Die Datei „%1“ gibt es nicht."_s.arg(pfad);
+        return d;
+    case Lesefehler::keinedatei:
+        d.fehler = u"„%1“ ist keine Datei."_s.arg(pfad);
+        return d;
+    case Lesefehler::unlesbar:
+        d.fehler = u"Die Datei „%1“ lässt sich nicht lesen."_s.arg(pfad);
+        return d;
+    case Lesefehler::zugross:
+        d.fehler = u"Die Datei „%1“ ist keine Tippdatei: sie ist größer als 1 MiB."_s.arg(pfad);
+        return d;
+    }
+    // The writer's codes are never control characters, so a file holding one was not
+    // written by it; this also turns away binary files before they are decoded into noise.
+    for (const char c : gelesen.inhalt) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 32 && b != '\r' && b != '\n') || b == 127) {
+            d.fehler = u"Die Datei „%1“ ist keine Tippdatei: sie enthält Steuerzeichen."_s.arg(pfad);
+            return d;
+        }
+    }
+    // A shown line is one coded row; a longer one would become a label of any length.
+    for (qsizetype j = 0; j < gelesen.zeilen.size() && j < tippzeilenzahl; ++j) {
+        if (gelesen.zeilen[j].size() > tipptextlaenge) {
+            d.fehler = u"Die Datei „%1“ ist keine Tippdatei: ihre Zeile %2 ist länger als %3 Zeichen."_s.arg(
+                pfad, QString::number(j + 1), QString::number(tipptextlaenge));
+            return d;
+        }
+    }
+    if (gelesen.zeilen.isEmpty()) {
+        d.fehler = u"Die Datei „%1“ enthält keine Tippzeile."_s.arg(pfad);
+        return d;
+    }
+    d.zeilen = gelesen.zeilen;
+    return d;
+}
+
+Tippdateiinhalt tippdateilesen(const QString& pfad) {
+    return tippdateipruefen(datenordner::dateilesen(pfad));
+}
+
+bool tippdateischreiben(const QString& datenpfad, const QString& spielordner,
+                        const std::array<QString, 12>& tipptexte, Uhr& uhr) {
     // No folder given must not mean the root folder.
     if (spielordner.isEmpty())
         return false;
@@ -98,33 +137,15 @@ bool tippdateischreiben(const QString& spielordner, const std::array<QString, 12
 
     const QString ziel = tippdateipfad(spielordner);
     const QString neu = ziel + u".neu"_s;
-    // A left-over of a crashed attempt, or a link in its place, goes first; a folder stays and fails the
-    // open.
+    // A left-over of a crashed attempt, or a link in its place, goes first; a folder stays and
+    // fails the open.
     QFile::remove(neu);
 
     QFile kanal(neu);
     if (!kanal.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-        !lotto::dateiöffnen(neu, u"output"_s, kanal, uhr))
+        !datenordner::dateioeffnen(datenpfad, neu, u"output"_s, kanal, uhr))
         return false;
-
-    const auto verwerfen = [&] {
-        kanal.close();
-        QFile::remove(neu);
-        return false;
-    };
-    if (kanal.write(inhalt) != inhalt.size() || !kanal.flush())
-        return verwerfen();
-    // On disk before it takes the old file's place: a crash leaves the old file or the new one.
-    if (::fsync(kanal.handle()) != 0)
-        return verwerfen();
-    kanal.close();
-    if (kanal.error() != QFileDevice::NoError)
-        return verwerfen();
-    // POSIX rename replaces the old file in one step; QFile::rename would refuse to.
-    if (std::rename(QFile::encodeName(neu).constData(), QFile::encodeName(ziel).constData()) != 0)
-        return verwerfen();
-    ordnersichern(spielordner);
-    return true;
+    return sicherschreiben::abschliessen(kanal, inhalt, ziel);
 }
 
 } // namespace ziehung

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basis/uhr.h"
+#include "store/datenordner.h"
 
 #include <QByteArray>
 #include <QString>
@@ -32,16 +33,29 @@ QString tippzeiledecodieren(const QString& zeile);
 // The first twelve lines, decoded; fewer when there are fewer lines.
 QStringList tippzeilendecodieren(const QStringList& zeilen);
 
+// A tip file as the tip display and the command line both read it: its non-empty lines,
+// still coded. A file that is missing, no regular file, unreadable, larger than 1 MiB,
+// holding a control character other than the line ends, whose first twelve lines hold
+// one longer than a coded row, or without any non-empty line is refused: fehler is then
+// a German sentence naming the file, and zeilen is empty. Nothing is ever deleted.
+struct Tippdateiinhalt {
+    QStringList zeilen;
+    QString fehler;
+};
+Tippdateiinhalt tippdateipruefen(const datenordner::Gelesen& gelesen);
+Tippdateiinhalt tippdateilesen(const QString& pfad);
+
 QString tippdateipfad(const QString& spielordner);
 // A file die12.txt in the folder (a folder of that name is none).
 bool tippdateivorhanden(const QString& spielordner);
 
 // Writes the twelve rows into die12.txt in the game's folder, whole or not at all:
 // a temporary file beside it is written, flushed to disk and renamed over it.
-// A failed first open goes through lotto::dateiöffnen with its retries and log.
+// A failed first open goes through datenordner::dateioeffnen with its retries and log
+// in the data path.
 // False, with nothing left behind and any earlier file untouched, when a row is no
 // Tipptext or any step fails.
-bool tippdateischreiben(const QString& spielordner, const std::array<QString, 12>& tipptexte,
-                        Uhr& uhr = Uhr::instanz());
+bool tippdateischreiben(const QString& datenpfad, const QString& spielordner,
+                        const std::array<QString, 12>& tipptexte, Uhr& uhr = Uhr::instanz());
 
 } // namespace ziehung

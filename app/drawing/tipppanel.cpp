@@ -12,6 +12,7 @@
 #include "personal/datum.h"
 #include "personal/persdaten.h"
 #include "store/datenordner.h"
+#include "store/einstellungen.h"
 #include "store/spielliste.h"
 
 #include <QFrame>
@@ -19,8 +20,9 @@
 
 using namespace Qt::StringLiterals;
 
-Tipppanel::Tipppanel(QWidget& fenster, persdaten::Daten& daten)
-    : QObject(&fenster), m_fenster(fenster), m_daten(daten) {
+Tipppanel::Tipppanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen::Speicher& speicher,
+                     persdaten::Daten& daten)
+    : QObject(&fenster), m_fenster(fenster), m_zustand(zustand), m_speicher(speicher), m_daten(daten) {
     using einheiten::cmrect;
     using einheiten::twiprect;
     Frmtipps = new QFrame(&fenster);
@@ -60,40 +62,47 @@ void Tipppanel::zeigen(const std::array<QString, 12>& reihen) {
 }
 
 void Tipppanel::tippanzeig() {
-    lotto::zeilenlesen(u"/die12.txt"_s);
-    if (lotto::abbruch) {
+    // The file is read as the command line reads it; what it refuses is shown as no rows,
+    // with a message, and nothing in the game's folder is touched.
+    const ziehung::Tippdateiinhalt inhalt = ziehung::tippdateipruefen(
+        datenordner::zeilenlesen(m_zustand.datenpfad, m_zustand.spielname, u"/die12.txt"_s));
+    if (!inhalt.fehler.isEmpty()) {
         // Rows of another game or an earlier file are not left standing, neither on the
-        // panel nor for the print link, which would print them under this game's name;
-        // with nothing to print, the link goes too.
+        // panel nor for the print link, which would print them under this game's name.
         m_reihenda = false;
         tippsdruck->hide();
-        lotto::tippreihen = {};
+        m_zustand.tippreihen = {};
         zeigen({});
+        Meldung::zeige(&m_fenster,
+                       {inhalt.fehler + u"\rDie Tippreihen können nicht angezeigt werden; die "
+                                        u"Datei bleibt, wie sie ist."_s,
+                        Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Tippreihen nicht lesbar"_s});
         return;
     }
     m_reihenda = true;
-    const QStringList anzeigtipps = ziehung::tippzeilendecodieren(lotto::zeilen);
+    // The link follows the rows shown: with rows of the current game it is there.
+    tippsdruck->setVisible(Frmtipps->isVisible());
+    const QStringList anzeigtipps = ziehung::tippzeilendecodieren(inhalt.zeilen);
     if (!m_daten.angekreuzt(persdaten::Chhoroskop)) {
         tippsdruck->hide();
-        if (hinweis)
-            hinweis(6);
+        emit hinweis(6);
     }
     std::array<QString, 12> reihen;
-    // A file without any line gives one empty line: no row.
     for (qsizetype j = 0; j < anzeigtipps.size() && j < 12; ++j)
         reihen[static_cast<std::size_t>(j)] = anzeigtipps[j];
-    lotto::tippreihen = reihen;
+    m_zustand.tippreihen = reihen;
     zeigen(reihen);
-    if (original)
-        original();
-    lotto::abbruch = false;
+    emit angezeigt();
 }
 
 void Tipppanel::drucken() {
-    const QString spiel = spieltext ? spieltext() : QString();
-    const QString erstellt = datenordner::spielnamegueltig(spiel)
-                                 ? spielliste::feldlesen(spiel, u"erstelldat"_s, u"nicht bekannt"_s)
-                                 : u"nicht bekannt"_s;
+    const QString& spiel = m_zustand.spielname;
+    // Settings that cannot be read know no creation date (and say so themselves).
+    QString erstellt = u"nicht bekannt"_s;
+    if (datenordner::spielnamegueltig(spiel)) {
+        if (const auto satz = spielliste::satzlesen(m_speicher, spiel))
+            erstellt = satz->value(u"erstelldat"_s, erstellt);
+    }
     const QDate heute = Uhr::instanz().heute();
     if (datum::gueltig(m_daten.text(persdaten::Txtgeburtstag), heute)) {
         // A creation date that is no date, and a birthday without a date this year, ask as well.
@@ -108,5 +117,5 @@ void Tipppanel::drucken() {
                 return;
         }
     }
-    druckseite::tippreihendrucken(lotto::tippreihen, spiel, &m_fenster);
+    druckseite::tippreihendrucken(m_zustand.tippreihen, spiel, &m_fenster);
 }

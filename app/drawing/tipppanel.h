@@ -2,12 +2,17 @@
 
 #include <QObject>
 #include <array>
-#include <functional>
 
 class QFrame;
 class QLabel;
 class QWidget;
 class Klickbild;
+namespace einstellungen {
+class Speicher;
+}
+namespace lotto {
+struct Zustand;
+}
 namespace persdaten {
 class Daten;
 }
@@ -17,15 +22,10 @@ class Daten;
 class Tipppanel : public QObject {
     Q_OBJECT
 public:
-    Tipppanel(QWidget& fenster, persdaten::Daten& daten);
+    Tipppanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen::Speicher& speicher,
+              persdaten::Daten& daten);
 
-    // The text of the game list: the game named on the print page and whose creation date is read.
-    std::function<QString()> spieltext;
-    // Shows a hint in the hint window.
-    std::function<void(qint16 nummer)> hinweis;
-    // original of the menu path, which with "Die Zwölf" clicked only hides the drawing's labels.
-    std::function<void()> original;
-
+public slots:
     void tippsframe(bool boolwert);
     // Reads and decodes the current game's tip file into the twelve labels.
     void tippanzeig();
@@ -34,14 +34,22 @@ public:
     // Sets the twelve labels, as a finished drawing does.
     void zeigen(const std::array<QString, 12>& reihen);
 
+signals:
+    // Shows a hint in the hint window.
+    void hinweis(qint16 nummer);
+    // The rows are shown; the path hides the drawing's labels (original with "Die Zwölf" clicked).
+    void angezeigt();
+
+private:
+    QWidget& m_fenster;
+    lotto::Zustand& m_zustand;
+    einstellungen::Speicher& m_speicher;
+    persdaten::Daten& m_daten;
+    // The labels show rows of the current game; without, the print link has nothing to print.
+    bool m_reihenda = false;
+
     QFrame* Frmtipps = nullptr;
     std::array<QLabel*, 12> Lbltipp{};
     QLabel* tippslabel = nullptr;
     Klickbild* tippsdruck = nullptr;
-
-private:
-    QWidget& m_fenster;
-    persdaten::Daten& m_daten;
-    // The last display found rows; without, the print link has nothing to print.
-    bool m_reihenda = true;
 };

@@ -15,6 +15,7 @@
 #include "personal/datum.h"
 #include "personal/persdaten.h"
 #include "store/datenordner.h"
+#include "store/einstellungen.h"
 #include "store/spielliste.h"
 #include "store/spielordnermeldung.h"
 
@@ -58,8 +59,10 @@ QLabel* rahmenlabel(QWidget* eltern, const QString& name, const QRect& ort) {
 
 } // namespace
 
-Ziehungpanel::Ziehungpanel(QWidget& fenster, persdaten::Daten& daten)
-    : QObject(&fenster), m_fenster(fenster), m_daten(daten), m_kugeln(programmzufall()) {
+Ziehungpanel::Ziehungpanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen::Speicher& speicher,
+                           persdaten::Daten& daten)
+    : QObject(&fenster), m_fenster(fenster), m_zustand(zustand), m_speicher(speicher), m_daten(daten),
+      m_kugeln(zustand.zufall) {
     bauen(fenster);
     connect(Lblweiterzutipps, &Klickbild::geklickt, this, [this] { weiterklick(); });
 }
@@ -136,6 +139,15 @@ void Ziehungpanel::ziehungframe(bool boolwert) {
         w->setVisible(boolwert);
 }
 
+void Ziehungpanel::teilzeigen(Teil teil, bool boolwert) {
+    (teil == Teil::lauf ? static_cast<QWidget*>(Frmziehung) : ziehlblallg)->setVisible(boolwert);
+    Lblweiterzutipps->setVisible(boolwert);
+}
+
+void Ziehungpanel::zusehen(bool ja) {
+    m_zusehen = ja;
+}
+
 void Ziehungpanel::hinweiseverbergen() {
     for (QLabel* l : Lblziehungfertig)
         l->hide();
@@ -143,7 +155,7 @@ void Ziehungpanel::hinweiseverbergen() {
 }
 
 void Ziehungpanel::betreten() {
-    const auto ordner = datenordner::spielordner(lotto::datenpfad, lotto::spielname);
+    const auto ordner = datenordner::spielordner(m_zustand.datenpfad, m_zustand.spielname);
     if (ordner && tippdateivorhanden(*ordner)) {
         ziehungframe(false);
         for (QLabel* l : Lblziehungfertig)
@@ -152,7 +164,7 @@ void Ziehungpanel::betreten() {
         weiterklick();
         return;
     }
-    verzlöschenmitmeldung(&m_fenster, u"daten"_s, spieltext ? spieltext() : QString());
+    verzloeschenmitmeldung(&m_fenster, u"daten"_s, m_zustand.datenpfad, m_zustand.spielname);
     ziehungframe(false);
     Lblweiterzutipps->setText(beschriftungbeginnen);
     Lblweiterzutipps->show();
@@ -166,19 +178,27 @@ void Ziehungpanel::vorbereiten() {
 }
 
 void Ziehungpanel::anbieten() {
-    const auto ordner = datenordner::spielordner(lotto::datenpfad, lotto::spielname);
+    const auto ordner = datenordner::spielordner(m_zustand.datenpfad, m_zustand.spielname);
     const bool reihenda = ordner && tippdateivorhanden(*ordner);
     Lblweiterzutipps->setText(reihenda ? beschriftungfortolan : beschriftungbeginnen);
     ziehlblallg->setText(reihenda ? abschluss : einfuehrung);
 }
 
-void Ziehungpanel::weiterklick() {
+Ziehungpanel::Modus Ziehungpanel::modus() const {
     const QString beschriftung = Lblweiterzutipps->text();
-    if (beschriftung == beschriftungfortolan) {
+    if (beschriftung == beschriftungfortolan)
+        return Modus::fortolan;
+    if (beschriftung == beschriftungabbrechen)
+        return Modus::abbrechen;
+    return Modus::beginnen;
+}
+
+void Ziehungpanel::weiterklick() {
+    switch (modus()) {
+    case Modus::fortolan:
         uebergabe();
         return;
-    }
-    if (beschriftung == beschriftungbeginnen) {
+    case Modus::beginnen:
         // A run left behind by the path is still unwinding: it ends first, then the new one starts.
         if (m_laeuft) {
             m_nochmal = true;
@@ -187,20 +207,17 @@ void Ziehungpanel::weiterklick() {
         do {
             m_nochmal = false;
             lauf();
-        } while (m_nochmal && Lblweiterzutipps->text() == beschriftungbeginnen && ziehlblallg->isVisible());
+        } while (m_nochmal && modus() == Modus::beginnen && ziehlblallg->isVisible());
+        return;
+    case Modus::abbrechen:
+        m_zustand.abbruch = true;
+        ende(ziehung::Ausgang::abgebrochen);
         return;
     }
-    lotto::abbruch = true;
-    ende();
-}
-
-bool Ziehungpanel::abbrechenangeboten() const {
-    return Lblweiterzutipps->text() == beschriftungabbrechen;
 }
 
 void Ziehungpanel::uebergabe() {
     Lblweiterzutipps->hide();
     ziehlblallg->hide();
-    if (weiter)
-        weiter();
+    emit weiter();
 }

@@ -4,7 +4,6 @@
 #include "basis/klickbild.h"
 #include "basis/uhr.h"
 #include "basis/umbruchlabel.h"
-#include "drawing/auslosung.h"
 #include "drawing/phasen.h"
 #include "drawing/reihen.h"
 #include "drawing/tippdatei.h"
@@ -12,7 +11,8 @@
 #include "meldung.h"
 #include "personal/datum.h"
 #include "personal/persdaten.h"
-#include "store/datenordner.h"
+#include "store/einstellungen.h"
+#include "store/speichermeldung.h"
 #include "store/spielliste.h"
 
 #include <QCoreApplication>
@@ -21,22 +21,37 @@
 using namespace Qt::StringLiterals;
 using namespace ziehung;
 
-// The run of the drawing: four paced phases, the Auslosung, the tip file, and its ends.
+// The panel's side of the drawing run: what it shows, how it stands, and its ends.
+// The run's parts themselves (phases, walk, finish) are in lauf.h.
 
-bool Ziehungpanel::ereignisse() {
-    QCoreApplication::processEvents();
-    return lotto::abbruch;
+Laufstand Ziehungpanel::laufstand() const {
+    if (m_zustand.abbruch)
+        return Laufstand::abgebrochen;
+    // The introduction shown again (the path collapsed behind the run and the panel was
+    // entered anew, or "zurück" showed it): the run leaves.
+    if (ziehlblallg->isVisible())
+        return Laufstand::verlassen;
+    return Laufstand::laeuft;
 }
 
-void Ziehungpanel::kugelnzeigen() {
+Laufstand Ziehungpanel::ereignisse() {
+    QCoreApplication::processEvents();
+    return laufstand();
+}
+
+void Ziehungpanel::kugelnzeigen(const Kugeln& stand) {
     for (int n = 0; n < 6; ++n) {
-        const Kugel& k = m_kugeln.kugel(n + 1);
+        const Kugel& k = stand.kugel(n + 1);
         QLabel* l = kugeln[n];
         if (k.platz > 0)
             l->move(einheiten::twiprect(ziehpos(k.platz).left, ziehpos(k.platz).top, 375, 375).topLeft());
         l->setText(k.text);
         l->setVisible(k.sichtbar);
     }
+}
+
+void Ziehungpanel::phasentext(const QString& text) {
+    statusinf->setText(text);
 }
 
 void Ziehungpanel::phasenbalken(double twips) {
@@ -50,19 +65,23 @@ void Ziehungpanel::gesamtanzeige(float gesamtstand, bool mituntergrenze) {
 }
 
 void Ziehungpanel::lauf() {
+    // What the run starts with stays its own: the game, its folder, the record its ordinals
+    // were made from, the ordinals and the star signs. Another game may be made current meanwhile.
+    Laufauftrag auftrag;
+    auftrag.spiel = m_zustand.spielname;
+    auftrag.datenpfad = m_zustand.datenpfad;
+    auftrag.nummern = m_zustand.ordnungsnummern;
+    auftrag.sternbilder = m_daten.angekreuzt(persdaten::Chhoroskop);
+    auftrag.sternwerte = {m_daten.text(persdaten::Txthoroeuro), m_daten.text(persdaten::Txthorohaus),
+                          m_daten.text(persdaten::Txthoroelement), m_daten.text(persdaten::Txthoroplanet)};
+    // Without the stored record the rows could not be told to belong to it: no run.
+    const auto satz = spielliste::satzlesen(m_speicher, auftrag.spiel);
+    if (!satz)
+        return;
+    auftrag.satz = *satz;
+
     m_laeuft = true;
-    // What the run started with stays its own: the game, its folder and its ordinals.
-    // What the run starts with stays its own: the game, its folder, the base number its rows
-    // belong to, its ordinals and star signs. Another game may be made current meanwhile.
-    const QString spiel = lotto::spielname;
-    m_laufspiel = spiel;
-    const auto ordner = datenordner::spielordner(lotto::datenpfad, spiel);
-    const Ordnungsnummern nummern = lotto::ordnungsnummern;
-    const QString basiszahl = spielliste::feldlesen(spiel, u"Txtbasiszahl"_s, u"0"_s);
-    const bool sternbilder = m_daten.angekreuzt(persdaten::Chhoroskop);
-    const std::array<QString, 4> sternwerte{
-        m_daten.text(persdaten::Txthoroeuro), m_daten.text(persdaten::Txthorohaus),
-        m_daten.text(persdaten::Txthoroelement), m_daten.text(persdaten::Txthoroplanet)};
+    m_laufspiel = auftrag.spiel;
     struct Laufende {
         bool& laeuft;
         ~Laufende() { laeuft = false; }
@@ -70,146 +89,104 @@ void Ziehungpanel::lauf() {
 
     ziehlblallg->hide();
     Lblweiterzutipps->setText(beschriftungabbrechen);
-    lotto::abbruch = false;
+    m_zustand.abbruch = false;
 
     // The birthday test chooses the hint.
+    const QDate heute = Uhr::instanz().heute();
     qint16 hinweisnum = 2;
-    if (datum::gueltig(m_daten.text(persdaten::Txtgeburtstag), Uhr::instanz().heute()))
-        hinweisnum = m_daten.geburtstagdiesesjahr() == Uhr::instanz().heute() ? 0 : 1;
-    if (hinweis)
-        hinweis(hinweisnum);
+    if (datum::gueltig(m_daten.text(persdaten::Txtgeburtstag), heute))
+        hinweisnum = m_daten.geburtstagdiesesjahr() == heute ? 0 : 1;
+    emit hinweis(hinweisnum);
 
     statusinfgross->setText(u"Status der Gesamtziehung"_s);
     ziehungframe(true);
     gesamtanzeige(0, true);
     statusobergross->show();
     statusinfgross->show();
-    Tippreihen reihen;
     statusinfproz->setText(QString());
     statusinfproz->show();
     phasenbalken(0);
     m_kugeln.verstecken();
-    kugelnzeigen();
+    kugelnzeigen(m_kugeln);
 
-    // Leaves the handler at once when the introduction is shown again (the path was
-    // collapsed behind the run and the panel entered anew).
-    const auto darfweiter = [this] { return !ziehlblallg->isVisible(); };
     float gesamtstand = 0;
-    float takt = 0;
-    for (const Phase phase : phasenfolge) {
-        const Phasenangabe& angabe = phasenangabe(phase);
-        statusinf->setText(phasentext(phase, sternwerte[static_cast<std::size_t>(phase)]));
+    Ausgang ausgang = phasenlaufen(auftrag, *this, m_kugeln, Uhr::instanz(), gesamtstand);
+    Tippreihen reihen;
+    if (ausgang == Ausgang::fertig) {
+        gesamtstand += 1;
         phasenbalken(0);
-        if (phase == Phase::tierkreis || phase == Phase::haus)
-            takt = zeittakt(phase, sternbilder);
-        m_kugeln.beginn(phase);
-        kugelnzeigen();
-        const Phasenende ausgang =
-            phaselaufen(phase, takt, gesamtstand, Uhr::instanz(), darfweiter, [&](int k) {
-                const bool balken = m_kugeln.schritt(phase, k);
-                kugelnzeigen();
-                if (balken || phase != Phase::tierkreis)
-                    phasenbalken(ziehung::phasenbalken(k, angabe.schritte));
-                gesamtanzeige(gesamtstand, true);
-                return !ereignisse();
-            });
-        if (ausgang == Phasenende::verlassen) {
-            verlassen();
-            return;
-        }
-        if (ausgang == Phasenende::abgebrochen) {
-            ende();
-            return;
-        }
+        ausgang = auslosen(auftrag, *this, m_kugeln, gesamtstand, reihen);
     }
-    gesamtstand += 1;
-    phasenbalken(0);
-
-    // The Auslosung. It stops on the flag, also when the path left the run behind and the
-    // introduction was shown again.
-    bool halt = false;
-    const auto pruefen = [&] { halt = ereignisse() || ziehlblallg->isVisible(); };
-    statusinf->setText(anfangsansage(nummern));
-    pruefen();
-    Auslosungsrueckrufe rueckrufe;
-    rueckrufe.ereignisse = pruefen;
-    rueckrufe.blitz = [this] {
-        m_kugeln.blitz();
-        kugelnzeigen();
-    };
-    rueckrufe.erfasst = [&](int r, int n) {
-        const QString text = ansage(r, n, nummern);
-        if (!text.isEmpty())
-            statusinf->setText(text);
-        phasenbalken(auslosungsbalken(n + 1));
-        gesamtanzeige(gesamtstand, false);
-        pruefen();
-    };
-    if (!halt)
-        auslosung(nummern, halt, gesamtstand, reihen, rueckrufe);
-    if (!lotto::abbruch && ziehlblallg->isVisible()) {
+    if (ausgang == Ausgang::verlassen) {
         verlassen();
         return;
     }
-    if (lotto::abbruch) {
-        ende();
+    if (ausgang == Ausgang::abgebrochen) {
+        ende(ausgang);
         return;
     }
 
     m_kugeln.verstecken();
-    kugelnzeigen();
+    kugelnzeigen(m_kugeln);
     std::array<QString, 12> tipptexte;
     for (int r = 0; r < 12; ++r)
         tipptexte[r] = tipptext(reihen[r]);
 
-    // Rows for a game deleted meanwhile, or whose data were stored anew with another base
-    // number, are no rows of it: nothing is written.
-    const bool gilt =
-        ordner &&
-        spielliste::spiele(einstellungen::abschnittlesen(spielliste::anwendung, spielliste::abschnitt))
-            .contains(spiel) &&
-        spielliste::feldlesen(spiel, u"Txtbasiszahl"_s, u"0"_s) == basiszahl;
-    if (!gilt) {
+    const Abschluss abschluss = abschliessen(auftrag, tipptexte, m_speicher, heute, Uhr::instanz());
+    abschlussmelden(abschluss, auftrag);
+    switch (abschluss) {
+    case Abschluss::ungueltig:
         ziehungframe(false);
         verlassen();
         return;
+    case Abschluss::einstellungenfehlen:
+    case Abschluss::dateifehler:
+        ende(Ausgang::abgebrochen);
+        return;
+    case Abschluss::datumfehler:
+    case Abschluss::geschrieben:
+        break;
     }
-    if (!tippdateischreiben(*ordner, tipptexte)) {
+    // What the tip display and the print page show belongs to the current game only.
+    if (auftrag.spiel == m_zustand.spielname) {
+        m_zustand.tippreihen = tipptexte;
+        emit reihenfertig(tipptexte);
+    }
+    ende(Ausgang::fertig);
+}
+
+void Ziehungpanel::abschlussmelden(Abschluss abschluss, const Laufauftrag& auftrag) {
+    if (abschluss == Abschluss::dateifehler) {
+        const auto ordner = datenordner::spielordner(auftrag.datenpfad, auftrag.spiel);
         Meldung::zeige(
             &m_fenster,
-            {u"Die Tippreihen konnten nicht in der Datei "_s + tippdateipfad(*ordner) +
+            {u"Die Tippreihen konnten nicht in der Datei "_s + tippdateipfad(ordner.value_or(QString())) +
                  u" gespeichert werden.\rBitte prüfen Sie, ob genug Platz frei ist und ob in den Ordner "
                  u"geschrieben werden darf,\rund beginnen Sie die Ziehung dann noch einmal."_s,
              Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Tippreihen nicht gespeichert"_s});
-        lotto::abbruch = true;
-        ende();
-        return;
+    } else if (abschluss == Abschluss::datumfehler) {
+        speichermeldung::nichtgespeichert(
+            &m_fenster,
+            u"Die Tippreihen des Spiels „%1“ sind gespeichert, der Tag ihrer Erstellung aber nicht."_s.arg(
+                auftrag.spiel),
+            u"Erstellungsdatum nicht gespeichert"_s, m_speicher.pfad());
     }
-    spielliste::feldspeichern(spiel, u"erstelldat"_s, datum::kurzform(Uhr::instanz().heute()));
-    // What the tip display and the print page show belongs to the current game only.
-    if (spiel == lotto::spielname) {
-        lotto::tippreihen = tipptexte;
-        if (tippreihenfertig)
-            tippreihenfertig(tipptexte);
-    }
-    ende();
 }
 
-void Ziehungpanel::ende() {
-    if (endeklick && endeklick()) {
-        if (fensterschliessen)
-            fensterschliessen();
+void Ziehungpanel::ende(Ausgang ausgang) {
+    if (m_zustand.endeklick) {
+        emit schliessen();
         return;
     }
     // Another game became current meanwhile: the panel keeps offering what that game has.
-    if (m_laufspiel != lotto::spielname) {
+    if (m_laufspiel != m_zustand.spielname) {
         ziehungframe(false);
         m_kugeln.verstecken();
-        kugelnzeigen();
+        kugelnzeigen(m_kugeln);
         anbieten();
         return;
     }
-    if (lotto::abbruch) {
+    if (ausgang != Ausgang::fertig) {
         abbruchaufraeumen();
         return;
     }
@@ -217,7 +194,7 @@ void Ziehungpanel::ende() {
     ziehungframe(false);
     ziehlblallg->setText(abschluss);
     // A run the path left behind finishes unseen; "zurück" or entering the panel shows it.
-    if (panelzusehen && !panelzusehen())
+    if (!m_zusehen)
         return;
     Lblweiterzutipps->show();
     ziehlblallg->show();
@@ -226,16 +203,16 @@ void Ziehungpanel::ende() {
 void Ziehungpanel::verlassen() {
     // Left behind by the path and stopped by the introduction: the button no longer
     // offers to cancel what no longer runs.
-    if (Lblweiterzutipps->text() == beschriftungabbrechen)
+    if (modus() == Modus::abbrechen)
         Lblweiterzutipps->setText(beschriftungbeginnen);
 }
 
 void Ziehungpanel::abbruchaufraeumen() {
     ziehungframe(false);
     m_kugeln.verstecken();
-    kugelnzeigen();
+    kugelnzeigen(m_kugeln);
     Lblweiterzutipps->setText(beschriftungbeginnen);
-    if (panelzusehen && !panelzusehen())
+    if (!m_zusehen)
         return;
     Lblweiterzutipps->show();
     ziehlblallg->show();

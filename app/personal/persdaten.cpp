@@ -3,6 +3,9 @@
 #include "personal/basiszahl.h"
 #include "personal/datum.h"
 #include "personal/sternzeichen.h"
+#include "store/spielliste.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -172,8 +175,11 @@ void Daten::geburtstagaenderung() {
     }
     m_zustand[Chhoroskop].aktiv = false;
     ankreuzen(Chhoroskop, false);
-    for (const Steuer f : sternfelder)
+    // Star signs of a birthday that is no longer there are gone with it.
+    for (const Steuer f : sternfelder) {
         m_zustand[f].aktiv = false;
+        setzen(f, QString());
+    }
 }
 
 void Daten::sternzeichen() {
@@ -231,20 +237,53 @@ QDate Daten::geburtstagdiesesjahr() {
     return QDate(m_heute().year(), monatwert.toInt(), tagwert.toInt());
 }
 
-void Daten::laden(const std::function<std::optional<QString>(const QString& feld)>& lesen) {
-    for (const Steuer feld : felder()) {
-        const std::optional<QString> wert = lesen(name(feld));
-        const std::optional<Steuer> k = kasten(feld);
-        if (wert) {
-            if (k)
-                ankreuzen(*k, true);
-            textsetzen(feld, *wert);
-        } else if (k) {
-            ankreuzen(*k, false);
-        } else {
-            textsetzen(feld, QString());
+void Daten::laden(const QMap<QString, QString>& satz) {
+    const auto gespeichert = [&](Steuer feld) { return satz.contains(name(feld)); };
+    bool alleangekreuzt = true;
+    for (const Steuer k :
+         {Chgeschlecht, Chgeburtstag, Chhaarfarbe, Chaugenfarbe, Chgeburtsort, Chvorname, Chnachname}) {
+        const QList<Steuer> seine = regiert(k);
+        const bool an = std::any_of(seine.begin(), seine.end(), gespeichert);
+        m_zustand[k].an = an;
+        for (const Steuer feld : seine)
+            m_zustand[feld].aktiv = an;
+        alleangekreuzt = alleangekreuzt && an;
+    }
+    // "alles auswählen" stays ticked only while every box it ticks is ticked.
+    m_zustand[Challes].an = m_zustand[Challes].an && alleangekreuzt;
+
+    for (const Steuer feld : felder())
+        setzen(feld, satz.value(name(feld)));
+
+    const QString geburtstag = text(Txtgeburtstag);
+    const bool istdatum = datum::gueltig(geburtstag, m_heute());
+    const bool sterne = std::any_of(std::begin(sternfelder), std::end(sternfelder), gespeichert);
+    m_zustand[Chhoroskop].aktiv = istdatum;
+    m_zustand[Chhoroskop].an = istdatum && sterne;
+    for (const Steuer f : sternfelder) {
+        m_zustand[f].aktiv = istdatum;
+        if (!m_zustand[Chhoroskop].an)
+            setzen(f, QString());
+    }
+    // The star signs go by this game's birthday from now on, not by one handled before.
+    if (istdatum) {
+        if (const auto wert = datum::datumswert(geburtstag, m_heute())) {
+            tagwert = QString::number(wert->tag);
+            monatwert = QString::number(wert->monat);
+            jahrwert = wert->jahrwert;
         }
     }
+}
+
+QMap<QString, QString> Daten::satz() const {
+    const bool sterne = !text(Txtgeburtstag).isEmpty() && angekreuzt(Chhoroskop);
+    QMap<QString, QString> felder;
+    for (const Steuer feld : persdaten::felder()) {
+        if (text(feld).isEmpty() || (kasten(feld) == Chhoroskop && !sterne))
+            continue;
+        felder.insert(name(feld), text(feld));
+    }
+    return felder;
 }
 
 bool Daten::basiszahlermitteln(const std::function<Antwort(const QString& feld)>& frage) {
@@ -308,6 +347,24 @@ bool Daten::basiszahlermitteln(const std::function<Antwort(const QString& feld)>
         return false;
     ordnungsnummern = ergebnis.ordnungsnummern;
     return true;
+}
+
+Speicherausgang satzspeichern(einstellungen::Speicher& speicher, const QString& spiel,
+                              const QMap<QString, QString>& satz) {
+    Speicherausgang ausgang;
+    const auto alt = spielliste::satzlesen(speicher, spiel);
+    if (!alt)
+        return ausgang;
+    QList<einstellungen::Aenderung> aenderungen;
+    for (const Steuer feld : felder()) {
+        const QString n = name(feld);
+        aenderungen.append({spielliste::schluessel(spiel, n),
+                            satz.contains(n) ? std::optional<QString>(satz.value(n)) : std::nullopt});
+        if (alt->value(n) != satz.value(n) || alt->contains(n) != satz.contains(n))
+            ausgang.geaendert = true;
+    }
+    ausgang.schreiben = speicher.aendern(spielliste::abschnitt, aenderungen);
+    return ausgang;
 }
 
 } // namespace persdaten

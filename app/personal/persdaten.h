@@ -1,7 +1,10 @@
 #pragma once
 
+#include "store/einstellungen.h"
+
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <array>
 #include <functional>
@@ -78,8 +81,16 @@ public:
     // The star-sign handling, as a click on "Sternbildangaben verwenden" runs it.
     void sternzeichen();
 
-    // Loads a stored record; lesen gives a field's stored text, or nullopt when the key is missing.
-    void laden(const std::function<std::optional<QString>(const QString& feld)>& lesen);
+    // Loads a stored record (field name to text; a field without key is not in it). Every
+    // field without a key is emptied and no field with a key is: a check box is ticked when a
+    // field it governs has a key, else unticked. The star signs are used only with a stored
+    // birthday that is a date; they then show their stored texts, and the birthday's day and
+    // month are the ones the star signs go by from now on.
+    void laden(const QMap<QString, QString>& satz);
+    // The record as "weiter zur Ziehung" stores it: every field that is not empty. The star
+    // signs only with a birthday and "Sternbildangaben verwenden" ticked, so a record never
+    // holds star signs that its birthday does not give.
+    QMap<QString, QString> satz() const;
 
     // Works out the base number ("Basiszahl ermitteln"): asks frage for each ticked datum
     // without entry (its field name, "Vorname"), shows the number in Txtbasiszahl and sets
@@ -113,5 +124,17 @@ private:
     std::function<QDate()> m_heute;
     std::array<Zustand, steueranzahl> m_zustand{};
 };
+
+// How storing a record went.
+struct Speicherausgang {
+    // Unless gespeichert, the file is as it was.
+    einstellungen::Speicher::Schreiben schreiben = einstellungen::Speicher::Schreiben::unlesbar;
+    bool geaendert = false; // the stored data were others before: rows made from them are no rows of these
+};
+
+// Stores a game's record in one write: the fields of satz are set, every other of the
+// sixteen fields removed; keys of other games and the game's other keys stay.
+Speicherausgang satzspeichern(einstellungen::Speicher& speicher, const QString& spiel,
+                              const QMap<QString, QString>& satz);
 
 } // namespace persdaten

@@ -8,11 +8,14 @@
 #include "lotto.h"
 #include "meldung.h"
 #include "store/datenordner.h"
+#include "store/einstellungen.h"
+#include "store/speichermeldung.h"
 #include "store/spielliste.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +56,8 @@ QComboBox* listebauen(QWidget& fenster, const QRect& ort) {
     c->setEditable(true);
     // Typed text stays typed text; the list keeps its items in their order.
     c->setInsertPolicy(QComboBox::NoInsert);
+    // Typed text is never completed against the list: "b" stays "b".
+    c->setCompleter(nullptr);
     c->setFont(arial(8.25));
     stil::textfarbe(c, stil::lila);
     stil::textfarbe(c->lineEdit(), stil::lila);
@@ -62,13 +67,11 @@ QComboBox* listebauen(QWidget& fenster, const QRect& ort) {
 
 const QColor rahmenfarbe(70, 90, 150);
 
-QDate heute() {
-    return Uhr::instanz().heute();
-}
-
 } // namespace
 
-Persdatenpanel::Persdatenpanel(QWidget& fenster) : QObject(&fenster), m_fenster(fenster), m_daten(heute) {
+Persdatenpanel::Persdatenpanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen::Speicher& speicher,
+                               persdaten::Daten& daten)
+    : QObject(&fenster), m_fenster(fenster), m_zustand(zustand), m_speicher(speicher), m_daten(daten) {
     bauen(fenster);
     anzeigen();
     connect(lblbasiszahl, &Klickbild::geklickt, this, [this] { basiszahlermitteln(); });
@@ -243,26 +246,31 @@ void Persdatenpanel::oeffnen() {
         }
         anzeigen();
     }
-    const QString spiel = spieltext ? spieltext() : QString();
-    if (spiel != teilnehmeralt)
+    if (m_zustand.spielname != m_teilnehmeralt)
         persdatenlesen();
-    teilnehmeralt = spiel;
+    m_teilnehmeralt = m_zustand.spielname;
+}
+
+void Persdatenpanel::vergessen(const QString& spiel) {
+    if (spiel == m_teilnehmeralt)
+        m_teilnehmeralt.clear();
 }
 
 void Persdatenpanel::persdatenlesen() {
-    const QString spiel = spieltext ? spieltext() : QString();
-    // Typed text that names no game reads no keys. A value is told from a missing key by the
-    // key itself, so a first name "nicht gesetzt" is kept.
-    const bool gueltig = datenordner::spielnamegueltig(spiel);
-    m_daten.laden([&](const QString& feld) -> std::optional<QString> {
-        if (!gueltig)
-            return std::nullopt;
-        return spielliste::feldgespeichert(spiel, feld);
-    });
+    // A name that is no game reads no keys; settings that cannot be read leave the panel as it is.
+    const QString& spiel = m_zustand.spielname;
+    spielliste::Satz satz;
+    if (datenordner::spielnamegueltig(spiel)) {
+        const auto gelesen = spielliste::satzlesen(m_speicher, spiel);
+        if (!gelesen)
+            return;
+        satz = *gelesen;
+    }
+    m_daten.laden(satz);
     anzeigen();
 }
 
-void Persdatenpanel::basiszahlermitteln() {
+bool Persdatenpanel::basiszahlermitteln() {
     const bool ok = m_daten.basiszahlermitteln([this](const QString& feld) {
         // The boxes ticked or unticked so far are seen behind the question.
         anzeigen();
@@ -281,35 +289,37 @@ void Persdatenpanel::basiszahlermitteln() {
     anzeigen();
     if (m_daten.fokus)
         m_steuer[*m_daten.fokus]->setFocus();
-    if (!ok) {
-        lotto::abbruch = true;
-        return;
-    }
-    lotto::ordnungsnummern = m_daten.ordnungsnummern;
+    if (ok)
+        m_zustand.ordnungsnummern = m_daten.ordnungsnummern;
+    return ok;
 }
 
 void Persdatenpanel::speichern() {
-    lotto::abbruch = false;
-    basiszahlermitteln();
-
-    const QString spiel = spieltext ? spieltext() : QString();
-    const auto ordner = datenordner::spielordner(lotto::datenpfad, spiel);
+    // Nothing is stored when the base number failed, and the rows of the stored data stay.
+    if (!basiszahlermitteln())
+        return;
+    const QString& spiel = m_zustand.spielname;
+    const auto ordner = datenordner::spielordner(m_zustand.datenpfad, spiel);
     if (!ordner)
         return;
-    // Nothing is stored when the base number failed, and the rows of the stored data stay.
-    if (lotto::abbruch)
+    // Stored first: a failed store leaves record and rows as they were (and reports itself).
+    const persdaten::Speicherausgang ausgang = persdaten::satzspeichern(m_speicher, spiel, m_daten.satz());
+    using Schreiben = einstellungen::Speicher::Schreiben;
+    if (ausgang.schreiben != Schreiben::gespeichert) {
+        if (ausgang.schreiben == Schreiben::nichtgeschrieben)
+            speichermeldung::nichtgespeichert(&m_fenster, u"Ihre Angaben wurden nicht gespeichert."_s,
+                                              u"Angaben nicht gespeichert"_s, m_speicher.pfad());
         return;
-    // Rows of another base number are no rows of this game any more.
-    if (spielliste::feldlesen(spiel, u"Txtbasiszahl"_s, u"0"_s) != m_daten.text(Txtbasiszahl))
-        QFile::remove(*ordner + u"/die12.txt"_s);
-
-    for (const Steuer s : felder()) {
-        const QString text = m_daten.text(s);
-        if (text.isEmpty())
-            spielliste::feldloeschen(spiel, name(s));
-        else
-            spielliste::feldspeichern(spiel, name(s), text);
     }
-    if (gespeichert)
-        gespeichert();
+    // Rows made from other data are no rows of these any more.
+    if (ausgang.geaendert) {
+        const QString tippdatei = *ordner + u"/die12.txt"_s;
+        if (!QFile::remove(tippdatei) && QFileInfo::exists(tippdatei))
+            Meldung::zeige(&m_fenster,
+                           {u"Die Tippreihen der bisherigen Angaben in der Datei "_s + tippdatei +
+                                u" konnten nicht gelöscht werden.\rBis sie gelöscht sind, zeigt Fortolan sie "
+                                u"weiter als Tippreihen dieses Spiels."_s,
+                            Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Tippreihen nicht gelöscht"_s});
+    }
+    emit gespeichert();
 }

@@ -5,14 +5,16 @@
 #include <QObject>
 #include <QString>
 #include <array>
-#include <functional>
 
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QWidget;
 class Klickbild;
+namespace einstellungen {
+class Speicher;
+}
+namespace lotto {
+struct Zustand;
+}
 
 // The personal data panel: shows the state of persdaten::Daten in the window's
 // controls and hands the user's input to it; loads and stores the current game's
@@ -20,39 +22,28 @@ class Klickbild;
 class Persdatenpanel : public QObject {
     Q_OBJECT
 public:
-    explicit Persdatenpanel(QWidget& fenster);
+    Persdatenpanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen::Speicher& speicher,
+                   persdaten::Daten& daten);
 
-    // The game whose data the panel loads and stores: the text of the game list.
-    std::function<QString()> spieltext;
-    // "weiter zur Ziehung" has stored the data: the path moves on.
-    std::function<void()> gespeichert;
-
+public slots:
     // Shows or hides every control of the panel in the window's control order.
     void persdatenframe(bool boolwert);
     // Opening by the Daten item, after the path has moved: fills the lists once and
-    // loads the game's data when another game is current.
+    // loads the current game's data when the panel last showed another game.
     void oeffnen();
-    // Loads the stored record of the game into the panel.
+    // Loads the stored record of the current game into the panel.
     void persdatenlesen();
-    // "Basiszahl ermitteln": the base number and the twelve ordinals, or abbruch.
-    void basiszahlermitteln();
+    // "Basiszahl ermitteln": the base number and the twelve ordinals; false when it
+    // failed or the user broke off.
+    bool basiszahlermitteln();
     // "weiter zur Ziehung".
     void speichern();
+    // A game was deleted: what the panel loaded for it is forgotten.
+    void vergessen(const QString& spiel);
 
-    persdaten::Daten& daten() { return m_daten; }
-    QWidget* steuer(persdaten::Steuer s) const { return m_steuer[s]; }
-
-    // The game whose data the panel last loaded or kept.
-    QString teilnehmeralt;
-
-    QLabel* Lblsterntierkreis = nullptr;
-    QLabel* lblsternchin = nullptr;
-    QLabel* lblsternplanet = nullptr;
-    QLabel* lblsternhaus = nullptr;
-    QLabel* lblsternelement = nullptr;
-    Klickbild* lblbasiszahl = nullptr;
-    Klickbild* lblbasiszurueck = nullptr;
-    Klickbild* persdatenlblweiter = nullptr;
+signals:
+    // "weiter zur Ziehung" has stored the data: the path moves on.
+    void gespeichert();
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
@@ -63,7 +54,20 @@ private:
     void anzeigen();
 
     QWidget& m_fenster;
-    persdaten::Daten m_daten;
+    lotto::Zustand& m_zustand;
+    einstellungen::Speicher& m_speicher;
+    persdaten::Daten& m_daten;
     std::array<QWidget*, persdaten::steueranzahl> m_steuer{};
     bool m_zeigt = false;
+    // The game whose data the panel last loaded or kept.
+    QString m_teilnehmeralt;
+
+    QLabel* Lblsterntierkreis = nullptr;
+    QLabel* lblsternchin = nullptr;
+    QLabel* lblsternplanet = nullptr;
+    QLabel* lblsternhaus = nullptr;
+    QLabel* lblsternelement = nullptr;
+    Klickbild* lblbasiszahl = nullptr;
+    Klickbild* lblbasiszurueck = nullptr;
+    Klickbild* persdatenlblweiter = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "ausgabe.h"
 #include "personal/datum.h"
 #include "reihenrechnung.h"
+#include "store/einstellungen.h"
 #include "tippdateilesen.h"
 
 #include <QCommandLineOption>
@@ -244,7 +245,8 @@ Ausgang rechnen(const QCommandLineParser& parser, const Optionen& optionen, QDat
                     u"--spiel liest die gespeicherten Angaben des Spiels und lässt sich nicht mit %1 "
                     u"verbinden."_s.arg(optionsname(o.names().last())));
         }
-        if (const auto grund = spielladen(daten, spiel))
+        einstellungen::Speicher speicher;
+        if (const auto grund = spielladen(daten, speicher, spiel))
             return fehler(*grund);
         if (!basiszahlermitteln(daten))
             return fehler(

@@ -38,15 +38,16 @@ Ergebnis ergebnis(const Daten& daten) {
     return e;
 }
 
-std::optional<QString> spielladen(Daten& daten, const QString& spiel) {
+std::optional<QString> spielladen(Daten& daten, einstellungen::Speicher& speicher, const QString& spiel) {
     // A name that could not be a game must not become part of a settings key.
     if (!datenordner::spielnamegueltig(spiel))
         return u"Ungültiger Spielname: „%1“."_s.arg(spiel);
-    const QStringList spiele =
-        spielliste::spiele(einstellungen::abschnittlesen(spielliste::anwendung, spielliste::abschnitt));
-    if (!spiele.contains(spiel, Qt::CaseSensitive))
+    const auto eintraege = speicher.abschnitt(spielliste::abschnitt);
+    if (!eintraege)
+        return u"Die Einstellungsdatei „%1“ lässt sich nicht lesen."_s.arg(speicher.pfad());
+    if (!spielliste::spiele(*eintraege).contains(spiel, Qt::CaseSensitive))
         return u"Das Spiel „%1“ gibt es nicht."_s.arg(spiel);
-    daten.laden([&](const QString& feld) { return spielliste::feldgespeichert(spiel, feld); });
+    daten.laden(spielliste::satz(*eintraege, spiel));
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "drawing/reihen.h"
 #include "personal/persdaten.h"
+#include "store/einstellungen.h"
 
 #include <QString>
 #include <array>
@@ -51,8 +52,9 @@ struct Ergebnis {
 Ergebnis ergebnis(const persdaten::Daten& daten);
 
 // Loads a game's stored record as opening the panel does. The name must be a valid game
-// name that names a game of the settings store: otherwise nothing is read and the German
-// reason comes back.
-std::optional<QString> spielladen(persdaten::Daten& daten, const QString& spiel);
+// name that names a game of the settings file, and the file must be readable: otherwise
+// nothing is loaded and the German reason comes back.
+std::optional<QString> spielladen(persdaten::Daten& daten, einstellungen::Speicher& speicher,
+                                  const QString& spiel);
 
 } // namespace reihenprogramm

@@ -29,10 +29,9 @@ struct Tippdatei {
     QString fehler;
 };
 
-// Reads the file with the rules of the tip display: the non-empty lines (CR, LF or CR LF),
-// one character per byte, the first twelve decoded. A file that is missing, no regular
-// file, unreadable, larger than 1 MiB, holding a control character other than the line
-// ends, or without any non-empty line is refused with its reason. Nothing is deleted.
+// Reads the file as the tip display does (ziehung::tippdateilesen): the non-empty lines
+// (CR, LF or CR LF), one character per byte, the first twelve decoded. A file it refuses
+// comes back with the reason. Nothing is deleted.
 Tippdatei tippdateilesen(const QString& pfad);
 
 } // namespace reihenprogramm

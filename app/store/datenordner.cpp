@@ -1,7 +1,5 @@
 #include "datenordner.h"
 
-#include "lotto.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -69,21 +67,18 @@ int dateienloeschen(const QString& ordner) {
     return ordnerzahl;
 }
 
-} // namespace datenordner
-
-namespace lotto {
-
-int verzlöschen(const QString& art, const QString& spieltext) {
-    // Typed text that names no game folder must not reach anything on disk.
-    if (!datenordner::spielordnervorhanden(datenpfad, spieltext))
+int verzloeschen(const QString& art, const QString& datenpfad, const QString& spiel) {
+    // A name that is no game folder must not reach anything on disk.
+    if (!spielordnervorhanden(datenpfad, spiel))
         return 0;
-    const int ordnerzahl = datenordner::dateienloeschen(datenpfad + spieltext);
+    const int ordnerzahl = dateienloeschen(datenpfad + spiel);
     if (art == u"teilnehmer"_s)
-        QDir(datenpfad).rmdir(spieltext);
+        QDir(datenpfad).rmdir(spiel);
     return ordnerzahl;
 }
 
-bool dateiöffnen(const QString& pfad, const QString& modus, QFile& kanal, Uhr& uhr) {
+bool dateioeffnen(const QString& datenpfad, const QString& pfad, const QString& modus, QFile& kanal,
+                  Uhr& uhr) {
     // Before the data path is known the log would land in the current folder.
     if (datenpfad.isEmpty())
         return false;
@@ -98,9 +93,9 @@ bool dateiöffnen(const QString& pfad, const QString& modus, QFile& kanal, Uhr& 
         art = QIODevice::WriteOnly | QIODevice::Truncate;
 
     bool offen = false;
-    for (qint32 versuch = 1; !offen && versuch <= datenordner::oeffnungsversuche; ++versuch) {
+    for (qint32 versuch = 1; !offen && versuch <= oeffnungsversuche; ++versuch) {
         if (versuch > 1)
-            uhr.pause(datenordner::oeffnungspause);
+            uhr.pause(oeffnungspause);
         kanal.close();
         kanal.setFileName(pfad);
         offen = kanal.open(art);
@@ -112,32 +107,49 @@ bool dateiöffnen(const QString& pfad, const QString& modus, QFile& kanal, Uhr& 
     return offen;
 }
 
-void zeilenlesen(const QString& dateiname) {
-    zeilen = QStringList{QString()};
-    const auto ordner = datenordner::spielordner(datenpfad, spielname);
-    QString pfad = ordner.value_or(QString()) + u'/' + dateiname;
-    pfad.replace(u"//"_s, u"/"_s);
-
+Gelesen dateilesen(const QString& pfad) {
+    Gelesen g;
+    g.pfad = pfad;
+    const QFileInfo info(pfad);
+    if (!info.exists()) {
+        g.fehler = Lesefehler::fehlt;
+        return g;
+    }
+    // A folder, a pipe or a device is no file to read; a pipe could also block the read for ever.
+    if (!info.isFile()) {
+        g.fehler = Lesefehler::keinedatei;
+        return g;
+    }
     QFile kanal(pfad);
-    if (!ordner || !kanal.open(QIODevice::ReadOnly)) {
-        if (ordner)
-            datenordner::dateienloeschen(*ordner);
-        abbruch = true;
-        return;
+    if (!kanal.open(QIODevice::ReadOnly)) {
+        g.fehler = Lesefehler::unlesbar;
+        return g;
     }
-    // Bounded, so a hand-made file of one enormous line cannot exhaust memory.
-    const QByteArray inhalt = kanal.read(zeilenlesengrenze);
-    const bool gelesen = kanal.error() == QFileDevice::NoError;
-    kanal.close();
-    if (!gelesen) {
-        datenordner::dateienloeschen(*ordner);
-        abbruch = true;
-        return;
+    // One byte more than the bound tells a file that is too large from one that just fits.
+    const QByteArray inhalt = kanal.read(zeilenlesengrenze + 1);
+    if (kanal.error() != QFileDevice::NoError) {
+        g.fehler = Lesefehler::unlesbar;
+        return g;
     }
+    if (inhalt.size() > zeilenlesengrenze) {
+        g.fehler = Lesefehler::zugross;
+        return g;
+    }
+    g.inhalt = inhalt;
+    g.zeilen = zeilenteilen(inhalt);
+    return g;
+}
 
-    zeilen = zeilenteilen(inhalt);
-    if (zeilen.isEmpty())
-        zeilen.append(QString());
+Gelesen zeilenlesen(const QString& datenpfad, const QString& spielname, const QString& dateiname) {
+    const auto ordner = spielordner(datenpfad, spielname);
+    if (!ordner) {
+        Gelesen g;
+        g.fehler = Lesefehler::fehlt;
+        return g;
+    }
+    QString pfad = *ordner + u'/' + dateiname;
+    pfad.replace(u"//"_s, u"/"_s);
+    return dateilesen(pfad);
 }
 
 QStringList zeilenteilen(const QByteArray& inhalt) {
@@ -157,4 +169,4 @@ QStringList zeilenteilen(const QByteArray& inhalt) {
     return gelesen;
 }
 
-} // namespace lotto
+} // namespace datenordner

@@ -37,34 +37,51 @@ Anlage spielordneranlegen(const QString& datenpfad, const QString& name);
 // Returns how many folders were found and left in place.
 int dateienloeschen(const QString& ordner);
 
-// Retries before dateiöffnen gives up, and the pause between them in seconds.
+// Retries before dateioeffnen gives up, and the pause between them in seconds.
 inline constexpr int oeffnungsversuche = 10;
 inline constexpr double oeffnungspause = 0.1;
 
-} // namespace datenordner
+// The routines the game files go through. Each takes the data path and the game it works
+// on, and tells its outcome by what it returns; none of them touches the drawing's stop flag.
 
-namespace lotto {
-
-// Empties the folder of the game named by spieltext; with "teilnehmer" removes it as well.
-// Returns how many folders were found inside and left there (each gets a message).
-int verzlöschen(const QString& art, const QString& spieltext);
+// Empties the folder of a game; with "teilnehmer" removes it as well. Returns how many
+// folders were found inside and left there (each gets a message from the caller).
+int verzloeschen(const QString& art, const QString& datenpfad, const QString& spiel);
 
 // Opens pfad on kanal after the caller's own attempt failed, logging each attempt
-// to fehler.txt. mode "append", "output", anything else reads.
+// to fehler.txt in the data path. mode "append", "output", anything else reads.
 // False when the file did not open within the bounded attempts or the log could not be opened.
-bool dateiöffnen(const QString& pfad, const QString& modus, QFile& kanal, Uhr& uhr = Uhr::instanz());
-
-// Reads the non-empty lines of a file of the current game into zeilen, at most 100
-// and at most zeilenlesengrenze bytes of the file. On failure deletes the game's
-// files and sets abbruch.
-void zeilenlesen(const QString& dateiname);
+bool dateioeffnen(const QString& datenpfad, const QString& pfad, const QString& modus, QFile& kanal,
+                  Uhr& uhr = Uhr::instanz());
 
 inline constexpr qint64 zeilenlesengrenze = 1 << 20;
 inline constexpr int zeilenhoechstzahl = 100;
 
-// The non-empty lines of a file's bytes as zeilenlesen keeps them: lines end at CR, LF
-// or CR LF, each byte is one character (Latin-1), at most zeilenhoechstzahl lines.
-// Reads nothing and deletes nothing, so readers outside a game can share it.
+enum class Lesefehler {
+    keiner,
+    fehlt,      // there is no such file
+    keinedatei, // a folder, a pipe or a device of that name
+    unlesbar,   // it cannot be opened or read
+    zugross,    // larger than zeilenlesengrenze
+};
+
+struct Gelesen {
+    QString pfad;
+    // The bytes read, when the file could be read.
+    QByteArray inhalt;
+    // The non-empty lines, at most zeilenhoechstzahl, one character per byte.
+    QStringList zeilen;
+    Lesefehler fehler = Lesefehler::keiner;
+};
+
+// Reads the non-empty lines of a file; a file larger than zeilenlesengrenze is not read.
+// Nothing is ever deleted, whatever the outcome.
+Gelesen dateilesen(const QString& pfad);
+// The same for a file of the current game's folder, named with a leading "/" ("/die12.txt").
+Gelesen zeilenlesen(const QString& datenpfad, const QString& spielname, const QString& dateiname);
+
+// The non-empty lines of a file's bytes: lines end at CR, LF or CR LF, each byte is one
+// character (Latin-1), at most zeilenhoechstzahl lines.
 QStringList zeilenteilen(const QByteArray& inhalt);
 
-} // namespace lotto
+} // namespace datenordner

@@ -1,60 +1,71 @@
 #include "einstellungen.h"
 
-#include <QSettings>
-#include <memory>
+#include "store/sicherschreiben.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace einstellungen {
 
-namespace {
-
-// The organisation and the application share the name, so Fortolan's file is
-// Fortolan/Fortolan.conf in the user's configuration folder (the native format
-// here is an INI file).
-std::unique_ptr<QSettings> oeffnen(const QString& anwendung, const QString& abschnitt) {
-    auto s = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, anwendung, anwendung);
-    s->beginGroup(abschnitt);
-    return s;
+QString standardpfad() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Fortolan/Fortolan.conf");
 }
 
-} // namespace
+Speicher::Speicher(QString pfad, QObject* eltern) : QObject(eltern), m_pfad(std::move(pfad)) {}
 
-QString lesen(const QString& anwendung, const QString& abschnitt, const QString& schluessel,
-              const QString& vorgabe) {
-    const auto s = oeffnen(anwendung, abschnitt);
-    return s->value(schluessel, vorgabe).toString();
-}
-
-std::optional<QString> lesenfalls(const QString& anwendung, const QString& abschnitt,
-                                  const QString& schluessel) {
-    const auto s = oeffnen(anwendung, abschnitt);
-    if (!s->contains(schluessel))
+std::optional<inidatei::Datei> Speicher::laden() {
+    const QFileInfo info(m_pfad);
+    if (!info.exists() && !info.isSymLink()) {
+        emit gelesen();
+        return inidatei::Datei();
+    }
+    QFile datei(m_pfad);
+    // A folder or a device in its place is no file to read; a pipe could block for ever.
+    if (!info.isFile() || info.size() > hoechstgroesse || !datei.open(QIODevice::ReadOnly)) {
+        emit lesefehler(m_pfad);
         return std::nullopt;
-    return s->value(schluessel).toString();
+    }
+    const QByteArray inhalt = datei.read(hoechstgroesse + 1);
+    if (datei.error() != QFileDevice::NoError || inhalt.size() > hoechstgroesse) {
+        emit lesefehler(m_pfad);
+        return std::nullopt;
+    }
+    emit gelesen();
+    return inidatei::Datei(inhalt);
 }
 
-void speichern(const QString& anwendung, const QString& abschnitt, const QString& schluessel,
-               const QString& text) {
-    const auto s = oeffnen(anwendung, abschnitt);
-    s->setValue(schluessel, text);
-    s->sync();
+std::optional<QList<inidatei::Eintrag>> Speicher::abschnitt(const QString& gruppe) {
+    const auto datei = laden();
+    if (!datei)
+        return std::nullopt;
+    return datei->gruppe(gruppe);
 }
 
-bool loeschen(const QString& anwendung, const QString& abschnitt, const QString& schluessel) {
-    const auto s = oeffnen(anwendung, abschnitt);
-    if (!s->contains(schluessel))
-        return false;
-    s->remove(schluessel);
-    s->sync();
-    return true;
+bool Speicher::lesbar() {
+    return laden().has_value();
 }
 
-QList<Eintrag> abschnittlesen(const QString& anwendung, const QString& abschnitt) {
-    const auto s = oeffnen(anwendung, abschnitt);
-    QList<Eintrag> paare;
-    const QStringList schluessel = s->childKeys();
-    for (const QString& k : schluessel)
-        paare.append({k, s->value(k).toString()});
-    return paare;
+Speicher::Schreiben Speicher::aendern(const QString& gruppe, const QList<Aenderung>& aenderungen) {
+    auto datei = laden();
+    if (!datei)
+        return Schreiben::unlesbar;
+    const QByteArray vorher = datei->inhalt();
+    for (const Aenderung& a : aenderungen) {
+        if (a.wert)
+            datei->setzen(gruppe, a.schluessel, *a.wert);
+        else
+            datei->entfernen(gruppe, a.schluessel);
+    }
+    const QByteArray nachher = datei->inhalt();
+    // Nothing to change is nothing to write (and no failure on a full disk).
+    if (nachher == vorher)
+        return Schreiben::gespeichert;
+    if (!QDir().mkpath(QFileInfo(m_pfad).absolutePath()) || !sicherschreiben::ersetzen(m_pfad, nachher))
+        return Schreiben::nichtgeschrieben;
+    return Schreiben::gespeichert;
 }
 
 } // namespace einstellungen

@@ -1,26 +1,62 @@
 #pragma once
 
+#include "store/inidatei.h"
+
 #include <QList>
-#include <QPair>
+#include <QObject>
 #include <QString>
 #include <optional>
 
-// The per-user settings store: text values by application, section and key.
-// Every save and delete reaches the disk at once.
+// Fortolan's settings file: the game records in the group "Liste" and the product's
+// settings in "Produkt". Every operation reads the file afresh, so nothing that failed
+// to reach the disk is ever read back as if stored.
 namespace einstellungen {
 
-using Eintrag = QPair<QString, QString>;
+// Fortolan/Fortolan.conf in the user's configuration folder (under $XDG_CONFIG_HOME when set),
+// where QSettings keeps the organisation and application "Fortolan".
+QString standardpfad();
 
-QString lesen(const QString& anwendung, const QString& abschnitt, const QString& schluessel,
-              const QString& vorgabe);
-// The stored text, or nothing when the key is missing.
-std::optional<QString> lesenfalls(const QString& anwendung, const QString& abschnitt,
-                                  const QString& schluessel);
-void speichern(const QString& anwendung, const QString& abschnitt, const QString& schluessel,
-               const QString& text);
-// False when the key did not exist; callers go on either way.
-bool loeschen(const QString& anwendung, const QString& abschnitt, const QString& schluessel);
-// All pairs of a section, keys as saved; empty when the section is missing.
-QList<Eintrag> abschnittlesen(const QString& anwendung, const QString& abschnitt);
+// A file larger than this is no settings file of ours; it counts as unreadable.
+inline constexpr qint64 hoechstgroesse = 16 << 20;
+
+// One key to set, or to remove when wert is empty.
+struct Aenderung {
+    QString schluessel;
+    std::optional<QString> wert;
+};
+
+class Speicher : public QObject {
+    Q_OBJECT
+public:
+    explicit Speicher(QString pfad = standardpfad(), QObject* eltern = nullptr);
+
+    const QString& pfad() const { return m_pfad; }
+
+    // The file as it stands; a missing file is an empty one. Nothing when the file is
+    // there but cannot be read (a folder, no permission, a read error).
+    std::optional<inidatei::Datei> laden();
+    // The keys of one group as saved, in file order; nothing when the file cannot be read.
+    std::optional<QList<inidatei::Eintrag>> abschnitt(const QString& gruppe);
+    // True when the file can be read (or is not there yet).
+    bool lesbar();
+
+    enum class Schreiben {
+        gespeichert,     // every change is on disk
+        unlesbar,        // the file cannot be read, so it is not overwritten (lesefehler told so)
+        nichtgeschrieben // the new file could not be written (full disk, read-only folder)
+    };
+    // Applies every change in one write: the file holds all of them afterwards, or none.
+    // Unless gespeichert, the file on disk is as it was.
+    Schreiben aendern(const QString& gruppe, const QList<Aenderung>& aenderungen);
+
+signals:
+    // The file is there but cannot be read; told by every operation that finds so.
+    void lesefehler(const QString& pfad);
+    // The file was read; after a lesefehler this tells that it can be read again.
+    void gelesen();
+
+private:
+    QString m_pfad;
+};
 
 } // namespace einstellungen

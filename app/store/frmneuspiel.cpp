@@ -54,6 +54,10 @@ frmneuspiel::frmneuspiel(QWidget* hauptfenster)
     connect(Label2, &Klickbild::geklickt, this, &frmneuspiel::reject);
 }
 
+QString frmneuspiel::name() const {
+    return txtneuname->text();
+}
+
 void frmneuspiel::reject() {
     // Leaving the dialog in any other way than "übernehmen" adds nothing.
     txtneuname->clear();

@@ -15,6 +15,9 @@ public:
 
     static inline const QString vorgabe = QStringLiteral("GeburtstagsFortolan");
 
+    // The name the dialog holds; empty after "abbrechen".
+    QString name() const;
+
     QLabel* Label1 = nullptr;
     QLineEdit* txtneuname = nullptr;
     Klickbild* persdatenlblweiter = nullptr;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-using namespace Qt::StringLiterals;
-
 namespace spielliste {
 
 QString schluessel(const QString& spiel, const QString& feld) {
@@ -15,10 +13,10 @@ QString spielteil(const QString& schluessel) {
     return strich < 0 ? QString() : schluessel.left(strich);
 }
 
-QStringList spiele(const QList<einstellungen::Eintrag>& eintraege) {
+QStringList spiele(const QList<inidatei::Eintrag>& eintraege) {
     QStringList namen;
     for (const auto& eintrag : eintraege) {
-        const QString spiel = spielteil(eintrag.first);
+        const QString spiel = spielteil(eintrag.schluessel);
         if (!spiel.isEmpty() && !namen.contains(spiel))
             namen.append(spiel);
     }
@@ -31,28 +29,53 @@ void sortieren(QStringList& namen) {
     });
 }
 
-QString feldlesen(const QString& spiel, const QString& feld, const QString& vorgabe) {
-    return einstellungen::lesen(anwendung, abschnitt, schluessel(spiel, feld), vorgabe);
-}
-
-std::optional<QString> feldgespeichert(const QString& spiel, const QString& feld) {
-    return einstellungen::lesenfalls(anwendung, abschnitt, schluessel(spiel, feld));
-}
-
-void feldspeichern(const QString& spiel, const QString& feld, const QString& text) {
-    einstellungen::speichern(anwendung, abschnitt, schluessel(spiel, feld), text);
-}
-
-void feldloeschen(const QString& spiel, const QString& feld) {
-    einstellungen::loeschen(anwendung, abschnitt, schluessel(spiel, feld));
-}
-
-void spielloeschen(const QString& spiel) {
-    const auto eintraege = einstellungen::abschnittlesen(anwendung, abschnitt);
+Satz satz(const QList<inidatei::Eintrag>& eintraege, const QString& spiel) {
+    Satz felder;
     for (const auto& eintrag : eintraege) {
-        if (spielteil(eintrag.first) == spiel)
-            einstellungen::loeschen(anwendung, abschnitt, eintrag.first);
+        if (spielteil(eintrag.schluessel) == spiel)
+            felder.insert(eintrag.schluessel.mid(spiel.size() + 1), eintrag.wert);
     }
+    return felder;
+}
+
+bool gleichedaten(const Satz& a, const Satz& b) {
+    const auto daten = [](Satz s) {
+        s.remove(QStringLiteral("Stamm"));
+        s.remove(QStringLiteral("erstelldat"));
+        return s;
+    };
+    return daten(a) == daten(b);
+}
+
+QList<einstellungen::Aenderung> loeschaenderungen(const QList<inidatei::Eintrag>& eintraege,
+                                                  const QString& spiel) {
+    QList<einstellungen::Aenderung> aenderungen;
+    for (const auto& eintrag : eintraege) {
+        if (spielteil(eintrag.schluessel) == spiel)
+            aenderungen.append({eintrag.schluessel, std::nullopt});
+    }
+    return aenderungen;
+}
+
+std::optional<QStringList> spielelesen(einstellungen::Speicher& speicher) {
+    const auto eintraege = speicher.abschnitt(abschnitt);
+    if (!eintraege)
+        return std::nullopt;
+    QStringList namen = spiele(*eintraege);
+    sortieren(namen);
+    return namen;
+}
+
+std::optional<Satz> satzlesen(einstellungen::Speicher& speicher, const QString& spiel) {
+    const auto eintraege = speicher.abschnitt(abschnitt);
+    if (!eintraege)
+        return std::nullopt;
+    return satz(*eintraege, spiel);
+}
+
+einstellungen::Speicher::Schreiben feldspeichern(einstellungen::Speicher& speicher, const QString& spiel,
+                                                 const QString& feld, const QString& text) {
+    return speicher.aendern(abschnitt, {{schluessel(spiel, feld), text}});
 }
 
 } // namespace spielliste

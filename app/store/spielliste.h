@@ -1,33 +1,45 @@
 #pragma once
 
-#include "einstellungen.h"
+#include "store/einstellungen.h"
+#include "store/inidatei.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
-// Game records in the settings store: every key of the section is
+// Game records in the settings file: every key of the group "Liste" is
 // game name + "|" + field.
 namespace spielliste {
 
-inline const QString anwendung = QStringLiteral("Fortolan");
 inline const QString abschnitt = QStringLiteral("Liste");
-inline const QString nichtgesetzt = QStringLiteral("nicht gesetzt");
 
 QString schluessel(const QString& spiel, const QString& feld);
 // The text before the first "|"; empty when the key has none.
 QString spielteil(const QString& schluessel);
 // Distinct games named by the keys, in key order; keys without a game part are skipped.
-QStringList spiele(const QList<einstellungen::Eintrag>& eintraege);
+QStringList spiele(const QList<inidatei::Eintrag>& eintraege);
 // Ascending by exact character codes (capitals before small letters, umlauts after "z").
 void sortieren(QStringList& namen);
 
-QString feldlesen(const QString& spiel, const QString& feld, const QString& vorgabe = nichtgesetzt);
-// The stored value of a field, or nothing when the game has no such key. Unlike feldlesen
-// it tells a missing key from a value that reads "nicht gesetzt".
-std::optional<QString> feldgespeichert(const QString& spiel, const QString& feld);
-void feldspeichern(const QString& spiel, const QString& feld, const QString& text);
-void feldloeschen(const QString& spiel, const QString& feld);
-// Deletes every key whose game part is exactly this name; other games keep theirs.
-void spielloeschen(const QString& spiel);
+// The stored fields of a game by field name (the part behind the "|").
+using Satz = QMap<QString, QString>;
+Satz satz(const QList<inidatei::Eintrag>& eintraege, const QString& spiel);
+
+// Two records hold the same personal data: every field but "Stamm" and "erstelldat" is alike.
+bool gleichedaten(const Satz& a, const Satz& b);
+
+// The changes that remove every key whose game part is exactly this name; other games
+// keep theirs, also those whose name begins with the same letters.
+QList<einstellungen::Aenderung> loeschaenderungen(const QList<inidatei::Eintrag>& eintraege,
+                                                  const QString& spiel);
+
+// The games of the file, sorted; nothing when it cannot be read.
+std::optional<QStringList> spielelesen(einstellungen::Speicher& speicher);
+// A game's stored fields; nothing when the file cannot be read.
+std::optional<Satz> satzlesen(einstellungen::Speicher& speicher, const QString& spiel);
+// One key of a game in one write.
+einstellungen::Speicher::Schreiben feldspeichern(einstellungen::Speicher& speicher, const QString& spiel,
+                                                 const QString& feld, const QString& text);
 
 } // namespace spielliste

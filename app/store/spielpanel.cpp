@@ -7,7 +7,9 @@
 #include "lotto.h"
 #include "meldung.h"
 #include "store/datenordner.h"
+#include "store/einstellungen.h"
 #include "store/frmneuspiel.h"
+#include "store/speichermeldung.h"
 #include "store/spielliste.h"
 #include "store/spielordnermeldung.h"
 
@@ -19,17 +21,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString spielnameantwort(frmneuspiel& dialog) {
-    dialog.exec();
-    return dialog.txtneuname->text();
-}
-
-} // namespace
-
-Spielpanel::Spielpanel(QWidget& fenster)
-    : QObject(&fenster), dialogzeigen(spielnameantwort), m_fenster(fenster) {
+Spielpanel::Spielpanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen::Speicher& speicher)
+    : QObject(&fenster), m_fenster(fenster), m_zustand(zustand), m_speicher(speicher) {
     using einheiten::cmrect;
     Frmoption = new QFrame(&fenster);
     Frmoption->setObjectName(u"Frmoption"_s);
@@ -80,6 +73,11 @@ Spielpanel::Spielpanel(QWidget& fenster)
     connect(Lstteilnehmer, &QComboBox::activated, this, [this] { lstteilnehmerklick(); });
     connect(optlbldatenhinzu, &Klickbild::geklickt, this, [this] { neuesspiel(); });
     connect(optlbldatenweg, &Klickbild::geklickt, this, [this] { spielloeschen(); });
+    connect(optlblweiter, &Klickbild::geklickt, this, [this] {
+        const QString spiel = ausgewaehltesspiel();
+        if (!spiel.isEmpty())
+            emit spielbeginnen(spiel);
+    });
 }
 
 void Spielpanel::lstteilnehmerklick() {
@@ -100,20 +98,22 @@ QString Spielpanel::ausgewaehltesspiel() const {
 }
 
 void Spielpanel::optionlauf() {
-    lotto::datenpfad = datenordner::standardpfad();
+    m_zustand.datenpfad = datenordner::standardpfad();
     // A per-user folder: where no installer made it (a system-wide package), the program does.
-    QDir().mkpath(lotto::datenpfad);
+    QDir().mkpath(m_zustand.datenpfad);
     if (Lstteilnehmer->count() > 0)
         return;
-    Lstteilnehmer->clear();
-    spielnamen =
-        spielliste::spiele(einstellungen::abschnittlesen(spielliste::anwendung, spielliste::abschnitt));
-    for (const QString& name : std::as_const(spielnamen))
-        datenordner::spielordneranlegen(lotto::datenpfad, name);
-    spielliste::sortieren(spielnamen);
-    if (spielnamen.isEmpty())
+    // Settings that cannot be read list no game, and the list is read again next time.
+    const auto namen = spielliste::spielelesen(m_speicher);
+    if (!namen)
         return;
-    Lstteilnehmer->addItems(spielnamen);
+    Lstteilnehmer->clear();
+    m_spielnamen = *namen;
+    for (const QString& name : std::as_const(m_spielnamen))
+        datenordner::spielordneranlegen(m_zustand.datenpfad, name);
+    if (m_spielnamen.isEmpty())
+        return;
+    Lstteilnehmer->addItems(m_spielnamen);
     auswaehlen(0);
 }
 
@@ -123,10 +123,11 @@ void Spielpanel::neuesspiel() {
     auto dialog = std::make_unique<frmneuspiel>(&m_fenster);
     QString name;
     for (;;) {
-        name = dialogzeigen(*dialog);
+        dialog->exec();
+        name = dialog->name();
         if (name.isEmpty())
             break;
-        if (spielnamen.contains(name)) {
+        if (m_spielnamen.contains(name)) {
             Meldung::hinweis(&m_fenster, u"Dieser Name existiert bereits und kann nicht verwendet werden."_s);
             continue;
         }
@@ -136,20 +137,35 @@ void Spielpanel::neuesspiel() {
                 {u"Dieser Name ist zu lang für einen Ordner und kann nicht verwendet werden.\r"
                  u"Ein Spielname darf höchstens "_s +
                      QString::number(datenordner::namenshoechstlaenge) +
-                     u" Zeichen lang sein (Umlaute und andere besondere Zeichen zählen doppelt)."_s,
+                     u" Zeichen lang sein (Umlaute und andere besondere Zeichen zählen mehrfach)."_s,
                  Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Ungültige Zeichen"_s});
             continue;
         }
         // A name of blanks only would stand in the list as an empty line.
-        if (name.trimmed().isEmpty() ||
-            datenordner::spielordneranlegen(lotto::datenpfad, name) == datenordner::Anlage::unmoeglich) {
+        const datenordner::Anlage anlage = name.trimmed().isEmpty()
+                                               ? datenordner::Anlage::unmoeglich
+                                               : datenordner::spielordneranlegen(m_zustand.datenpfad, name);
+        if (anlage == datenordner::Anlage::unmoeglich) {
             Meldung::zeige(
                 &m_fenster,
                 {u"Dieser Name kann nicht verwendet werden.\rBitte benutzen Sie gültige Zeichen."_s,
                  Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Ungültige Zeichen"_s});
             continue;
         }
-        spielnamen.append(name);
+        // The game exists once its key is on disk; a game that could not be stored is not added.
+        using Schreiben = einstellungen::Speicher::Schreiben;
+        const Schreiben schreiben = spielliste::feldspeichern(m_speicher, name, u"Stamm"_s, u"leer"_s);
+        if (schreiben != Schreiben::gespeichert) {
+            if (anlage == datenordner::Anlage::angelegt)
+                QDir(m_zustand.datenpfad).rmdir(name);
+            if (schreiben == Schreiben::nichtgeschrieben)
+                speichermeldung::nichtgespeichert(&m_fenster,
+                                                  u"Das Spiel „%1“ wurde nicht angelegt."_s.arg(name),
+                                                  u"Spiel nicht angelegt"_s, m_speicher.pfad());
+            name.clear();
+            break;
+        }
+        m_spielnamen.append(name);
         Lstteilnehmer->addItem(name);
         break;
     }
@@ -157,19 +173,32 @@ void Spielpanel::neuesspiel() {
     if (name.isEmpty())
         return;
     auswaehlen(Lstteilnehmer->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    spielliste::feldspeichern(name, u"Stamm"_s, u"leer"_s);
 }
 
 void Spielpanel::spielloeschen() {
     const QString spiel = ausgewaehltesspiel();
     if (!spiel.isEmpty()) {
-        spielliste::spielloeschen(spiel);
-        verzlöschenmitmeldung(&m_fenster, u"teilnehmer"_s, Lstteilnehmer->currentText());
+        // A deletion that did not reach the disk leaves the game as it was, folder and all.
+        const auto eintraege = m_speicher.abschnitt(spielliste::abschnitt);
+        if (!eintraege)
+            return;
+        using Schreiben = einstellungen::Speicher::Schreiben;
+        const Schreiben schreiben =
+            m_speicher.aendern(spielliste::abschnitt, spielliste::loeschaenderungen(*eintraege, spiel));
+        if (schreiben != Schreiben::gespeichert) {
+            if (schreiben == Schreiben::nichtgeschrieben)
+                speichermeldung::nichtgespeichert(&m_fenster,
+                                                  u"Das Spiel „%1“ wurde nicht gelöscht."_s.arg(spiel),
+                                                  u"Spiel nicht gelöscht"_s, m_speicher.pfad());
+            return;
+        }
+        verzloeschenmitmeldung(&m_fenster, u"teilnehmer"_s, m_zustand.datenpfad, spiel);
         Lstteilnehmer->removeItem(Lstteilnehmer->currentIndex());
-        spielnamen.clear();
+        m_spielnamen.clear();
         for (int k = 0; k < Lstteilnehmer->count(); ++k)
-            spielnamen.append(Lstteilnehmer->itemText(k));
+            m_spielnamen.append(Lstteilnehmer->itemText(k));
         optlbldatenweg->setEnabled(false);
+        emit spielgeloescht(spiel);
     }
     if (Lstteilnehmer->count() > 0)
         auswaehlen(0);

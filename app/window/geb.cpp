@@ -5,21 +5,15 @@
 #include "basis/klickbild.h"
 #include "basis/schrift.h"
 #include "basis/stil.h"
-#include "lotto.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 
 using namespace Qt::StringLiterals;
 using einheiten::cmrect;
 
 namespace {
-
-// The one loaded hint window. Cleared the moment it closes, so the next hint loads
-// a fresh one even before the old one is deleted.
-QPointer<geb> geladen;
 
 const QString glueckwunsch =
     u"Der Tag der Geburt ist der Beste Tag, um sein Glück zu machen. Ihre Fortolan werden soeben erstellt. "
@@ -91,32 +85,11 @@ void geb::paintEvent(QPaintEvent*) {
 
 void geb::closeEvent(QCloseEvent* ereignis) {
     // Closing unloads: the next hint loads the window anew and places it again.
-    if (geladen == this)
-        geladen = nullptr;
     ereignis->accept();
+    emit entladen();
 }
 
-geb* gebfenster() {
-    return geladen;
-}
-
-void hinweiszeigen(QWidget& hauptfenster, qint16 nummer) {
-    lotto::hinweisnum = nummer;
-    if (!geladen) {
-        geladen = new geb;
-        geladen->move(hauptfenster.pos());
-    }
-    geladen->show();
-    geladen->raise();
-    lotto::hinweistext();
-}
-
-namespace lotto {
-
-void hinweistext() {
-    geb* fenster = geladen;
-    if (!fenster)
-        return;
+void hinweistext(geb& fenster, qint16 hinweisnum) {
     QString titel;
     QString text;
     switch (hinweisnum) {
@@ -139,9 +112,7 @@ void hinweistext() {
     default:
         return;
     }
-    fenster->lbl1->setText(titel);
-    fenster->lbl2->setText(u"von Ihrem"_s);
-    fenster->lbl3->setText(text);
+    fenster.lbl1->setText(titel);
+    fenster.lbl2->setText(u"von Ihrem"_s);
+    fenster.lbl3->setText(text);
 }
-
-} // namespace lotto

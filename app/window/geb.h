@@ -20,23 +20,15 @@ public:
     QLabel* lbl3 = nullptr;
     Klickbild* persdatenlblweiter = nullptr;
 
+signals:
+    // "Hinweis ausblenden" or closing: the window is unloaded; the next hint loads a new one.
+    void entladen();
+
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
 };
 
-// The loaded hint window; null while it is not loaded.
-geb* gebfenster();
-
-// Shows a hint: sets hinweisnum, shows the window (loading it on the main window's
-// top-left corner when it is not loaded; an open window keeps its place) and fills it.
-// Returns at once.
-void hinweiszeigen(QWidget& hauptfenster, qint16 nummer);
-
-namespace lotto {
-
-// Fills the title, the signature and the text of the loaded hint window by hinweisnum;
-// a number without a hint of its own leaves them as they are.
-void hinweistext();
-
-} // namespace lotto
+// Fills the title, the signature and the text of the hint window by hinweisnum; a
+// number without a hint of its own leaves them as they are.
+void hinweistext(geb& fenster, qint16 hinweisnum);

@@ -7,7 +7,6 @@
 #include "produkt.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
 #include <QUrlQuery>
@@ -25,8 +24,7 @@ Klickbild* aussenverweis(QWidget* eltern, const QString& name, const QString& te
 
 } // namespace
 
-Impresspanel::Impresspanel(QWidget& fenster)
-    : QObject(&fenster), oeffnen([](const QUrl& ziel) { QDesktopServices::openUrl(ziel); }) {
+Impresspanel::Impresspanel(QWidget& fenster) : QObject(&fenster) {
     using einheiten::cmrect;
     frmimpressum = new QFrame(&fenster);
     frmimpressum->setObjectName(u"frmimpressum"_s);
@@ -54,8 +52,13 @@ Impresspanel::Impresspanel(QWidget& fenster)
         stil::verweis(&fenster, u"lblimpresszurück"_s, u"zurück"_s, cmrect(8.68, 9.74, 1.08, 0.53));
     lblimpresszurueck->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
+    connect(lblimpresszurueck, &Klickbild::geklickt, this, &Impresspanel::zurueck);
     connect(Label6, &Klickbild::geklickt, this, [this] { verweisoeffnen(Label6, webziel()); });
     connect(Label3, &Klickbild::geklickt, this, [this] { verweisoeffnen(Label3, kontaktziel()); });
+}
+
+void Impresspanel::versionsetzen(const QString& text) {
+    Lblversion->setText(text);
 }
 
 void Impresspanel::impressframe(bool boolwert) {
@@ -80,7 +83,6 @@ QUrl Impresspanel::kontaktziel() {
 void Impresspanel::verweisoeffnen(Klickbild* verweis, const QUrl& ziel) {
     verweis->setFrameStyle(QFrame::Box | QFrame::Plain);
     QCoreApplication::processEvents();
-    if (oeffnen)
-        oeffnen(ziel);
+    emit zieloeffnen(ziel);
     verweis->setFrameStyle(QFrame::NoFrame);
 }

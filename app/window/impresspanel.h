@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QUrl>
-#include <functional>
 
 class QFrame;
 class QLabel;
@@ -16,14 +15,24 @@ class Impresspanel : public QObject {
 public:
     explicit Impresspanel(QWidget& fenster);
 
-    void impressframe(bool boolwert);
-
-    // Hands an outside target to the desktop; tests put in their own.
-    std::function<void(const QUrl&)> oeffnen;
-
     // The targets of the two links: the home page, and the mail with its subject and text.
     static QUrl webziel();
     static QUrl kontaktziel();
+
+public slots:
+    void impressframe(bool boolwert);
+    // The caption of the version label, set at start-up.
+    void versionsetzen(const QString& text);
+
+signals:
+    // "zurück" was clicked.
+    void zurueck();
+    // An outside link hands its target to the desktop; told while its border is drawn.
+    void zieloeffnen(const QUrl& ziel);
+
+private:
+    // The border drawn, the target opened, the border taken away.
+    void verweisoeffnen(Klickbild* verweis, const QUrl& ziel);
 
     QFrame* frmimpressum = nullptr;
     QLabel* Label7 = nullptr;
@@ -33,8 +42,4 @@ public:
     QLabel* Label2 = nullptr;
     Klickbild* Label3 = nullptr;
     Klickbild* lblimpresszurueck = nullptr;
-
-private:
-    // The border drawn, the target opened, the border taken away.
-    void verweisoeffnen(Klickbild* verweis, const QUrl& ziel);
 };

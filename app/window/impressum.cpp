@@ -26,9 +26,10 @@ Schritte oeffnen(qint16 linstat, qint16 klicknum) {
         return s;
     s.punkte = punktebis(linstat);
     s.deckel = linstat == 11;
-    if (linstat != 11 && klicknum == linstat) {
-        static const Panel panele[]{Panel::keins, Panel::spiel, Panel::daten, Panel::ziehungslauf,
-                                    Panel::zwoelf};
+    if (linstat == 3) {
+        s.panel = Panel::ziehung;
+    } else if (linstat != 11 && klicknum == linstat) {
+        static const Panel panele[]{Panel::keins, Panel::spiel, Panel::daten, Panel::keins, Panel::zwoelf};
         s.panel = panele[linstat];
     }
     return s;

@@ -14,6 +14,7 @@ enum class Panel {
     daten,        // the personal data
     ziehungslauf, // the drawing's frame and its button (a drawing is running)
     ziehungstext, // the drawing's text and its button
+    ziehung,      // all that "zurück" may show of the drawing: frame, text and button
     zwoelf,       // the tip rows
 };
 
@@ -23,6 +24,8 @@ struct Schritte {
     bool deckel = false; // the cover: shown on opening, hidden on closing
 };
 
+// At linstat 3 opening hides whatever closing may show of the drawing, whichever item was
+// clicked last, so nothing of it stays clickable behind the about panel.
 Schritte oeffnen(qint16 linstat, qint16 klicknum);
 // laeuft: the drawing's button reads "Ziehung abbrechen".
 Schritte schliessen(qint16 linstat, qint16 klicknum, bool laeuft);

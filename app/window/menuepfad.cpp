@@ -77,7 +77,7 @@ Menuepfad::Menuepunkt baue(QWidget& fenster, const Punktbeschreibung& b) {
 
 } // namespace
 
-Menuepfad::Menuepfad(QWidget& fenster) : m_fenster(fenster) {
+Menuepfad::Menuepfad(QWidget& fenster) : QObject(&fenster), m_fenster(fenster) {
     const auto liste = punktliste();
     for (int n = 0; n < 6; ++n)
         m_punkte[static_cast<std::size_t>(n)] = baue(fenster, liste[n]);
@@ -92,9 +92,9 @@ Menuepfad::Menuepfad(QWidget& fenster) : m_fenster(fenster) {
         m_lin[k] = l;
     }
 
-    for (qint16 n = startpunkt; n < ende; ++n)
-        QObject::connect(punkt(n).bild, &Klickbild::geklickt, [this, n] { klick(n); });
-    QObject::connect(punkt(ende).bild, &Klickbild::geklickt, [this] { klick(ende); });
+    for (qint16 n = startpunkt; n <= ende; ++n)
+        connect(punkt(n).bild, &Klickbild::geklickt, this, [this, n] { klick(n); });
+    connect(m_ueber.bild, &Klickbild::geklickt, this, &Menuepfad::ueberklick);
 }
 
 void Menuepfad::segmentezeigen() {
@@ -118,8 +118,7 @@ void Menuepfad::segmentezeigen() {
 }
 
 Linienbilanz Menuepfad::linie(const Linienbein& bein) {
-    if (beinprotokoll)
-        beinprotokoll(bein);
+    emit beinbeginnt(bein);
     return linienlauf(m_segmente, bein, Uhr::instanz(), [this](Linienphase) { segmentezeigen(); });
 }
 
@@ -161,8 +160,7 @@ void Menuepfad::ausfuehren(const navigation::Plan& plan) {
             aussehen(s.punkt, false);
             punkt(s.punkt).bild->hide();
             punkt(s.punkt).titel->hide();
-            if (verbindungen.panel)
-                verbindungen.panel(s.punkt, false);
+            emit panel(s.punkt, false);
             uebergang(s.uebergang);
             break;
         case Art::aufdecken:
@@ -181,11 +179,11 @@ void Menuepfad::ausfuehren(const navigation::Plan& plan) {
         linstat = s.linstatnach;
     }
     linstat = plan.linstat;
+    emit linstatgeaendert(linstat);
 }
 
 void Menuepfad::original() {
-    if (verbindungen.hinweiseverbergen)
-        verbindungen.hinweiseverbergen();
+    emit hinweiseverbergen();
     ausfuehren(navigation::original(klicknum, linstat));
 }
 
@@ -194,24 +192,21 @@ void Menuepfad::klick(qint16 nummer) {
         klicknum = ende;
         aussehen(ende, true);
         original();
-        if (verbindungen.beendet)
-            verbindungen.beendet();
+        emit beendet();
         return;
     }
     const navigation::Plan plan = navigation::punktklick(nummer, linstat, klicknum, ausgewaehlt(ziehung));
     if (plan.ignoriert)
         return;
     klicknum = nummer;
-    if (nummer == startpunkt && verbindungen.deckelzeigen)
-        verbindungen.deckelzeigen();
-    if (verbindungen.hinweiseverbergen)
-        verbindungen.hinweiseverbergen();
+    if (nummer == startpunkt)
+        emit deckelzeigen();
+    emit hinweiseverbergen();
     ausfuehren(plan);
     if (nummer == startpunkt)
         return;
     aussehen(nummer, true);
-    if (verbindungen.geoeffnet)
-        verbindungen.geoeffnet(nummer);
+    emit geoeffnet(nummer);
 }
 
 void Menuepfad::weiter(qint16 nummer) {

@@ -3,9 +3,9 @@
 #include "window/linienlauf.h"
 #include "window/navigation.h"
 
+#include <QObject>
 #include <QtGlobal>
 #include <array>
-#include <functional>
 
 class QLabel;
 class QWidget;
@@ -13,8 +13,10 @@ class Klickbild;
 
 // The path of picture items along the window's edge, the five-bar line that
 // runs between them, and the clicks that reveal and collapse it. It knows no
-// panel: what an item's click does to the panels comes through verbindungen.
-class Menuepfad {
+// panel: what an item's click does to the panels it tells by its signals, which
+// the main window connects.
+class Menuepfad : public QObject {
+    Q_OBJECT
 public:
     using Punkt = navigation::Punkt;
     static constexpr Punkt startpunkt = navigation::startpunkt;
@@ -31,20 +33,6 @@ public:
         Klickbild* titel = nullptr;
     };
 
-    // What the path asks of the window around it.
-    struct Verbindungen {
-        // Shows or hides the panel of an item (1 Spiel .. 4 Die Zwölf).
-        std::function<void(qint16 punkt, bool boolwert)> panel;
-        // Hides the drawing's free labels in the centre, as every menu click does.
-        std::function<void()> hinweiseverbergen;
-        // Shows the cover over the introduction (Start).
-        std::function<void()> deckelzeigen;
-        // The item's own part of its click, after the path has moved (Spiel .. Die Zwölf).
-        std::function<void(qint16 punkt)> geoeffnet;
-        // Ende has run the rest of the path.
-        std::function<void()> beendet;
-    };
-
     explicit Menuepfad(QWidget& fenster);
 
     // The item clicked last, 0 Start to 5 Ende.
@@ -52,27 +40,41 @@ public:
     // How far the path is revealed: 11 only Start (never opened), 0 passing, 1..4 up to Die Zwölf.
     qint16 linstat = 0;
 
-    Verbindungen verbindungen;
-
     const Menuepunkt& punkt(int nummer) const;
     QLabel* segment(int k) const { return m_lin[static_cast<std::size_t>(k)]; }
     const Liniensegmente& segmente() const { return m_segmente; }
 
     Linienbilanz linie(const Linienbein& bein);
-    void original();
-
-    // A click on an item's picture or caption.
-    void klick(qint16 nummer);
-    // An advance link on the panel of punkt reveals the next item.
-    void weiter(qint16 nummer);
 
     // Normal or selected look; -1 is the about item.
     void aussehen(int nummer, bool ausgewaehlt);
     bool ausgewaehlt(int nummer) const;
     void zeigen(int nummer, bool mittitel);
 
-    // Told of every leg before it runs; for tests and the benchmark.
-    std::function<void(const Linienbein&)> beinprotokoll;
+public slots:
+    void original();
+    // A click on an item's picture or caption.
+    void klick(qint16 nummer);
+    // An advance link on the panel of punkt reveals the next item.
+    void weiter(qint16 nummer);
+
+signals:
+    // Shows or hides the panel of an item (1 Spiel .. 4 Die Zwölf).
+    void panel(qint16 punkt, bool boolwert);
+    // Hides the drawing's free labels in the centre, as every menu click does.
+    void hinweiseverbergen();
+    // Shows the cover over the introduction (Start).
+    void deckelzeigen();
+    // The item's own part of its click, after the path has moved (Spiel .. Die Zwölf).
+    void geoeffnet(qint16 punkt);
+    // Ende has run the rest of the path.
+    void beendet();
+    // The about item was clicked.
+    void ueberklick();
+    // A leg of the line is about to run.
+    void beinbeginnt(const Linienbein& bein);
+    // The path has moved (or collapsed): linstat is where it stands now.
+    void linstatgeaendert(qint16 linstat);
 
 private:
     void ausfuehren(const navigation::Plan& plan);

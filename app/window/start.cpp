@@ -4,13 +4,14 @@
 #include "basis/einheiten.h"
 #include "basis/klickbild.h"
 #include "basis/stil.h"
+#include "basis/uhr.h"
 #include "basis/umbruchlabel.h"
 #include "drawing/tipppanel.h"
 #include "drawing/ziehungpanel.h"
-#include "lotto.h"
 #include "meldung.h"
 #include "personal/persdatenpanel.h"
 #include "produkt.h"
+#include "store/speichermeldung.h"
 #include "store/spielpanel.h"
 #include "versionsnummern.h"
 #include "window/geb.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -32,7 +34,7 @@
 
 using namespace Qt::StringLiterals;
 
-start::start(QWidget* eltern) : QWidget(eltern) {
+start::start(QWidget* eltern) : QWidget(eltern), m_daten([] { return Uhr::instanz().heute(); }) {
     setObjectName(u"start"_s);
     // No title bar and no task-bar button; the window stays the program's main window.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -48,52 +50,52 @@ start::start(QWidget* eltern) : QWidget(eltern) {
     startpicdeckel->setGeometry(einheiten::cmrect(3.53, 2.22, 11.46, 8.33));
     startpicdeckel->setPixmap(bilder::deckel());
 
-    m_spielpanel = new Spielpanel(*this);
-    m_persdatenpanel = new Persdatenpanel(*this);
-    m_ziehungpanel = new Ziehungpanel(*this, m_persdatenpanel->daten());
-    m_tipppanel = new Tipppanel(*this, m_persdatenpanel->daten());
+    m_spielpanel = new Spielpanel(*this, m_zustand, m_speicher);
+    m_persdatenpanel = new Persdatenpanel(*this, m_zustand, m_speicher, m_daten);
+    m_ziehungpanel = new Ziehungpanel(*this, m_zustand, m_speicher, m_daten);
+    m_tipppanel = new Tipppanel(*this, m_zustand, m_speicher, m_daten);
     m_impresspanel = new Impresspanel(*this);
-    Lblversion = m_impresspanel->Lblversion;
     // Items and line come last so the moving bars pass over everything else.
-    m_pfad = std::make_unique<Menuepfad>(*this);
+    m_pfad = new Menuepfad(*this);
     verbinden();
 }
 
 void start::verbinden() {
-    Menuepfad::Verbindungen& v = m_pfad->verbindungen;
-    v.panel = [this](qint16 punkt, bool boolwert) { panel(punkt, boolwert); };
-    v.hinweiseverbergen = [this] { ziehungshinweiseverbergen(); };
-    v.deckelzeigen = [this] { startpicdeckel->show(); };
-    v.geoeffnet = [this](qint16 punkt) { geoeffnet(punkt); };
-    v.beendet = [this] { beenden(); };
-    connect(m_spielpanel->optlblweiter, &Klickbild::geklickt, this, [this] { spielbeginnen(); });
+    // The path: what a click on an item does to the panels.
+    connect(m_pfad, &Menuepfad::panel, this, &start::panel);
+    connect(m_pfad, &Menuepfad::hinweiseverbergen, m_ziehungpanel, &Ziehungpanel::hinweiseverbergen);
+    connect(m_pfad, &Menuepfad::deckelzeigen, startpicdeckel, &QWidget::show);
+    connect(m_pfad, &Menuepfad::geoeffnet, this, &start::geoeffnet);
+    connect(m_pfad, &Menuepfad::beendet, this, &start::beenden);
+    connect(m_pfad, &Menuepfad::ueberklick, this, &start::impressoeffnen);
+    connect(m_pfad, &Menuepfad::linstatgeaendert, this, &start::ziehungzusehen);
 
-    // The panels name the game by the text of the game list, as the game panel leaves it.
-    const auto spieltext = [this] { return m_spielpanel->Lstteilnehmer->currentText(); };
-    const auto hinweis = [this](qint16 nummer) { hinweiszeigen(*this, nummer); };
-    m_persdatenpanel->spieltext = spieltext;
-    m_persdatenpanel->gespeichert = [this] {
+    // The panels: each tells what happened, the window carries it on.
+    connect(m_spielpanel, &Spielpanel::spielbeginnen, this, &start::spielbeginnen);
+    connect(m_spielpanel, &Spielpanel::spielgeloescht, m_persdatenpanel, &Persdatenpanel::vergessen);
+    connect(m_persdatenpanel, &Persdatenpanel::gespeichert, this, [this] {
         persdatenframe(false);
         m_ziehungpanel->vorbereiten();
         m_pfad->weiter(Menuepfad::daten);
-    };
+    });
+    connect(m_ziehungpanel, &Ziehungpanel::weiter, this, [this] { m_pfad->weiter(Menuepfad::ziehung); });
+    connect(m_ziehungpanel, &Ziehungpanel::hinweis, this, &start::hinweiszeigen);
+    connect(m_ziehungpanel, &Ziehungpanel::reihenfertig, m_tipppanel, &Tipppanel::zeigen);
+    connect(m_ziehungpanel, &Ziehungpanel::schliessen, this, &QWidget::close);
+    connect(m_tipppanel, &Tipppanel::hinweis, this, &start::hinweiszeigen);
+    connect(m_tipppanel, &Tipppanel::angezeigt, m_pfad, &Menuepfad::original);
+    connect(m_impresspanel, &Impresspanel::zurueck, this, &start::impressschliessen);
+    connect(m_impresspanel, &Impresspanel::zieloeffnen, this,
+            [](const QUrl& ziel) { QDesktopServices::openUrl(ziel); });
 
-    Ziehungpanel& z = *m_ziehungpanel;
-    z.spieltext = spieltext;
-    z.hinweis = hinweis;
-    z.weiter = [this] { m_pfad->weiter(Menuepfad::ziehung); };
-    z.endeklick = [this] { return endeklick; };
-    z.fensterschliessen = [this] { close(); };
-    // At linstat 3 the drawing's controls are what the centre shows (after "weiter zur
-    // Ziehung" as after the Ziehung item), unless the about panel covers them.
-    z.panelzusehen = [this] { return m_pfad->linstat == Menuepfad::ziehung && !m_impressoffen; };
-    z.tippreihenfertig = [this](const std::array<QString, 12>& reihen) { m_tipppanel->zeigen(reihen); };
-    m_tipppanel->spieltext = spieltext;
-    m_tipppanel->hinweis = hinweis;
-    m_tipppanel->original = [this] { m_pfad->original(); };
-
-    connect(m_pfad->punkt(Menuepfad::ueber).bild, &Klickbild::geklickt, this, [this] { impressoeffnen(); });
-    connect(m_impresspanel->lblimpresszurueck, &Klickbild::geklickt, this, [this] { impressschliessen(); });
+    // The settings file: one message when it cannot be read, again only after it could be meanwhile.
+    connect(&m_speicher, &einstellungen::Speicher::lesefehler, this, [this](const QString& pfad) {
+        if (m_lesefehlergemeldet)
+            return;
+        m_lesefehlergemeldet = true;
+        speichermeldung::unlesbar(this, pfad);
+    });
+    connect(&m_speicher, &einstellungen::Speicher::gelesen, this, [this] { m_lesefehlergemeldet = false; });
 }
 
 void start::panel(qint16 punkt, bool boolwert) {
@@ -133,13 +135,37 @@ void start::geoeffnet(qint16 punkt) {
     }
 }
 
-void start::spielbeginnen() {
-    const QString gewaehlt = m_spielpanel->ausgewaehltesspiel();
-    if (gewaehlt.isEmpty())
-        return;
+void start::spielbeginnen(const QString& spiel) {
     optionframe(false);
-    lotto::spielname = gewaehlt;
+    m_zustand.spielname = spiel;
     m_pfad->weiter(Menuepfad::spiel);
+}
+
+void start::ziehungzusehen() {
+    m_ziehungpanel->zusehen(m_pfad->linstat == Menuepfad::ziehung && !m_impressoffen);
+}
+
+void start::fokuspruefen() {
+    QWidget* fokus = QApplication::focusWidget();
+    if (fokus && fokus->window() == this && !fokus->isVisible())
+        fokus->clearFocus();
+}
+
+geb* start::hinweisfenster() const {
+    return m_hinweisfenster;
+}
+
+void start::hinweiszeigen(qint16 nummer) {
+    m_zustand.hinweisnum = nummer;
+    if (!m_hinweisfenster) {
+        m_hinweisfenster = new geb;
+        m_hinweisfenster->move(pos());
+        // Closing unloads it: the next hint loads a new one, even before the old one is deleted.
+        connect(m_hinweisfenster, &geb::entladen, this, [this] { m_hinweisfenster = nullptr; });
+    }
+    m_hinweisfenster->show();
+    m_hinweisfenster->raise();
+    hinweistext(*m_hinweisfenster, m_zustand.hinweisnum);
 }
 
 start::~start() {
@@ -168,7 +194,7 @@ bool start::laden() {
     ziehungframe(false);
     tippsframe(false);
     impressframe(false);
-    ziehungshinweiseverbergen();
+    m_ziehungpanel->hinweiseverbergen();
 
     for (int k = 0; k < 5; ++k)
         stil::hintergrundfarbe(m_pfad->segment(k), stil::hellblau);
@@ -180,9 +206,11 @@ bool start::laden() {
     }
     stil::textfarbe(m_pfad->punkt(Menuepfad::ende).titel, stil::hellblau);
     startpicdeckel->hide();
-    Lblversion->setText(
+    m_impresspanel->versionsetzen(
         versionstext(versionsnummern::major, versionsnummern::minor, versionsnummern::revision));
     m_pfad->linstat = 11;
+    // Settings that cannot be read are told at once, before anything relies on them.
+    m_speicher.lesbar();
     return true;
 }
 
@@ -207,26 +235,27 @@ QWidget* start::steuerelement(const QString& name) const {
 
 void start::optionframe(bool boolwert) {
     m_spielpanel->optionframe(boolwert);
+    fokuspruefen();
 }
 
 void start::persdatenframe(bool boolwert) {
     m_persdatenpanel->persdatenframe(boolwert);
+    fokuspruefen();
 }
 
 void start::ziehungframe(bool boolwert) {
     m_ziehungpanel->ziehungframe(boolwert);
+    fokuspruefen();
 }
 
 void start::tippsframe(bool boolwert) {
     m_tipppanel->tippsframe(boolwert);
+    fokuspruefen();
 }
 
 void start::impressframe(bool boolwert) {
     m_impresspanel->impressframe(boolwert);
-}
-
-void start::ziehungshinweiseverbergen() {
-    m_ziehungpanel->hinweiseverbergen();
+    fokuspruefen();
 }
 
 void start::impresspanelzeigen(int panel, bool boolwert) {
@@ -241,12 +270,14 @@ void start::impresspanelzeigen(int panel, bool boolwert) {
         persdatenframe(boolwert);
         break;
     case Panel::ziehungslauf:
-        m_ziehungpanel->Frmziehung->setVisible(boolwert);
-        m_ziehungpanel->Lblweiterzutipps->setVisible(boolwert);
+        m_ziehungpanel->teilzeigen(Ziehungpanel::Teil::lauf, boolwert);
         break;
     case Panel::ziehungstext:
-        m_ziehungpanel->ziehlblallg->setVisible(boolwert);
-        m_ziehungpanel->Lblweiterzutipps->setVisible(boolwert);
+        m_ziehungpanel->teilzeigen(Ziehungpanel::Teil::text, boolwert);
+        break;
+    case Panel::ziehung:
+        m_ziehungpanel->teilzeigen(Ziehungpanel::Teil::lauf, boolwert);
+        m_ziehungpanel->teilzeigen(Ziehungpanel::Teil::text, boolwert);
         break;
     case Panel::zwoelf:
         tippsframe(boolwert);
@@ -266,14 +297,17 @@ void start::impressoeffnen() {
         startpicdeckel->show();
     impressframe(true);
     m_impressoffen = true;
+    fokuspruefen();
+    ziehungzusehen();
 }
 
 void start::impressschliessen() {
     impressframe(false);
     m_pfad->aussehen(Menuepfad::ueber, false);
     m_impressoffen = false;
-    const impressum::Schritte s =
-        impressum::schliessen(m_pfad->linstat, m_pfad->klicknum, m_ziehungpanel->abbrechenangeboten());
+    ziehungzusehen();
+    const impressum::Schritte s = impressum::schliessen(
+        m_pfad->linstat, m_pfad->klicknum, m_ziehungpanel->modus() == Ziehungpanel::Modus::abbrechen);
     impresspanelzeigen(int(s.panel), true);
     for (const qint16 punkt : s.punkte)
         m_pfad->zeigen(punkt, true);
@@ -284,15 +318,19 @@ void start::impressschliessen() {
 void start::closeEvent(QCloseEvent* ereignis) {
     // Esc during a drawing ends it as End does; the program never runs on without its window.
     if (m_ziehungpanel->laeuft()) {
-        lotto::abbruch = true;
-        endeklick = true;
+        m_zustand.abbruch = true;
+        m_zustand.endeklick = true;
     }
+    // The hint window goes with the main window: a window left behind it would keep the
+    // program running unseen, and the next start would be refused.
+    if (m_hinweisfenster)
+        m_hinweisfenster->close();
     QWidget::closeEvent(ereignis);
 }
 
 void start::beenden() {
-    lotto::abbruch = true;
-    endeklick = true;
+    m_zustand.abbruch = true;
+    m_zustand.endeklick = true;
     close();
 }
 
@@ -314,9 +352,9 @@ const QWidget* start::besitzer(const QWidget* w) const {
 bool start::eventFilter(QObject* ziel, QEvent* ereignis) {
     if (ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape &&
         besitzer(qobject_cast<QWidget*>(ziel)) == this) {
-        // An open drop-down list would take the Esc for itself.
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
+        // Esc on an open drop-down list closes the list only, as everywhere on the desktop.
+        if (QApplication::activePopupWidget())
+            return QWidget::eventFilter(ziel, ereignis);
         close();
         return true;
     }

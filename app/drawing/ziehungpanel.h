@@ -83,7 +83,7 @@ private:
     // The run leaves at once because the introduction is shown again.
     void verlassen();
     void uebergabe();
-    void abschlussmelden(ziehung::Abschluss abschluss, const ziehung::Laufauftrag& auftrag);
+    void abschlussmelden(ziehung::Abschluss ergebnis, const ziehung::Laufauftrag& auftrag);
 
     // What the run shows (ziehung::Laufanzeige).
     void phasentext(const QString& text) override;

@@ -132,9 +132,9 @@ void Ziehungpanel::lauf() {
     for (int r = 0; r < 12; ++r)
         tipptexte[r] = tipptext(reihen[r]);
 
-    const Abschluss abschluss = abschliessen(auftrag, tipptexte, m_speicher, heute, Uhr::instanz());
-    abschlussmelden(abschluss, auftrag);
-    switch (abschluss) {
+    const Abschluss ergebnis = abschliessen(auftrag, tipptexte, m_speicher, heute, Uhr::instanz());
+    abschlussmelden(ergebnis, auftrag);
+    switch (ergebnis) {
     case Abschluss::ungueltig:
         ziehungframe(false);
         verlassen();
@@ -155,8 +155,8 @@ void Ziehungpanel::lauf() {
     ende(Ausgang::fertig);
 }
 
-void Ziehungpanel::abschlussmelden(Abschluss abschluss, const Laufauftrag& auftrag) {
-    if (abschluss == Abschluss::dateifehler) {
+void Ziehungpanel::abschlussmelden(Abschluss ergebnis, const Laufauftrag& auftrag) {
+    if (ergebnis == Abschluss::dateifehler) {
         const auto ordner = datenordner::spielordner(auftrag.datenpfad, auftrag.spiel);
         Meldung::zeige(
             &m_fenster,
@@ -164,7 +164,7 @@ void Ziehungpanel::abschlussmelden(Abschluss abschluss, const Laufauftrag& auftr
                  u" gespeichert werden.\rBitte prüfen Sie, ob genug Platz frei ist und ob in den Ordner "
                  u"geschrieben werden darf,\rund beginnen Sie die Ziehung dann noch einmal."_s,
              Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Tippreihen nicht gespeichert"_s});
-    } else if (abschluss == Abschluss::datumfehler) {
+    } else if (ergebnis == Abschluss::datumfehler) {
         speichermeldung::nichtgespeichert(
             &m_fenster,
             u"Die Tippreihen des Spiels „%1“ sind gespeichert, der Tag ihrer Erstellung aber nicht."_s.arg(

@@ -1,10 +1,12 @@
-#include "lotto.h"
 #include "store/datenordner.h"
 #include "testumgebung.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -59,16 +61,13 @@ private slots:
     void zeilenlesenReadsNonEmptyLines_data();
     void zeilenlesenReadsNonEmptyLines();
     void zeilenlesenReadsBoundedAmount();
-    void zeilenlesenMissingFileClearsGame();
+    void zeilenlesenFailureDeletesNothing_data();
+    void zeilenlesenFailureDeletesNothing();
 };
 
 void TestDatenordner::init() {
     testdatenleeren();
     QDir().mkpath(datenpfad());
-    lotto::datenpfad = datenpfad();
-    lotto::spielname.clear();
-    lotto::abbruch = false;
-    lotto::zeilen.clear();
 }
 
 void TestDatenordner::gameNameValidity_data() {
@@ -156,7 +155,7 @@ void TestDatenordner::verzloeschenEmptiesOrRemoves() {
     schreibe(datenpfad() + u"Anna/.versteckt"_s, "y");
     schreibe(datenpfad() + u"Annabell/die12.txt"_s, "z");
 
-    QCOMPARE(lotto::verzlöschen(art, u"Anna"_s), 0);
+    QCOMPARE(datenordner::verzloeschen(art, datenpfad(), u"Anna"_s), 0);
 
     QCOMPARE(QFileInfo(datenpfad() + u"Anna"_s).isDir(), ordnerbleibt);
     if (ordnerbleibt)
@@ -170,7 +169,7 @@ void TestDatenordner::verzloeschenKeepsFolderInside() {
     schreibe(datenpfad() + u"Anna/die12.txt"_s, "x");
     schreibe(datenpfad() + u"Anna/innen/bleibt.txt"_s, "x");
 
-    QCOMPARE(lotto::verzlöschen(u"teilnehmer"_s, u"Anna"_s), 2);
+    QCOMPARE(datenordner::verzloeschen(u"teilnehmer"_s, datenpfad(), u"Anna"_s), 2);
 
     QCOMPARE(eintraege(datenpfad() + u"Anna"_s), (QStringList{u"innen"_s, u"zweiter"_s}));
     QVERIFY(QFile::exists(datenpfad() + u"Anna/innen/bleibt.txt"_s));
@@ -197,7 +196,7 @@ void TestDatenordner::verzloeschenIgnoresNamesOutsideDataPath() {
     schreibe(datenpfad() + u"fehler.txt"_s, "log");
 
     for (const QString& art : {u"daten"_s, u"teilnehmer"_s})
-        QCOMPARE(lotto::verzlöschen(art, text), 0);
+        QCOMPARE(datenordner::verzloeschen(art, datenpfad(), text), 0);
 
     QVERIFY(QFile::exists(testheim() + u"/opfer/wichtig.txt"_s));
     QVERIFY(QFile::exists(datenpfad() + u"Bert/innen/a.txt"_s));
@@ -222,7 +221,7 @@ void TestDatenordner::dateioeffnenLogsSuccessfulRetry() {
     Testuhr uhr;
 
     QFile kanal;
-    QVERIFY(lotto::dateiöffnen(pfad, modus, kanal, uhr));
+    QVERIFY(datenordner::dateioeffnen(datenpfad(), pfad, modus, kanal, uhr));
     QVERIFY(kanal.isOpen());
     if (modus != u"input"_s)
         kanal.write("neu");
@@ -240,7 +239,7 @@ void TestDatenordner::dateioeffnenGivesUpAfterBound() {
     const QString pfad = datenpfad() + u"fehlt/die12.txt"_s;
     const double anfang = uhr.jetzt;
     QFile kanal;
-    QVERIFY(!lotto::dateiöffnen(pfad, u"output"_s, kanal, uhr));
+    QVERIFY(!datenordner::dateioeffnen(datenpfad(), pfad, u"output"_s, kanal, uhr));
     QVERIFY(!kanal.isOpen());
     const QStringList zeilen = protokollzeilen();
     QCOMPARE(zeilen.size(), datenordner::oeffnungsversuche);
@@ -251,16 +250,15 @@ void TestDatenordner::dateioeffnenGivesUpAfterBound() {
     QVERIFY(qAbs(uhr.jetzt - anfang - (datenordner::oeffnungsversuche - 1) * datenordner::oeffnungspause) <
             1e-9);
     // A second call adds the same bounded number again: the log grows by calls, not without end.
-    QVERIFY(!lotto::dateiöffnen(pfad, u"output"_s, kanal, uhr));
+    QVERIFY(!datenordner::dateioeffnen(datenpfad(), pfad, u"output"_s, kanal, uhr));
     QCOMPARE(protokollzeilen().size(), 2 * datenordner::oeffnungsversuche);
 }
 
 void TestDatenordner::dateioeffnenWithoutLogMakesNoAttempt() {
-    lotto::datenpfad = testheim() + u"/gibtsnicht/"_s;
     const QString pfad = datenpfad() + u"neu.txt"_s;
     Testuhr uhr;
     QFile kanal;
-    QVERIFY(!lotto::dateiöffnen(pfad, u"output"_s, kanal, uhr));
+    QVERIFY(!datenordner::dateioeffnen(testheim() + u"/gibtsnicht/"_s, pfad, u"output"_s, kanal, uhr));
     QVERIFY(!QFile::exists(pfad));
 }
 
@@ -279,8 +277,8 @@ void TestDatenordner::zeilenlesenReadsNonEmptyLines_data() {
         << QByteArray("a\r\n\r\nb\r\n\r\nc\r\n") << QStringList{u"a"_s, u"b"_s, u"c"_s};
     QTest::newRow("LF only and no final line end") << QByteArray("a\n\nb") << QStringList{u"a"_s, u"b"_s};
     QTest::newRow("one line") << QByteArray("nur\r\n") << QStringList{u"nur"_s};
-    QTest::newRow("no non-empty line") << QByteArray("\r\n\r\n") << QStringList{QString()};
-    QTest::newRow("empty file") << QByteArray() << QStringList{QString()};
+    QTest::newRow("no non-empty line") << QByteArray("\r\n\r\n") << QStringList{};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
     QTest::newRow("bytes above 127 one to one")
         << QByteArray("\xe9\xff\x80 ,") << QStringList{u"\u00e9\u00ff\u0080 ,"_s};
     QTest::newRow("100 with empties between")
@@ -292,12 +290,12 @@ void TestDatenordner::zeilenlesenReadsNonEmptyLines() {
     QFETCH(QStringList, zeilen);
     QDir().mkpath(datenpfad() + u"Anna"_s);
     schreibe(datenpfad() + u"Anna/die12.txt"_s, inhalt);
-    lotto::spielname = u"Anna"_s;
 
-    lotto::zeilenlesen(u"/die12.txt"_s);
+    const datenordner::Gelesen g = datenordner::zeilenlesen(datenpfad(), u"Anna"_s, u"/die12.txt"_s);
 
-    QCOMPARE(lotto::zeilen, zeilen);
-    QVERIFY(!lotto::abbruch);
+    QCOMPARE(g.fehler, datenordner::Lesefehler::keiner);
+    QCOMPARE(g.zeilen, zeilen);
+    QCOMPARE(g.pfad, datenpfad() + u"Anna/die12.txt"_s);
     QVERIFY(QFile::exists(datenpfad() + u"Anna/die12.txt"_s));
 }
 
@@ -311,34 +309,50 @@ void TestDatenordner::zeilenlesenReadsBoundedAmount() {
         for (int k = 0; k < 64; ++k)
             f.write(block);
     }
-    lotto::spielname = u"Anna"_s;
-    lotto::zeilenlesen(u"/die12.txt"_s);
-    QCOMPARE(lotto::zeilen.size(), 1);
-    QVERIFY(lotto::zeilen.first().size() <= lotto::zeilenlesengrenze);
-    QVERIFY(!lotto::abbruch);
+    const datenordner::Gelesen g = datenordner::zeilenlesen(datenpfad(), u"Anna"_s, u"/die12.txt"_s);
+    QCOMPARE(g.fehler, datenordner::Lesefehler::zugross);
+    QVERIFY(g.zeilen.isEmpty());
+    QVERIFY(g.inhalt.isEmpty());
+    QVERIFY(QFile::exists(datenpfad() + u"Anna/die12.txt"_s));
 }
 
-void TestDatenordner::zeilenlesenMissingFileClearsGame() {
+void TestDatenordner::zeilenlesenFailureDeletesNothing_data() {
+    QTest::addColumn<int>("art"); // 0 missing, 1 a folder of that name, 2 not readable, 3 a pipe
+    QTest::addColumn<int>("fehler");
+    using F = datenordner::Lesefehler;
+    QTest::newRow("missing") << 0 << int(F::fehlt);
+    QTest::newRow("a folder of that name") << 1 << int(F::keinedatei);
+    QTest::newRow("no read permission") << 2 << int(F::unlesbar);
+    QTest::newRow("a pipe") << 3 << int(F::keinedatei);
+}
+
+void TestDatenordner::zeilenlesenFailureDeletesNothing() {
+    QFETCH(int, art);
+    QFETCH(int, fehler);
+    const QString datei = datenpfad() + u"Anna/die12.txt"_s;
     QDir().mkpath(datenpfad() + u"Anna/innen"_s);
     schreibe(datenpfad() + u"Anna/andere.txt"_s, "x");
-    schreibe(datenpfad() + u"Anna/innen/bleibt.txt"_s, "x");
-    QDir().mkpath(datenpfad() + u"Bert"_s);
-    schreibe(datenpfad() + u"Bert/die12.txt"_s, "x");
-    lotto::spielname = u"Anna"_s;
+    if (art == 1)
+        QDir().mkpath(datei);
+    if (art == 2) {
+        if (::geteuid() == 0)
+            QSKIP("root reads every file: no unreadable file to be had");
+        schreibe(datei, "x");
+        QFile::setPermissions(datei, QFileDevice::WriteOwner);
+    }
+    if (art == 3)
+        QCOMPARE(::mkfifo(QFile::encodeName(datei).constData(), 0644), 0);
+    const QStringList vorher = eintraege(datenpfad() + u"Anna"_s);
 
-    lotto::zeilenlesen(u"/die12.txt"_s);
+    const datenordner::Gelesen g = datenordner::zeilenlesen(datenpfad(), u"Anna"_s, u"/die12.txt"_s);
 
-    QVERIFY(lotto::abbruch);
-    QCOMPARE(lotto::zeilen, QStringList{QString()});
-    QCOMPARE(eintraege(datenpfad() + u"Anna"_s), QStringList{u"innen"_s});
-    QVERIFY(QFile::exists(datenpfad() + u"Bert/die12.txt"_s));
+    QCOMPARE(int(g.fehler), fehler);
+    QVERIFY(g.zeilen.isEmpty());
+    QCOMPARE(eintraege(datenpfad() + u"Anna"_s), vorher);
 
-    // A current game whose name could reach outside its folder reads and deletes nothing.
-    lotto::abbruch = false;
-    lotto::spielname = u".."_s;
-    lotto::zeilenlesen(u"/die12.txt"_s);
-    QVERIFY(lotto::abbruch);
-    QVERIFY(QFile::exists(datenpfad() + u"Bert/die12.txt"_s));
+    // A current game whose name could reach outside its folder reads nothing.
+    QCOMPARE(datenordner::zeilenlesen(datenpfad(), u".."_s, u"/Anna/andere.txt"_s).fehler,
+             datenordner::Lesefehler::fehlt);
 }
 
 void TestDatenordner::dateioeffnenWithoutDataPathWritesNothing() {
@@ -346,10 +360,9 @@ void TestDatenordner::dateioeffnenWithoutDataPathWritesNothing() {
     QTemporaryDir hier;
     const QString vorher = QDir::currentPath();
     QVERIFY(QDir::setCurrent(hier.path()));
-    lotto::datenpfad.clear();
     QFile kanal;
     Testuhr uhr;
-    const bool offen = lotto::dateiöffnen(hier.path() + u"/x.txt"_s, u"output"_s, kanal, uhr);
+    const bool offen = datenordner::dateioeffnen(QString(), hier.path() + u"/x.txt"_s, u"output"_s, kanal, uhr);
     QDir::setCurrent(vorher);
     QVERIFY(!offen);
     QVERIFY(QDir(hier.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());

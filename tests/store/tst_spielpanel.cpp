@@ -1,4 +1,5 @@
 #include "fensterfixture.h"
+#include "kleinplatte.h"
 #include "store/einstellungen.h"
 #include "store/frmneuspiel.h"
 #include "store/spielliste.h"
@@ -9,7 +10,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -24,17 +27,37 @@ QStringList ordnerinhalt() {
 }
 
 QStringList alleschluessel() {
+    einstellungen::Speicher speicher;
     QStringList s;
-    for (const auto& paar : einstellungen::abschnittlesen(u"Fortolan"_s, u"Liste"_s))
-        s.append(paar.first);
+    for (const auto& paar : speicher.abschnitt(u"Liste"_s).value_or(QList<inidatei::Eintrag>{}))
+        s.append(paar.schluessel);
     s.sort();
     return s;
 }
 
+// Acts on the new-game dialog each time it is shown, while its modal loop runs, as a
+// user would: what the test sets as handlung.
+struct Dialogskript : QObject {
+    std::function<void(frmneuspiel&)> handlung;
+    Dialogskript() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Show) {
+            if (auto* d = qobject_cast<frmneuspiel*>(ziel)) {
+                QPointer<frmneuspiel> dialog(d);
+                QTimer::singleShot(0, this, [this, dialog] {
+                    if (dialog && handlung)
+                        handlung(*dialog);
+                });
+            }
+        }
+        return false;
+    }
+};
+
 const QString ungueltig = u"Dieser Name kann nicht verwendet werden.\rBitte benutzen Sie gültige Zeichen."_s;
 const QString zulang = u"Dieser Name ist zu lang für einen Ordner und kann nicht verwendet werden.\r"
                        u"Ein Spielname darf höchstens 255 Zeichen lang sein (Umlaute und andere besondere "
-                       u"Zeichen zählen doppelt)."_s;
+                       u"Zeichen zählen mehrfach)."_s;
 const QString doppelt = u"Dieser Name existiert bereits und kann nicht verwendet werden."_s;
 
 // The game panel, opened through Start and Spiel, with the new-game dialog
@@ -43,13 +66,16 @@ struct Panelfixture : Fensterfixture {
     QStringList antworten;
     QStringList dialogtexte; // what the dialog showed each time it opened
     int dialogoeffnungen = 0;
+    Dialogskript dialog;
 
     explicit Panelfixture(const QStringList& spiele = {}, bool mitdatenpfad = true) {
         if (mitdatenpfad)
             QDir().mkpath(datenpfad());
+        // Games as the settings file lists them; their folders are made when the list is filled.
+        einstellungen::Speicher speicher;
         for (const QString& s : spiele)
-            spielliste::feldspeichern(s, u"Stamm"_s, u"leer"_s);
-        panel().dialogzeigen = [this](frmneuspiel& d) {
+            speicher.aendern(spielliste::abschnitt, {{spielliste::schluessel(s, u"Stamm"_s), u"leer"_s}});
+        dialog.handlung = [this](frmneuspiel& d) {
             ++dialogoeffnungen;
             dialogtexte.append(d.txtneuname->text());
             const QString antwort = antworten.isEmpty() ? QString() : antworten.takeFirst();
@@ -59,7 +85,6 @@ struct Panelfixture : Fensterfixture {
                 d.txtneuname->setText(antwort);
                 QTest::mouseClick(d.persdatenlblweiter, Qt::LeftButton);
             }
-            return d.txtneuname->text();
         };
     }
 
@@ -70,7 +95,9 @@ struct Panelfixture : Fensterfixture {
     }
 
     Spielpanel& panel() { return fenster->spielpanel(); }
-    QComboBox* liste() { return panel().Lstteilnehmer; }
+    QComboBox* liste() { return element<QComboBox>("Lstteilnehmer"); }
+    Klickbild* hinzu() { return element<Klickbild>("optlbldatenhinzu"); }
+    Klickbild* weg() { return element<Klickbild>("optlbldatenweg"); }
     QStringList listeneintraege() {
         QStringList s;
         for (int k = 0; k < liste()->count(); ++k)
@@ -104,24 +131,26 @@ private slots:
     void doubleClickDeletesOneGame();
     void typingReplacesPreset();
     void openListIsReadable();
+    void fullDiskAddsAndDeletesNothing();
+    void unreadableSettingsListNoGameAndDeleteNothing();
 };
 
 void TestSpielpanel::listFilledSortedOncePerRun() {
     Panelfixture f({u"beta"_s, u"Alpha"_s, u"Zeta"_s});
-    einstellungen::speichern(u"Fortolan"_s, u"Liste"_s, u"|Stamm"_s, u"leer"_s);
-    einstellungen::speichern(u"Fortolan"_s, u"Liste"_s, u"Zeta|Txtvorname"_s, u"Z"_s);
+    einstellungen::Speicher speicher;
+    speicher.aendern(u"Liste"_s, {{u"|Stamm"_s, u"leer"_s}, {u"Zeta|Txtvorname"_s, u"Z"_s}});
     f.oeffnen();
-    QCOMPARE(lotto::datenpfad, datenpfad());
+    QCOMPARE(f.zustand().datenpfad, datenpfad());
     QCOMPARE(f.listeneintraege(), (QStringList{u"Alpha"_s, u"Zeta"_s, u"beta"_s}));
-    QCOMPARE(f.panel().spielnamen, f.listeneintraege());
+    QCOMPARE(f.panel().spielnamen(), f.listeneintraege());
     QCOMPARE(f.panel().ausgewaehltesspiel(), u"Alpha"_s);
-    QVERIFY(f.panel().optlbldatenweg->isEnabled());
+    QVERIFY(f.weg()->isEnabled());
     QCOMPARE(ordnerinhalt(), (QStringList{u"Alpha"_s, u"Zeta"_s, u"beta"_s}));
 
     // A game added in between stays at the end; the store is not read again.
     f.antworten = {u"Anton"_s};
-    f.klick(f.panel().optlbldatenhinzu);
-    spielliste::feldspeichern(u"Aaron"_s, u"Stamm"_s, u"leer"_s);
+    f.klick(f.hinzu());
+    spielanlegen(u"Aaron"_s);
     f.klick("lblopt_klick");
     QCOMPARE(f.listeneintraege(), (QStringList{u"Alpha"_s, u"Zeta"_s, u"beta"_s, u"Anton"_s}));
 }
@@ -131,7 +160,7 @@ void TestSpielpanel::emptySettingsGiveEmptyList() {
     f.oeffnen();
     QCOMPARE(f.liste()->count(), 0);
     QCOMPARE(f.liste()->currentIndex(), -1);
-    QVERIFY(!f.panel().optlbldatenweg->isEnabled());
+    QVERIFY(!f.weg()->isEnabled());
     QVERIFY(f.panel().ausgewaehltesspiel().isEmpty());
 }
 
@@ -159,6 +188,9 @@ void TestSpielpanel::addingGames_data() {
     QTest::newRow("too long for a folder") << QString(300, u'x') << 0 << zulang << false;
     QTest::newRow("longest folder name") << QString(255, u'x') << 0 << QString() << true;
     QTest::newRow("umlauts count twice") << QString(128, u'ü') << 0 << zulang << false;
+    QTest::newRow("euro signs count three times") << QString(86, u'€') << 0 << zulang << false;
+    QTest::newRow("85 euro signs fit") << QString(85, u'€') << 0 << QString() << true;
+    QTest::newRow("emoji count four times") << u"😀"_s.repeated(64) << 0 << zulang << false;
     QTest::newRow("name of a file in the data path") << u"fehler.txt"_s << 3 << ungueltig << false;
 }
 
@@ -185,7 +217,7 @@ void TestSpielpanel::addingGames() {
 
     // A refused name is offered again; then the user cancels.
     f.antworten = {name, QString()};
-    f.klick(f.panel().optlbldatenhinzu);
+    f.klick(f.hinzu());
 
     if (angelegt) {
         QCOMPARE(f.dialogoeffnungen, 1);
@@ -193,7 +225,7 @@ void TestSpielpanel::addingGames() {
         QCOMPARE(f.listeneintraege().last(), name);
         QCOMPARE(f.panel().ausgewaehltesspiel(), name);
         QVERIFY(QFileInfo(datenpfad() + name).isDir());
-        QCOMPARE(spielliste::feldlesen(name, u"Stamm"_s), u"leer"_s);
+        QCOMPARE(gespeichert(name, u"Stamm"_s), std::optional<QString>(u"leer"_s));
         return;
     }
     QCOMPARE(f.dialogoeffnungen, 2);
@@ -219,7 +251,7 @@ void TestSpielpanel::addingSavesStammAndSelectsAtEnd() {
     Panelfixture f({u"Bert"_s, u"Carl"_s});
     f.oeffnen();
     f.antworten = {u"Anna"_s};
-    f.klick(f.panel().optlbldatenhinzu);
+    f.klick(f.hinzu());
     QCOMPARE(f.listeneintraege(), (QStringList{u"Bert"_s, u"Carl"_s, u"Anna"_s}));
     QCOMPARE(f.liste()->currentIndex(), 2);
     QCOMPARE(alleschluessel(), (QStringList{u"Anna|Stamm"_s, u"Bert|Stamm"_s, u"Carl|Stamm"_s}));
@@ -229,17 +261,17 @@ void TestSpielpanel::duplicateCountsGamesAddedAndDeletedInRun() {
     Panelfixture f({u"Anna"_s});
     f.oeffnen();
     f.antworten = {u"Bert"_s};
-    f.klick(f.panel().optlbldatenhinzu);
+    f.klick(f.hinzu());
     f.antworten = {u"Bert"_s, QString()};
-    f.klick(f.panel().optlbldatenhinzu);
+    f.klick(f.hinzu());
     QCOMPARE(f.meldungen.gezeigt.size(), 1);
     QCOMPARE(f.meldungen.gezeigt.first().text, doppelt);
 
     // Once deleted, the name is free again.
     f.liste()->setCurrentIndex(0);
-    f.klick(f.panel().optlbldatenweg);
+    f.klick(f.weg());
     f.antworten = {u"Anna"_s};
-    f.klick(f.panel().optlbldatenhinzu);
+    f.klick(f.hinzu());
     QCOMPARE(f.meldungen.gezeigt.size(), 1);
     QCOMPARE(f.listeneintraege(), (QStringList{u"Bert"_s, u"Anna"_s}));
 }
@@ -255,7 +287,7 @@ void TestSpielpanel::cancelWritesNothing() {
     QFETCH(int, weg);
     Panelfixture f;
     f.oeffnen();
-    f.panel().dialogzeigen = [weg](frmneuspiel& d) {
+    f.dialog.handlung = [weg](frmneuspiel& d) {
         d.txtneuname->setText(u"Fast"_s);
         if (weg == 0)
             QTest::mouseClick(d.Label2, Qt::LeftButton);
@@ -265,9 +297,8 @@ void TestSpielpanel::cancelWritesNothing() {
             d.txtneuname->clear();
             QTest::mouseClick(d.persdatenlblweiter, Qt::LeftButton);
         }
-        return d.txtneuname->text();
     };
-    f.klick(f.panel().optlbldatenhinzu);
+    f.klick(f.hinzu());
     QCOMPARE(f.liste()->count(), 0);
     QVERIFY(!QFile::exists(testheim() + u"/config/Fortolan/Fortolan.conf"_s));
     QCOMPARE(ordnerinhalt(), QStringList{});
@@ -280,9 +311,9 @@ void TestSpielpanel::dialogStartsFromPresetEachAdding() {
     Panelfixture f({u"Anna"_s});
     f.oeffnen();
     f.antworten = {u"Anna"_s, u"Bert"_s};
-    f.klick(f.panel().optlbldatenhinzu);
+    f.klick(f.hinzu());
     f.antworten = {QString()};
-    f.klick(f.panel().optlbldatenhinzu);
+    f.klick(f.hinzu());
     QCOMPARE(f.dialogtexte, (QStringList{frmneuspiel::vorgabe, u"Anna"_s, frmneuspiel::vorgabe}));
 }
 
@@ -296,8 +327,7 @@ void TestSpielpanel::dialogLook() {
     QString text;
     bool logo = false;
     bool nachabbrechensichtbar = true;
-    f.panel().dialogzeigen = [&](frmneuspiel& d) -> QString {
-        d.show();
+    f.dialog.handlung = [&](frmneuspiel& d) {
         ort = d.pos();
         groesse = d.size();
         flaggen = d.windowFlags();
@@ -305,9 +335,8 @@ void TestSpielpanel::dialogLook() {
         logo = !d.lblimpress->pixmap().isNull();
         QTest::mouseClick(d.Label2, Qt::LeftButton);
         nachabbrechensichtbar = d.isVisible();
-        return d.txtneuname->text();
     };
-    f.klick(f.panel().optlbldatenhinzu);
+    f.klick(f.hinzu());
 
     // Over the main window's top-left corner, without a title bar.
     QCOMPARE(ort, f.fenster->pos());
@@ -324,33 +353,33 @@ void TestSpielpanel::dialogLook() {
 
 void TestSpielpanel::deletingKeepsPrefixGames() {
     Panelfixture f({u"Anna"_s, u"Annabell"_s});
-    spielliste::feldspeichern(u"Anna"_s, u"Txtvorname"_s, u"A"_s);
-    spielliste::feldspeichern(u"Annabell"_s, u"Txtvorname"_s, u"B"_s);
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"A"_s}});
+    spielanlegen(u"Annabell"_s, {{u"Txtvorname"_s, u"B"_s}});
     f.oeffnen();
     QFile tipps(datenpfad() + u"Anna/die12.txt"_s);
     QVERIFY(tipps.open(QIODevice::WriteOnly));
     tipps.close();
-    lotto::spielname = u"Anna"_s;
+    f.zustand().spielname = u"Anna"_s;
 
-    f.klick(f.panel().optlbldatenweg);
+    f.klick(f.weg());
 
     QCOMPARE(f.listeneintraege(), QStringList{u"Annabell"_s});
-    QCOMPARE(f.panel().spielnamen, QStringList{u"Annabell"_s});
+    QCOMPARE(f.panel().spielnamen(), QStringList{u"Annabell"_s});
     QCOMPARE(f.panel().ausgewaehltesspiel(), u"Annabell"_s);
-    QVERIFY(f.panel().optlbldatenweg->isEnabled());
+    QVERIFY(f.weg()->isEnabled());
     QCOMPARE(alleschluessel(), (QStringList{u"Annabell|Stamm"_s, u"Annabell|Txtvorname"_s}));
     QCOMPARE(ordnerinhalt(), QStringList{u"Annabell"_s});
     QVERIFY(f.meldungen.gezeigt.isEmpty());
     // The current game is not touched by a deletion.
-    QCOMPARE(lotto::spielname, u"Anna"_s);
+    QCOMPARE(f.zustand().spielname, u"Anna"_s);
 }
 
 void TestSpielpanel::deletingLastGameDisablesDelete() {
     Panelfixture f({u"Anna"_s});
     f.oeffnen();
-    f.klick(f.panel().optlbldatenweg);
+    f.klick(f.weg());
     QCOMPARE(f.liste()->count(), 0);
-    QVERIFY(!f.panel().optlbldatenweg->isEnabled());
+    QVERIFY(!f.weg()->isEnabled());
     QVERIFY(alleschluessel().isEmpty());
     QCOMPARE(ordnerinhalt(), QStringList{});
     QVERIFY(f.panel().ausgewaehltesspiel().isEmpty());
@@ -376,7 +405,7 @@ void TestSpielpanel::deletingWithTypedTextDeletesNothing() {
     const QStringList schluessel = alleschluessel();
 
     f.liste()->setEditText(text);
-    f.klick(f.panel().optlbldatenweg);
+    f.klick(f.weg());
 
     QCOMPARE(alleschluessel(), schluessel);
     QCOMPARE(ordnerinhalt(), (QStringList{u"Anna"_s, u"Bert"_s, u"fehler.txt"_s}));
@@ -391,7 +420,7 @@ void TestSpielpanel::deletingReportsFolderInside() {
     f.oeffnen();
     QDir().mkpath(datenpfad() + u"Anna/innen"_s);
 
-    f.klick(f.panel().optlbldatenweg);
+    f.klick(f.weg());
 
     QCOMPARE(f.meldungen.gezeigt.size(), 1);
     QCOMPARE(f.meldungen.gezeigt.first().text,
@@ -405,7 +434,7 @@ void TestSpielpanel::deletingReportsFolderInside() {
 void TestSpielpanel::doubleClickDeletesOneGame() {
     Panelfixture f({u"Alpha"_s, u"Beta"_s, u"Gamma"_s});
     f.oeffnen();
-    Fensterfixture::doppelklick(f.panel().optlbldatenweg);
+    Fensterfixture::doppelklick(f.weg());
     QCOMPARE(f.listeneintraege(), (QStringList{u"Beta"_s, u"Gamma"_s}));
     QCOMPARE(ordnerinhalt(), (QStringList{u"Beta"_s, u"Gamma"_s}));
 }
@@ -413,16 +442,12 @@ void TestSpielpanel::doubleClickDeletesOneGame() {
 void TestSpielpanel::typingReplacesPreset() {
     Panelfixture f;
     f.oeffnen();
-    // The real dialog, shown and typed into.
-    f.panel().dialogzeigen = [](frmneuspiel& d) {
-        d.show();
-        if (!QTest::qWaitForWindowExposed(&d))
-            return QString();
+    // The real dialog, typed into.
+    f.dialog.handlung = [](frmneuspiel& d) {
         QTest::keyClicks(d.txtneuname, u"Familie"_s);
         QTest::mouseClick(d.persdatenlblweiter, Qt::LeftButton);
-        return d.txtneuname->text();
     };
-    f.klick(f.panel().optlbldatenhinzu);
+    f.klick(f.hinzu());
     QCOMPARE(f.listeneintraege(), QStringList{u"Familie"_s});
 }
 
@@ -458,5 +483,87 @@ void TestSpielpanel::openListIsReadable() {
     f.liste()->hidePopup();
 }
 
-FORTOLAN_TEST_MAIN(TestSpielpanel)
+void TestSpielpanel::fullDiskAddsAndDeletesNothing() {
+    if (!Kleinplatte::bereit())
+        QSKIP("no mount namespace: the full-disk case needs a small file system of its own");
+    Kleinplatte platte(testheim() + u"/klein"_s, 64 * 1024);
+    QVERIFY(platte.eingehaengt());
+    const QByteArray konfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(platte.ordner()));
+    const QString datei = platte.ordner() + u"/Fortolan/Fortolan.conf"_s;
+    {
+        Panelfixture f({u"Anna"_s, u"Bert"_s});
+        f.oeffnen();
+        QFile tipps(datenpfad() + u"Anna/die12.txt"_s);
+        QVERIFY(tipps.open(QIODevice::WriteOnly));
+        tipps.close();
+        QFile vorher(datei);
+        QVERIFY(vorher.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = vorher.readAll();
+        QVERIFY(platte.fuellen());
+
+        f.antworten = {u"Carl"_s};
+        f.klick(f.hinzu());
+        f.klick(f.weg());
+
+        QCOMPARE(f.meldungen.gezeigt.size(), 2);
+        const QList<std::pair<QString, QString>> erwartet{
+            {u"Spiel nicht angelegt"_s, u"Das Spiel „Carl“ wurde nicht angelegt."_s},
+            {u"Spiel nicht gelöscht"_s, u"Das Spiel „Anna“ wurde nicht gelöscht."_s}};
+        for (int k = 0; k < 2; ++k) {
+            const Meldung::Anfrage& box = f.meldungen.gezeigt[k];
+            QCOMPARE(box.titel, erwartet[k].first);
+            QCOMPARE(box.symbol, Meldung::Symbol::fehler);
+            QVERIFY(box.text.startsWith(erwartet[k].second + u"\rDie Einstellungsdatei "_s + datei));
+        }
+        // Nothing changed: neither the list, nor the folders, nor the file.
+        QCOMPARE(f.listeneintraege(), (QStringList{u"Anna"_s, u"Bert"_s}));
+        QCOMPARE(ordnerinhalt(), (QStringList{u"Anna"_s, u"Bert"_s}));
+        QVERIFY(QFile::exists(datenpfad() + u"Anna/die12.txt"_s));
+        QFile nachher(datei);
+        QVERIFY(nachher.open(QIODevice::ReadOnly));
+        QCOMPARE(nachher.readAll(), inhalt);
+    }
+    // After a restart every game is there.
+    {
+        Panelfixture f;
+        f.oeffnen();
+        QCOMPARE(f.listeneintraege(), (QStringList{u"Anna"_s, u"Bert"_s}));
+    }
+    qputenv("XDG_CONFIG_HOME", konfig);
+}
+
+void TestSpielpanel::unreadableSettingsListNoGameAndDeleteNothing() {
+    const QString datei = testheim() + u"/config/Fortolan/Fortolan.conf"_s;
+    QVERIFY(QDir().mkpath(datei));
+    QDir().mkpath(datenpfad() + u"Anna"_s);
+    QFile tipps(datenpfad() + u"Anna/die12.txt"_s);
+    QVERIFY(tipps.open(QIODevice::WriteOnly));
+    tipps.close();
+
+    Panelfixture f;
+    f.oeffnen();
+    // Said once, at start, naming the file.
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    QCOMPARE(f.meldungen.gezeigt.first().titel, u"Einstellungen nicht lesbar"_s);
+    QVERIFY(f.meldungen.gezeigt.first().text.startsWith(u"Die Einstellungsdatei "_s + datei +
+                                                        u" lässt sich nicht lesen."_s));
+    QCOMPARE(f.liste()->count(), 0);
+
+    // A game of an old name cannot be made: it would start from no data and lose the old rows.
+    f.antworten = {u"Anna"_s};
+    f.klick(f.hinzu());
+    QCOMPARE(f.liste()->count(), 0);
+    QVERIFY(QFile::exists(datenpfad() + u"Anna/die12.txt"_s));
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    QVERIFY(QFileInfo(datei).isDir());
+
+    // Readable again: the list is read anew.
+    QVERIFY(QDir(datei).removeRecursively());
+    spielanlegen(u"Bert"_s);
+    f.klick("lblopt_klick");
+    QCOMPARE(f.listeneintraege(), QStringList{u"Bert"_s});
+}
+
+FORTOLAN_PLATTEN_WIDGETTEST_MAIN(TestSpielpanel)
 #include "tst_spielpanel.moc"

@@ -2,7 +2,6 @@
 
 #include "basis/klickbild.h"
 #include "beintabelle.h"
-#include "lotto.h"
 #include "skriptmeldung.h"
 #include "store/spielliste.h"
 #include "store/spielpanel.h"
@@ -25,12 +24,24 @@ inline QString spielordner(const QString& spiel) {
 
 using Felder = QList<QPair<QString, QString>>;
 
-// A game as the settings store and the data folder hold it, with stored fields.
+// A game as the settings file and the data folder hold it, with stored fields.
 inline void spielanlegen(const QString& spiel, const Felder& felder = {}) {
     QDir().mkpath(spielordner(spiel));
-    spielliste::feldspeichern(spiel, QStringLiteral("Stamm"), QStringLiteral("leer"));
+    QList<einstellungen::Aenderung> aenderungen{
+        {spielliste::schluessel(spiel, QStringLiteral("Stamm")), QStringLiteral("leer")}};
     for (const auto& [feld, wert] : felder)
-        spielliste::feldspeichern(spiel, feld, wert);
+        aenderungen.append({spielliste::schluessel(spiel, feld), wert});
+    einstellungen::Speicher speicher;
+    QCOMPARE(speicher.aendern(spielliste::abschnitt, aenderungen), einstellungen::Speicher::Schreiben::gespeichert);
+}
+
+// A stored field of a game as the settings file holds it now; nothing when it has no key.
+inline std::optional<QString> gespeichert(const QString& spiel, const QString& feld) {
+    einstellungen::Speicher speicher;
+    const auto satz = spielliste::satzlesen(speicher, spiel);
+    if (!satz || !satz->contains(feld))
+        return std::nullopt;
+    return satz->value(feld);
 }
 
 // A stored birthday with the star signs of 5.2.1975 beside it, so loading ticks them.
@@ -52,11 +63,9 @@ struct Fensterfixture {
 
     Fensterfixture() {
         Uhr::setzeinstanz(&uhr);
-        lotto::abbruch = false;
-        lotto::spielname.clear();
-        lotto::datenpfad.clear();
         fenster = std::make_unique<start>();
-        fenster->pfad().beinprotokoll = [this](const Linienbein& b) { beine.append(b); };
+        QObject::connect(&fenster->pfad(), &Menuepfad::beinbeginnt,
+                         [this](const Linienbein& b) { beine.append(b); });
     }
     ~Fensterfixture() {
         fenster.reset();
@@ -71,13 +80,21 @@ struct Fensterfixture {
     }
 
     Menuepfad& pfad() { return fenster->pfad(); }
+    lotto::Zustand& zustand() { return fenster->zustand(); }
     QWidget* element(const char* name) { return fenster->steuerelement(QString::fromUtf8(name)); }
+    // A control of a panel by its name, as the type it is.
+    template <typename T> T* element(const char* name) {
+        T* w = qobject_cast<T*>(element(name));
+        if (!w)
+            qFatal("no control %s of that type", name);
+        return w;
+    }
     void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void klick(const char* name) { klick(element(name)); }
     // The game panel opened, the game selected and "Spiel beginnen" clicked.
     void spielbeginnen(const QString& spiel) {
         klick("lblopt_klick");
-        auto* liste = fenster->spielpanel().Lstteilnehmer;
+        auto* liste = element<QComboBox>("Lstteilnehmer");
         liste->setCurrentIndex(liste->findText(spiel));
         klick("optlblweiter");
     }

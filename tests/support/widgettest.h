@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kleinplatte.h"
 #include "testumgebung.h"
 
 #include <QApplication>
@@ -14,5 +15,12 @@ template <typename Klasse> int widgettestausfuehren(int argc, char** argv) {
 
 #define FORTOLAN_TEST_MAIN(Klasse)                                                                           \
     int main(int argc, char** argv) {                                                                        \
+        return widgettestausfuehren<Klasse>(argc, argv);                                                     \
+    }
+
+// For tests of windows that mount a small file system of their own (kleinplatte.h).
+#define FORTOLAN_PLATTEN_WIDGETTEST_MAIN(Klasse)                                                             \
+    int main(int argc, char** argv) {                                                                        \
+        Kleinplatte::vorbereiten();                                                                          \
         return widgettestausfuehren<Klasse>(argc, argv);                                                     \
     }

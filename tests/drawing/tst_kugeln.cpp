@@ -1,3 +1,4 @@
+#include "lotto.h"
 #include "drawing/kugeln.h"
 #include "testumgebung.h"
 
@@ -93,7 +94,7 @@ void TestKugeln::tierkreisFirstSteps() {
     // The phase bar is due when ball 2 turns back and when ball 1 moves on.
     const QList<bool> balken{false, false, false, false, false, false, false, false, false, true, true,
                              true,  true,  true,  true,  true,  true,  true,  true,  true,  false};
-    Zufall zufall(ziehung::kugelsaat);
+    Zufall zufall(programmsaat);
     Kugeln k(zufall);
     k.verstecken();
     k.beginn(Phase::tierkreis);
@@ -109,7 +110,7 @@ void TestKugeln::tierkreisFirstSteps() {
 }
 
 void TestKugeln::tierkreisBallOneReaches49() {
-    Zufall zufall(ziehung::kugelsaat);
+    Zufall zufall(programmsaat);
     Kugeln k(zufall);
     k.verstecken();
     k.beginn(Phase::tierkreis);
@@ -145,7 +146,7 @@ void TestKugeln::hausShowsBallsByStep_data() {
 void TestKugeln::hausShowsBallsByStep() {
     QFETCH(int, schritt);
     QFETCH(QList<bool>, sichtbar);
-    Zufall zufall(ziehung::kugelsaat);
+    Zufall zufall(programmsaat);
     Kugeln k(zufall);
     tierkreislaufen(k);
     k.beginn(Phase::haus);
@@ -181,7 +182,7 @@ void TestKugeln::elementBlock() {
     QFETCH(int, schritt);
     QFETCH(QList<int>, plaetze);
     QFETCH(QStringList, texte);
-    Zufall zufall(ziehung::kugelsaat);
+    Zufall zufall(programmsaat);
     Kugeln k(zufall);
     tierkreislaufen(k);
     k.beginn(Phase::haus);
@@ -197,7 +198,7 @@ void TestKugeln::elementBlock() {
 }
 
 void TestKugeln::planetenCyclesEndSorted() {
-    Zufall zufall(ziehung::kugelsaat);
+    Zufall zufall(programmsaat);
     Kugeln k(zufall);
     tierkreislaufen(k);
     k.beginn(Phase::planeten);
@@ -235,7 +236,7 @@ void TestKugeln::planetenCyclesEndSorted() {
 }
 
 void TestKugeln::flashShowsSixDistinct() {
-    Zufall zufall(ziehung::kugelsaat);
+    Zufall zufall(programmsaat);
     Kugeln k(zufall);
     k.verstecken();
     for (int blitz = 0; blitz < 200; ++blitz) {
@@ -276,23 +277,24 @@ void TestKugeln::sameSeedSameSequence() {
         }
         return spur;
     };
-    Zufall eins(ziehung::kugelsaat);
-    Zufall zwei(ziehung::kugelsaat);
-    Zufall anders(ziehung::kugelsaat + 1);
+    Zufall eins(programmsaat);
+    Zufall zwei(programmsaat);
+    Zufall anders(programmsaat + 1);
     const QStringList erste = ablauf(eins);
     QCOMPARE(ablauf(zwei), erste);
     QVERIFY(ablauf(anders) != erste);
 
-    // The program's generator is one instance, seeded with the fixed value.
-    Zufall& programm = ziehung::programmzufall();
-    QCOMPARE(&ziehung::programmzufall(), &programm);
-    Zufall frisch(ziehung::kugelsaat);
+    // The program's generator starts from the fixed seed on every start.
+    lotto::Zustand start1;
+    lotto::Zustand start2;
     for (int i = 0; i < 100; ++i)
-        QCOMPARE(programm.naechste(), frisch.naechste());
+        QCOMPARE(start1.zufall.naechste(), start2.zufall.naechste());
+    Zufall frisch(0x466f72746f6c616eULL);
+    QCOMPARE(lotto::Zustand().zufall.naechste(), frisch.naechste());
 }
 
 void TestKugeln::randomNumbersCoverOneTo49() {
-    Zufall zufall(ziehung::kugelsaat);
+    Zufall zufall(programmsaat);
     QList<int> anzahl(50, 0);
     for (int i = 0; i < 49'000; ++i) {
         const int z = ziehung::zufallszahl(zufall);

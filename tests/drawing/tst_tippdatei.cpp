@@ -1,5 +1,4 @@
 #include "drawing/tippdatei.h"
-#include "lotto.h"
 #include "testumgebung.h"
 
 #include <QDir>
@@ -78,12 +77,13 @@ private slots:
     void writerFailsOnFullDisk();
     void writerRemovesLeftOverAndLink();
     void fileExistence();
+    void readerRefusesWhatIsNoTipFile_data();
+    void readerRefusesWhatIsNoTipFile();
 };
 
 void TestTippdatei::init() {
     testdatenleeren();
     QDir().mkpath(spielordner());
-    lotto::datenpfad = datenpfad();
 }
 
 void TestTippdatei::cleanup() {
@@ -171,7 +171,7 @@ void TestTippdatei::writerWritesTwelveLines() {
     QFETCH(Zeilen, reihen);
     QFETCH(QByteArray, inhalt);
     Testuhr uhr;
-    QVERIFY(ziehung::tippdateischreiben(spielordner(), reihen, uhr));
+    QVERIFY(ziehung::tippdateischreiben(datenpfad(), spielordner(), reihen, uhr));
     QCOMPARE(lesen(spielordner() + u"/die12.txt"_s), inhalt);
     QCOMPARE(eintraege(spielordner()), QStringList{u"die12.txt"_s});
     QVERIFY(!QFile::exists(datenpfad() + u"fehler.txt"_s));
@@ -180,14 +180,14 @@ void TestTippdatei::writerWritesTwelveLines() {
 void TestTippdatei::writerReplacesWholeFile() {
     Testuhr uhr;
     schreibe(spielordner() + u"/die12.txt"_s, QByteArray(5000, 'x'));
-    QVERIFY(ziehung::tippdateischreiben(spielordner(),
+    QVERIFY(ziehung::tippdateischreiben(datenpfad(), spielordner(),
                                         Zeilen{reihea, reihea, reihea, reihea, reihea, reihea, reihea, reihea,
                                                reihea, reihea, reihea, reihea},
                                         uhr));
     QCOMPARE(lesen(spielordner() + u"/die12.txt"_s), (codea + "\r\n").repeated(12));
     Zeilen b;
     b.fill(reiheb);
-    QVERIFY(ziehung::tippdateischreiben(spielordner(), b, uhr));
+    QVERIFY(ziehung::tippdateischreiben(datenpfad(), spielordner(), b, uhr));
     QCOMPARE(lesen(spielordner() + u"/die12.txt"_s), (codeb + "\r\n").repeated(12));
     QCOMPARE(eintraege(spielordner()), QStringList{u"die12.txt"_s});
 }
@@ -198,7 +198,7 @@ void TestTippdatei::writerRefusesRowsThatAreNoTipptext() {
     for (const QString& falsch : {u"1,2,3,14,25,49,"_s, reihea + u"1"_s, u" 1, 2, 3,14,25,4x,"_s}) {
         Zeilen reihen = abwechselnd();
         reihen[5] = falsch;
-        QVERIFY2(!ziehung::tippdateischreiben(spielordner(), reihen, uhr), qPrintable(falsch));
+        QVERIFY2(!ziehung::tippdateischreiben(datenpfad(), spielordner(), reihen, uhr), qPrintable(falsch));
     }
     QCOMPARE(lesen(spielordner() + u"/die12.txt"_s), QByteArray("alt"));
     QCOMPARE(eintraege(spielordner()), QStringList{u"die12.txt"_s});
@@ -241,7 +241,7 @@ void TestTippdatei::writerFailsCleanly() {
     const QByteArray alt = QFileInfo(ziel).isFile() ? lesen(ziel) : QByteArray();
     Testuhr uhr;
 
-    QVERIFY(!ziehung::tippdateischreiben(ordner, abwechselnd(), uhr));
+    QVERIFY(!ziehung::tippdateischreiben(datenpfad(), ordner, abwechselnd(), uhr));
 
     // Nothing new behind: the old file, if any, as it was; no temporary file.
     if (QFileInfo(ordner).isDir())
@@ -276,7 +276,7 @@ void TestTippdatei::writerFailsOnFullDisk() {
     rlimit eng = vorher;
     eng.rlim_cur = 100;
     QVERIFY(::setrlimit(RLIMIT_FSIZE, &eng) == 0);
-    const bool geschrieben = ziehung::tippdateischreiben(spielordner(), abwechselnd(), uhr);
+    const bool geschrieben = ziehung::tippdateischreiben(datenpfad(), spielordner(), abwechselnd(), uhr);
     ::setrlimit(RLIMIT_FSIZE, &vorher);
     std::signal(SIGXFSZ, altessignal);
 
@@ -290,13 +290,13 @@ void TestTippdatei::writerRemovesLeftOverAndLink() {
     Testuhr uhr;
     const QString neu = spielordner() + u"/die12.txt.neu"_s;
     schreibe(neu, QByteArray(1000, 'r'));
-    QVERIFY(ziehung::tippdateischreiben(spielordner(), abwechselnd(), uhr));
+    QVERIFY(ziehung::tippdateischreiben(datenpfad(), spielordner(), abwechselnd(), uhr));
     QCOMPARE(eintraege(spielordner()), QStringList{u"die12.txt"_s});
 
     const QString fremd = testheim() + u"/fremd.txt"_s;
     schreibe(fremd, "fremd");
     QVERIFY(QFile::link(fremd, neu));
-    QVERIFY(ziehung::tippdateischreiben(spielordner(), abwechselnd(), uhr));
+    QVERIFY(ziehung::tippdateischreiben(datenpfad(), spielordner(), abwechselnd(), uhr));
     QCOMPARE(lesen(fremd), QByteArray("fremd"));
     QCOMPARE(lesen(spielordner() + u"/die12.txt"_s).size(), 240);
     QCOMPARE(eintraege(spielordner()), QStringList{u"die12.txt"_s});
@@ -307,12 +307,56 @@ void TestTippdatei::fileExistence() {
     QVERIFY(QDir().mkpath(spielordner() + u"/die12.txt"_s));
     QVERIFY(!ziehung::tippdateivorhanden(spielordner()));
     QVERIFY(QDir(spielordner() + u"/die12.txt"_s).removeRecursively());
-    QVERIFY(ziehung::tippdateischreiben(spielordner(), abwechselnd()));
+    QVERIFY(ziehung::tippdateischreiben(datenpfad(), spielordner(), abwechselnd()));
     QVERIFY(ziehung::tippdateivorhanden(spielordner()));
     QVERIFY(!ziehung::tippdateivorhanden(datenpfad() + u"Bert"_s));
     // No folder is no folder, not the root.
-    QVERIFY(!ziehung::tippdateischreiben(QString(), abwechselnd()));
+    QVERIFY(!ziehung::tippdateischreiben(datenpfad(), QString(), abwechselnd()));
     QVERIFY(!QFile::exists(u"/die12.txt.neu"_s));
+}
+
+void TestTippdatei::readerRefusesWhatIsNoTipFile_data() {
+    QTest::addColumn<QByteArray>("inhalt"); // "(ordner)" makes a folder of that name, "(fehlt)" nothing
+    QTest::addColumn<QString>("fehler");    // with %1 for the path; empty: read
+    QTest::addColumn<int>("zeilen");
+    QByteArray zwoelf;
+    for (int i = 0; i < 12; ++i)
+        zwoelf += (i % 2 ? codeb : codea) + "\r\n";
+    QTest::newRow("a written file") << zwoelf << QString() << 12;
+    QTest::newRow("more than twelve lines, hand-edited codes")
+        << zwoelf + "abc\n" + zwoelf << QString() << 25;
+    QTest::newRow("missing") << QByteArray("(fehlt)") << u"Die Datei „%1“ gibt es nicht."_s << 0;
+    QTest::newRow("a folder of that name") << QByteArray("(ordner)") << u"„%1“ ist keine Datei."_s << 0;
+    QTest::newRow("no line") << QByteArray("\r\n\r\n") << u"Die Datei „%1“ enthält keine Tippzeile."_s << 0;
+    QTest::newRow("binary") << QByteArray("}{{zw\x00\x01\xff", 8)
+                            << u"Die Datei „%1“ ist keine Tippdatei: sie enthält Steuerzeichen."_s << 0;
+    QTest::newRow("a line longer than a row")
+        << codea + "\r\n" + QByteArray(5000, 'x') + "\r\n"
+        << u"Die Datei „%1“ ist keine Tippdatei: ihre Zeile 2 ist länger als 18 Zeichen."_s << 0;
+    QTest::newRow("50 MB in one line")
+        << QByteArray(50 * 1000 * 1000, 'x')
+        << u"Die Datei „%1“ ist keine Tippdatei: sie ist größer als 1 MiB."_s << 0;
+}
+
+void TestTippdatei::readerRefusesWhatIsNoTipFile() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, fehler);
+    QFETCH(int, zeilen);
+    const QString pfad = ziehung::tippdateipfad(spielordner());
+    if (inhalt == "(ordner)")
+        QVERIFY(QDir().mkpath(pfad));
+    else if (inhalt != "(fehlt)")
+        schreibe(pfad, inhalt);
+    const QStringList vorher = eintraege(spielordner());
+
+    const ziehung::Tippdateiinhalt gelesen = ziehung::tippdateilesen(pfad);
+
+    QCOMPARE(gelesen.fehler, fehler.isEmpty() ? QString() : fehler.arg(pfad));
+    QCOMPARE(gelesen.zeilen.size(), zeilen);
+    if (zeilen > 0)
+        QCOMPARE(gelesen.zeilen.first(), QString::fromLatin1(codea));
+    // Whatever the file holds, it stays.
+    QCOMPARE(eintraege(spielordner()), vorher);
 }
 
 FORTOLAN_KERNTEST_MAIN(TestTippdatei)

@@ -1,12 +1,12 @@
 #include "personal/persdaten.h"
 #include "testumgebung.h"
 
-#include <QHash>
+#include <QMap>
 #include <QObject>
 
 using namespace Qt::StringLiterals;
 using namespace persdaten;
-using Satz = QHash<QString, QString>;
+using Satz = QMap<QString, QString>;
 using Nummern = std::array<qint32, 12>;
 
 Q_DECLARE_METATYPE(Satz)
@@ -20,11 +20,13 @@ Daten neu(QDate heute = vierzehnterdezember) {
 }
 
 void laden(Daten& d, const Satz& satz) {
-    d.laden([&](const QString& feld) -> std::optional<QString> {
-        if (!satz.contains(feld))
-            return std::nullopt;
-        return satz.value(feld);
-    });
+    d.laden(satz);
+}
+
+Satz mitsternen(const QString& geburtstag, const QString& chinesisch, const QString& zeichen,
+                const QString& planet, const QString& haus, const QString& element) {
+    return {{u"Txtgeburtstag"_s, geburtstag}, {u"Txthorochin"_s, chinesisch}, {u"Txthoroeuro"_s, zeichen},
+            {u"Txthoroplanet"_s, planet},     {u"Txthorohaus"_s, haus},       {u"Txthoroelement"_s, element}};
 }
 
 // Every field's text, by name; empty fields left out.
@@ -61,8 +63,11 @@ struct Fragen {
 class TestPersdaten : public QObject {
     Q_OBJECT
 private slots:
-    void loadingFollowsControlOrder_data();
-    void loadingFollowsControlOrder();
+    void loadingKeepsEveryStoredField_data();
+    void loadingKeepsEveryStoredField();
+    void everyHairAndEyeColourSurvivesReload();
+    void loadingShowsExactlyTheGamesSigns();
+    void recordStoresNoSignsWithoutBirthday();
     void checkBoxPattern();
     void selectAll();
     void birthdayNormalisedOnFocusLoss();
@@ -75,7 +80,7 @@ private slots:
     void shadeWithoutColourAsksNothing();
 };
 
-void TestPersdaten::loadingFollowsControlOrder_data() {
+void TestPersdaten::loadingKeepsEveryStoredField_data() {
     QTest::addColumn<Satz>("satz");
     QTest::addColumn<QStringList>("kaesten");
     QTest::addColumn<Satz>("erwartet");
@@ -84,41 +89,53 @@ void TestPersdaten::loadingFollowsControlOrder_data() {
     QTest::newRow("first name and base number")
         << Satz{{u"Txtvorname"_s, u"abc"_s}, {u"Txtbasiszahl"_s, u"618"_s}} << QStringList{u"Chvorname"_s}
         << Satz{{u"Txtvorname"_s, u"abc"_s}, {u"Txtbasiszahl"_s, u"618"_s}};
-    // The shade, visited after the colour, unticks the box, which empties both.
-    QTest::newRow("colour without shade") << Satz{{u"Comhaarfarbe"_s, u"Blond"_s}} << QStringList{} << Satz{};
+    // A box is ticked when a field it governs has a key; no field with a key is emptied.
+    QTest::newRow("colour without shade")
+        << Satz{{u"Comhaarfarbe"_s, u"Blond"_s}} << QStringList{u"Chhaarfarbe"_s}
+        << Satz{{u"Comhaarfarbe"_s, u"Blond"_s}};
     QTest::newRow("shade without colour")
         << Satz{{u"Comhaarart"_s, u"hell"_s}} << QStringList{u"Chhaarfarbe"_s}
         << Satz{{u"Comhaarart"_s, u"hell"_s}};
-    QTest::newRow("first eye colour without the third")
-        << Satz{{u"Comaugenfarbe"_s, u"grün"_s}, {u"Comaug2"_s, u"blau"_s}} << QStringList{} << Satz{};
+    QTest::newRow("one eye colour") << Satz{{u"Comaugenfarbe"_s, u"blau"_s}} << QStringList{u"Chaugenfarbe"_s}
+                                    << Satz{{u"Comaugenfarbe"_s, u"blau"_s}};
     QTest::newRow("eye colours 1 and 3 without 2")
         << Satz{{u"Comaugenfarbe"_s, u"grün"_s}, {u"Comaug3"_s, u"braun"_s}} << QStringList{u"Chaugenfarbe"_s}
-        << Satz{{u"Comaug3"_s, u"braun"_s}};
-    QTest::newRow("all three eye colours")
-        << Satz{{u"Comaugenfarbe"_s, u"grün"_s}, {u"Comaug2"_s, u"blau"_s}, {u"Comaug3"_s, u"braun"_s}}
-        << QStringList{u"Chaugenfarbe"_s}
-        << Satz{{u"Comaugenfarbe"_s, u"grün"_s}, {u"Comaug2"_s, u"blau"_s}, {u"Comaug3"_s, u"braun"_s}};
+        << Satz{{u"Comaugenfarbe"_s, u"grün"_s}, {u"Comaug3"_s, u"braun"_s}};
     QTest::newRow("a first name that reads like no value")
         << Satz{{u"Txtvorname"_s, u"nicht gesetzt"_s}} << QStringList{u"Chvorname"_s}
         << Satz{{u"Txtvorname"_s, u"nicht gesetzt"_s}};
     QTest::newRow("typed text in a combo box")
         << Satz{{u"comgeschlecht"_s, u"divers"_s}} << QStringList{u"Chgeschlecht"_s}
         << Satz{{u"comgeschlecht"_s, u"divers"_s}};
-    // The stored signs come back, then the birthday's change handling works them out again.
+    const Satz sterne =
+        mitsternen(u"5.2.1975"_s, u"Tiger"_s, u"Wassermann"_s, u"Uranus"_s, u"Elfte"_s, u"Luft"_s);
     QTest::newRow("birthday with star signs")
-        << Satz{{u"Txtgeburtstag"_s, u"5.2.1975"_s}, {u"Txthorochin"_s, u"Tiger"_s},
-                {u"Txthoroeuro"_s, u"Wassermann"_s}, {u"Txthoroplanet"_s, u"Uranus"_s},
-                {u"Txthorohaus"_s, u"Elfte"_s},      {u"Txthoroelement"_s, u"Luft"_s}}
-        << QStringList{u"Chhoroskop"_s, u"Chgeburtstag"_s}
-        << Satz{{u"Txtgeburtstag"_s, u"5.2.1975"_s}, {u"Txthorochin"_s, u"Tiger"_s},
-                {u"Txthoroeuro"_s, u"Wassermann"_s}, {u"Txthoroplanet"_s, u"Uranus"_s},
-                {u"Txthorohaus"_s, u"Elfte"_s},      {u"Txthoroelement"_s, u"Luft"_s}};
+        << sterne << QStringList{u"Chhoroskop"_s, u"Chgeburtstag"_s} << sterne;
     QTest::newRow("birthday without star signs")
         << Satz{{u"Txtgeburtstag"_s, u"5.2.1975"_s}} << QStringList{u"Chgeburtstag"_s}
         << Satz{{u"Txtgeburtstag"_s, u"5.2.1975"_s}};
+    // Star signs without a birthday that gives them are not used.
+    Satz ohnegeburtstag = sterne;
+    ohnegeburtstag.remove(u"Txtgeburtstag"_s);
+    QTest::newRow("star signs without birthday") << ohnegeburtstag << QStringList{} << Satz{};
+    Satz keindatum = sterne;
+    keindatum.insert(u"Txtgeburtstag"_s, u"31.02.1975"_s);
+    QTest::newRow("star signs with a birthday that is no date")
+        << keindatum << QStringList{u"Chgeburtstag"_s} << Satz{{u"Txtgeburtstag"_s, u"31.02.1975"_s}};
+    Satz alle{{u"Txtvorname"_s, u"Anna"_s},      {u"Txtnachname"_s, u"Berg"_s},  {u"Txtgeburtsort"_s, u"Köln"_s},
+              {u"comgeschlecht"_s, u"weiblich"_s}, {u"Comhaarfarbe"_s, u"Blond"_s}, {u"Comhaarart"_s, u"hell"_s},
+              {u"Comaugenfarbe"_s, u"grün"_s},   {u"Comaug2"_s, u"blau"_s},      {u"Comaug3"_s, u"grau"_s},
+              {u"Txtbasiszahl"_s, u"1234"_s}};
+    alle.insert(sterne);
+    // "alles auswählen", ticked before, stays ticked: no box it ticked was unticked.
+    QTest::newRow("all sixteen fields")
+        << alle
+        << QStringList{u"Chhoroskop"_s,   u"Chgeschlecht"_s, u"Chgeburtstag"_s, u"Chhaarfarbe"_s, u"Chaugenfarbe"_s,
+                       u"Chgeburtsort"_s, u"Chvorname"_s,    u"Chnachname"_s,   u"Challes"_s}
+        << alle;
 }
 
-void TestPersdaten::loadingFollowsControlOrder() {
+void TestPersdaten::loadingKeepsEveryStoredField() {
     QFETCH(Satz, satz);
     QFETCH(QStringList, kaesten);
     QFETCH(Satz, erwartet);
@@ -127,6 +144,7 @@ void TestPersdaten::loadingFollowsControlOrder() {
     // Whatever the panel held before is replaced.
     d.ankreuzen(Challes, true);
     d.textsetzen(Txtnachname, u"alt"_s);
+    d.textsetzen(Comaug2, u"alt"_s);
     laden(d, satz);
 
     QCOMPARE(angekreuzte(d), kaesten);
@@ -137,6 +155,66 @@ void TestPersdaten::loadingFollowsControlOrder() {
         if (k && *k != Chhoroskop)
             QCOMPARE(d.aktiv(f), d.angekreuzt(*k));
     }
+    // Stored again as it was loaded.
+    QCOMPARE(d.satz(), erwartet);
+}
+
+void TestPersdaten::everyHairAndEyeColourSurvivesReload() {
+    const QStringList haar{u"Comhaarfarbe"_s, u"Comhaarart"_s};
+    const QStringList augen{u"Comaugenfarbe"_s, u"Comaug2"_s, u"Comaug3"_s};
+    for (int muster = 0; muster < 32; ++muster) {
+        Satz satz;
+        for (int k = 0; k < 2; ++k) {
+            if (muster & (1 << k))
+                satz.insert(haar[k], u"Blond"_s);
+        }
+        for (int k = 0; k < 3; ++k) {
+            if (muster & (4 << k))
+                satz.insert(augen[k], u"blau"_s);
+        }
+        Daten d = neu();
+        d.laden(satz);
+        QCOMPARE(d.satz(), satz);
+        QCOMPARE(d.angekreuzt(Chhaarfarbe), (muster & 3) != 0);
+        QCOMPARE(d.angekreuzt(Chaugenfarbe), (muster & 28) != 0);
+        // A second load of what it stores gives the same again.
+        Daten wieder = neu();
+        wieder.laden(d.satz());
+        QCOMPARE(wieder.satz(), satz);
+    }
+}
+
+void TestPersdaten::loadingShowsExactlyTheGamesSigns() {
+    Daten d = neu();
+    laden(d, mitsternen(u"5.8.1975"_s, u"Hase"_s, u"Löwe"_s, u"Sonne"_s, u"Fünfte"_s, u"Feuer"_s));
+    QCOMPARE(d.text(Txthoroeuro), u"Löwe"_s);
+    // The next game's signs, not a mix with the one before.
+    const Satz bert = mitsternen(u"5.2.1975"_s, u"Tiger"_s, u"Wassermann"_s, u"Uranus"_s, u"Elfte"_s, u"Luft"_s);
+    laden(d, bert);
+    QCOMPARE(inhalt(d), bert);
+    // Worked out anew, they follow this game's birthday.
+    d.ankreuzen(Chhoroskop, false);
+    d.ankreuzen(Chhoroskop, true);
+    QCOMPARE(inhalt(d), bert);
+}
+
+void TestPersdaten::recordStoresNoSignsWithoutBirthday() {
+    Daten d = neu();
+    d.ankreuzen(Chgeburtstag, true);
+    d.textsetzen(Txtgeburtstag, u"5.2.1975"_s);
+    d.fokusverlust();
+    d.ankreuzen(Chhoroskop, true);
+    QCOMPARE(d.satz().value(u"Txthoroeuro"_s), u"Wassermann"_s);
+    // The birthday unticked or emptied takes its signs with it.
+    d.ankreuzen(Chgeburtstag, false);
+    QVERIFY(d.text(Txthoroeuro).isEmpty());
+    QCOMPARE(d.satz(), Satz{});
+    d.ankreuzen(Chgeburtstag, true);
+    d.textsetzen(Txtgeburtstag, u"5.2.1975"_s);
+    d.ankreuzen(Chhoroskop, true);
+    d.textsetzen(Txtgeburtstag, QString());
+    QCOMPARE(d.satz(), Satz{});
+    QVERIFY(!d.angekreuzt(Chhoroskop));
 }
 
 void TestPersdaten::checkBoxPattern() {
@@ -214,13 +292,14 @@ void TestPersdaten::invalidBirthdayGreysStarSigns() {
     QCOMPARE(d.tagwert, u"5"_s);
     QCOMPARE(d.jahrwert, u"75"_s);
 
-    // Emptying the box with the signs shown leaves their texts in place.
+    // Emptying the box with the signs shown takes them away: they belong to no birthday now.
     d.textsetzen(Txtgeburtstag, u"5.2.1975"_s);
     d.ankreuzen(Chhoroskop, true);
+    QCOMPARE(d.text(Txthorochin), u"Tiger"_s);
     d.textsetzen(Txtgeburtstag, QString());
     QVERIFY(!d.angekreuzt(Chhoroskop));
     QVERIFY(!d.aktiv(Txthorochin));
-    QCOMPARE(d.text(Txthorochin), u"Tiger"_s);
+    QVERIFY(d.text(Txthorochin).isEmpty());
 }
 
 void TestPersdaten::starSignsFollowBirthday() {

@@ -12,16 +12,16 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(Felder)
+
 namespace {
 
 // The main window opened on the personal data panel of a game, as the user gets there:
 // Start, Spiel, "Spiel beginnen", Daten.
 struct Datenfixture : Fensterfixture {
     explicit Datenfixture(const QStringList& spiele = {u"Anna"_s}) {
-        for (const QString& s : spiele) {
-            QDir().mkpath(spielordner(s));
-            spielliste::feldspeichern(s, u"Stamm"_s, u"leer"_s);
-        }
+        for (const QString& s : spiele)
+            spielanlegen(s);
     }
     void oeffnen(const QString& spiel = u"Anna"_s) {
         QVERIFY(laden());
@@ -63,6 +63,13 @@ private slots:
     void tipFileKeptOrDeleted();
     void failedBaseNumberKeepsTipFile();
     void fieldEmptiedLosesItsKey();
+    void storedRecordsComeBackWhole_data();
+    void storedRecordsComeBackWhole();
+    void typingBeforeTickingReachesNoHiddenControl();
+    void deletedGameStartsEmpty();
+    void nextGameShowsItsOwnSigns();
+    void typedComboTextStaysAsTyped();
+    void fullDiskStoresNothingAndKeepsRows();
 };
 
 void TestPersdatenpanel::firstNameStoredWithBaseNumber() {
@@ -77,9 +84,9 @@ void TestPersdatenpanel::firstNameStoredWithBaseNumber() {
 
     f.klick("persdatenlblweiter");
 
-    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"Txtvorname"_s), u"abc"_s);
-    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"Txtbasiszahl"_s), u"618"_s);
-    QCOMPARE(lotto::ordnungsnummern,
+    QCOMPARE(gespeichert(u"Anna"_s, u"Txtvorname"_s), u"abc"_s);
+    QCOMPARE(gespeichert(u"Anna"_s, u"Txtbasiszahl"_s), u"618"_s);
+    QCOMPARE(f.zustand().ordnungsnummern,
              (std::array<qint32, 12>{2, 94, 116, 1310, 10155, 5, 10, 575, 4545, 1, 21, 266}));
     QCOMPARE(f.beine, beinfolge({Uebergang::datenziehung}));
     QCOMPARE(f.pfad().linstat, qint16(3));
@@ -128,7 +135,7 @@ void TestPersdatenpanel::storedDataComeBackAfterRestart() {
         QCOMPARE(f.pfad().linstat, qint16(3));
     }
     // Edited by hand: a colour without a shade.
-    spielliste::feldspeichern(u"Anna"_s, u"Comhaarfarbe"_s, u"Rot"_s);
+    spielanlegen(u"Anna"_s, {{u"Comhaarfarbe"_s, u"Rot"_s}});
     // A new run of the program on the stored record.
     Datenfixture f(QStringList{});
     f.uhr.tag = QDate(2024, 12, 14);
@@ -139,14 +146,15 @@ void TestPersdatenpanel::storedDataComeBackAfterRestart() {
     QVERIFY(f.kasten("Chhoroskop")->isChecked());
     QCOMPARE(f.feld("Txthoroeuro")->text(), u"Wassermann"_s);
     QCOMPARE(f.feld("Txtbasiszahl")->text(), u"7111010501120"_s);
-    // A colour without a shade comes back unticked and empty.
-    QVERIFY(!f.kasten("Chhaarfarbe")->isChecked());
-    QVERIFY(static_cast<QComboBox*>(f.element("Comhaarfarbe"))->currentText().isEmpty());
+    // A colour without a shade comes back as it was stored.
+    QVERIFY(f.kasten("Chhaarfarbe")->isChecked());
+    QCOMPARE(f.element<QComboBox>("Comhaarfarbe")->currentText(), u"Rot"_s);
+    QVERIFY(f.element<QComboBox>("Comhaarart")->currentText().isEmpty());
 }
 
 void TestPersdatenpanel::reopeningKeepsEntriesResetReloads() {
     Datenfixture f;
-    spielliste::feldspeichern(u"Anna"_s, u"Txtvorname"_s, u"Anna"_s);
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"Anna"_s}});
     f.oeffnen();
     QCOMPARE(f.feld("Txtvorname")->text(), u"Anna"_s);
     f.tippen("Txtvorname", u"belle"_s);
@@ -175,11 +183,12 @@ void TestPersdatenpanel::missingEntryAsksAndStoresNothing() {
                        u"Wenn Sie \"Nein\" auswählen, wird das Feld deaktiviert."_s);
     QCOMPARE(box.knoepfe, Meldung::Knoepfe::janeinabbrechen);
     QCOMPARE(box.symbol, Meldung::Symbol::frage);
-    QVERIFY(lotto::abbruch);
+    // A failed base number stops this step only: it is no cancel of a drawing.
+    QVERIFY(!f.zustand().abbruch);
     QVERIFY(f.feld("Txtvorname")->hasFocus());
     QVERIFY(f.beine.isEmpty());
     QVERIFY(f.element("Txtvorname")->isVisible());
-    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"Txtbasiszahl"_s), u"nicht gesetzt"_s);
+    QCOMPARE(gespeichert(u"Anna"_s, u"Txtbasiszahl"_s), std::nullopt);
 
     // No: the box is unticked and, with nothing else, there is nothing to work with.
     f.meldungen.antworten = {Meldung::Antwort::nein};
@@ -190,17 +199,21 @@ void TestPersdatenpanel::missingEntryAsksAndStoresNothing() {
 }
 
 void TestPersdatenpanel::tipFileKeptOrDeleted_data() {
-    QTest::addColumn<QString>("gespeichert"); // the stored base number; empty: none
+    QTest::addColumn<Felder>("vorher"); // the stored record the rows were made from
     QTest::addColumn<bool>("bleibt");
-    QTest::newRow("same base number") << u"618"_s << true;
-    QTest::newRow("other base number") << u"42"_s << false;
-    QTest::newRow("none stored") << QString() << false;
+    QTest::newRow("the same record")
+        << Felder{{u"Txtvorname"_s, u"abc"_s}, {u"Txtbasiszahl"_s, u"618"_s}} << true;
+    QTest::newRow("other base number")
+        << Felder{{u"Txtvorname"_s, u"abc"_s}, {u"Txtbasiszahl"_s, u"42"_s}} << false;
+    QTest::newRow("no base number stored") << Felder{{u"Txtvorname"_s, u"abc"_s}} << false;
+    // "abcdb" shows 618 as "abc" does: the rows of other data must not stay.
+    QTest::newRow("other data, same shown number")
+        << Felder{{u"Txtvorname"_s, u"abcdb"_s}, {u"Txtbasiszahl"_s, u"618"_s}} << false;
 }
 
 void TestPersdatenpanel::failedBaseNumberKeepsTipFile() {
     Datenfixture f;
-    spielliste::feldspeichern(u"Anna"_s, u"Txtvorname"_s, u"abc"_s);
-    spielliste::feldspeichern(u"Anna"_s, u"Txtbasiszahl"_s, u"618"_s);
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}, {u"Txtbasiszahl"_s, u"618"_s}});
     QFile datei(spielordner(u"Anna"_s) + u"/die12.txt"_s);
     QVERIFY(datei.open(QIODevice::WriteOnly));
     datei.close();
@@ -210,36 +223,238 @@ void TestPersdatenpanel::failedBaseNumberKeepsTipFile() {
     f.klick("persdatenlblweiter");
     QCOMPARE(f.feld("Txtbasiszahl")->text(), u"Bitte geben Sie mindest eine Eigenschaft an"_s);
     QVERIFY(datei.exists());
-    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"Txtvorname"_s), u"abc"_s);
-    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"Txtbasiszahl"_s), u"618"_s);
+    QCOMPARE(gespeichert(u"Anna"_s, u"Txtvorname"_s), u"abc"_s);
+    QCOMPARE(gespeichert(u"Anna"_s, u"Txtbasiszahl"_s), u"618"_s);
 }
 
 void TestPersdatenpanel::tipFileKeptOrDeleted() {
-    QFETCH(QString, gespeichert);
+    QFETCH(Felder, vorher);
     QFETCH(bool, bleibt);
     Datenfixture f;
-    spielliste::feldspeichern(u"Anna"_s, u"Txtvorname"_s, u"abc"_s);
-    if (!gespeichert.isEmpty())
-        spielliste::feldspeichern(u"Anna"_s, u"Txtbasiszahl"_s, gespeichert);
+    spielanlegen(u"Anna"_s, vorher);
     QFile datei(spielordner(u"Anna"_s) + u"/die12.txt"_s);
     QVERIFY(datei.open(QIODevice::WriteOnly));
     datei.close();
     f.oeffnen();
+    // The panel holds "abc", as the user corrected it.
+    f.feld("Txtvorname")->selectAll();
+    f.tippen("Txtvorname", u"abc"_s);
     f.klick("persdatenlblweiter");
     QCOMPARE(datei.exists(), bleibt);
-    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"Txtbasiszahl"_s), u"618"_s);
+    QCOMPARE(gespeichert(u"Anna"_s, u"Txtbasiszahl"_s), u"618"_s);
+    QCOMPARE(gespeichert(u"Anna"_s, u"Txtvorname"_s), u"abc"_s);
 }
 
 void TestPersdatenpanel::fieldEmptiedLosesItsKey() {
     Datenfixture f;
-    spielliste::feldspeichern(u"Anna"_s, u"Txtvorname"_s, u"abc"_s);
-    spielliste::feldspeichern(u"Anna"_s, u"Txtnachname"_s, u"Zz"_s);
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}, {u"Txtnachname"_s, u"Zz"_s}});
     f.oeffnen();
     f.ankreuzen("Chnachname");
     f.klick("persdatenlblweiter");
-    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"Txtnachname"_s), u"nicht gesetzt"_s);
-    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"Txtvorname"_s), u"abc"_s);
+    QCOMPARE(gespeichert(u"Anna"_s, u"Txtnachname"_s), std::nullopt);
+    QCOMPARE(gespeichert(u"Anna"_s, u"Txtvorname"_s), u"abc"_s);
 }
 
-FORTOLAN_TEST_MAIN(TestPersdatenpanel)
+void TestPersdatenpanel::storedRecordsComeBackWhole_data() {
+    QTest::addColumn<Felder>("satz");
+    // Every combination of hair colour and shade and the three eye colours.
+    const QStringList haar{u"Comhaarfarbe"_s, u"Comhaarart"_s};
+    const QStringList haarwerte{u"Blond"_s, u"hell"_s};
+    const QStringList augen{u"Comaugenfarbe"_s, u"Comaug2"_s, u"Comaug3"_s};
+    const QStringList augenwerte{u"blau"_s, u"grün"_s, u"grau"_s};
+    for (int muster = 1; muster < 32; ++muster) {
+        Felder satz{{u"Txtvorname"_s, u"abc"_s}};
+        QStringList name;
+        for (int k = 0; k < 2; ++k) {
+            if (muster & (1 << k)) {
+                satz.append({haar[k], haarwerte[k]});
+                name.append(haar[k]);
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            if (muster & (4 << k)) {
+                satz.append({augen[k], augenwerte[k]});
+                name.append(augen[k]);
+            }
+        }
+        QTest::addRow("%s", qPrintable(name.join(u'+')))
+            << satz;
+    }
+    QTest::newRow("all sixteen fields")
+        << Felder{{u"Txtvorname"_s, u"Anna"_s},       {u"Txtnachname"_s, u"Berg"_s},
+                  {u"Txtgeburtsort"_s, u"Köln"_s},    {u"Txtgeburtstag"_s, u"5.2.1975"_s},
+                  {u"comgeschlecht"_s, u"weiblich"_s}, {u"Comhaarfarbe"_s, u"Blond"_s},
+                  {u"Comhaarart"_s, u"hell"_s},       {u"Comaugenfarbe"_s, u"grün"_s},
+                  {u"Comaug2"_s, u"blau"_s},          {u"Comaug3"_s, u"grau"_s},
+                  {u"Txthorochin"_s, u"Tiger"_s},     {u"Txthoroeuro"_s, u"Wassermann"_s},
+                  {u"Txthoroplanet"_s, u"Uranus"_s},  {u"Txthorohaus"_s, u"Elfte"_s},
+                  {u"Txthoroelement"_s, u"Luft"_s}};
+}
+
+void TestPersdatenpanel::storedRecordsComeBackWhole() {
+    QFETCH(Felder, satz);
+    // Stored, and once through "weiter zur Ziehung", which adds the base number. A record
+    // whose colour is missing asks for it; the question is broken off and nothing is stored.
+    {
+        Datenfixture f;
+        f.uhr.tag = QDate(2024, 12, 14);
+        spielanlegen(u"Anna"_s, satz);
+        f.oeffnen();
+        f.klick("persdatenlblweiter");
+    }
+    QFile datei(spielordner(u"Anna"_s) + u"/die12.txt"_s);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    const std::optional<QString> basiszahl = gespeichert(u"Anna"_s, u"Txtbasiszahl"_s);
+
+    // Loaded in a new window: every field and box as stored.
+    Datenfixture f(QStringList{});
+    f.uhr.tag = QDate(2024, 12, 14);
+    f.oeffnen();
+    for (const auto& [feld, wert] : satz) {
+        QWidget* w = f.element(qPrintable(feld));
+        const QString text = qobject_cast<QComboBox*>(w) ? static_cast<QComboBox*>(w)->currentText()
+                                                         : static_cast<QLineEdit*>(w)->text();
+        QCOMPARE(text, wert);
+    }
+    const auto hat = [&](const QString& feld) {
+        return std::any_of(satz.begin(), satz.end(), [&](const auto& p) { return p.first == feld; });
+    };
+    QCOMPARE(f.kasten("Chhaarfarbe")->isChecked(), hat(u"Comhaarfarbe"_s) || hat(u"Comhaarart"_s));
+    QCOMPARE(f.kasten("Chaugenfarbe")->isChecked(),
+             hat(u"Comaugenfarbe"_s) || hat(u"Comaug2"_s) || hat(u"Comaug3"_s));
+    QCOMPARE(f.kasten("Chhoroskop")->isChecked(), hat(u"Txthoroeuro"_s));
+
+    // A second "weiter zur Ziehung" without changes keeps every key and the rows.
+    f.klick("persdatenlblweiter");
+    QVERIFY(datei.exists());
+    for (const auto& [feld, wert] : satz)
+        QCOMPARE(gespeichert(u"Anna"_s, feld), wert);
+    QCOMPARE(gespeichert(u"Anna"_s, u"Txtbasiszahl"_s), basiszahl);
+}
+
+void TestPersdatenpanel::typingBeforeTickingReachesNoHiddenControl() {
+    Datenfixture f({u"Doppel"_s});
+    QVERIFY(f.laden());
+    QApplication::setActiveWindow(f.fenster.get());
+    f.klick("lblstart_klick");
+    f.klick("lblopt_klick");
+    // The game list has the keyboard when "Spiel beginnen" hides it.
+    auto* liste = f.element<QComboBox>("Lstteilnehmer");
+    liste->setFocus();
+    QVERIFY(liste->hasFocus());
+    f.klick("optlblweiter");
+    f.klick("lblpersdaten_klick");
+    // Typed while every field is still greyed: it reaches nothing hidden.
+    QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : f.fenster.get();
+    QVERIFY(ziel->isVisible());
+    QTest::keyClicks(ziel, u"Anna"_s);
+    QCOMPARE(liste->currentText(), u"Doppel"_s);
+
+    f.ankreuzen("Chvorname");
+    f.tippen("Txtvorname", u"abc"_s);
+    f.klick("persdatenlblweiter");
+    QCOMPARE(gespeichert(u"Doppel"_s, u"Txtvorname"_s), u"abc"_s);
+    einstellungen::Speicher speicher;
+    QCOMPARE(*spielliste::spielelesen(speicher), QStringList{u"Doppel"_s});
+}
+
+void TestPersdatenpanel::deletedGameStartsEmpty() {
+    Datenfixture f({u"Oma Käthe"_s, u"Zora"_s});
+    spielanlegen(u"Oma Käthe"_s, {{u"Txtvorname"_s, u"Käthe"_s}});
+    f.oeffnen(u"Oma Käthe"_s);
+    QCOMPARE(f.feld("Txtvorname")->text(), u"Käthe"_s);
+    // Deleted, and made anew under the same name.
+    f.klick("lblopt_klick");
+    auto* liste = f.element<QComboBox>("Lstteilnehmer");
+    liste->setCurrentIndex(liste->findText(u"Oma Käthe"_s));
+    f.klick("optlbldatenweg");
+    spielanlegen(u"Oma Käthe"_s);
+    liste->addItem(u"Oma Käthe"_s);
+    f.spielbeginnen(u"Oma Käthe"_s);
+    f.klick("lblpersdaten_klick");
+    QVERIFY(f.feld("Txtvorname")->text().isEmpty());
+    QVERIFY(!f.kasten("Chvorname")->isChecked());
+}
+
+void TestPersdatenpanel::nextGameShowsItsOwnSigns() {
+    Datenfixture f({u"Anna"_s, u"Bert"_s});
+    spielanlegen(u"Anna"_s, mitsternzeichen(u"5.8.1975"_s));
+    // Anna's signs are those of 5 August, as stored.
+    spielanlegen(u"Anna"_s, {{u"Txthoroeuro"_s, u"Löwe"_s},
+                            {u"Txthoroplanet"_s, u"Sonne"_s},
+                            {u"Txthorohaus"_s, u"Fünfte"_s},
+                            {u"Txthoroelement"_s, u"Feuer"_s},
+                            {u"Txthorochin"_s, u"Hase"_s}});
+    spielanlegen(u"Bert"_s, mitsternzeichen(u"5.2.1975"_s));
+    f.oeffnen(u"Anna"_s);
+    QCOMPARE(f.feld("Txthoroeuro")->text(), u"Löwe"_s);
+    f.klick("lblopt_klick");
+    f.spielbeginnen(u"Bert"_s);
+    f.klick("lblpersdaten_klick");
+    QCOMPARE(f.feld("Txthoroeuro")->text(), u"Wassermann"_s);
+    QCOMPARE(f.feld("Txthorochin")->text(), u"Tiger"_s);
+    QCOMPARE(f.feld("Txthoroplanet")->text(), u"Uranus"_s);
+    QCOMPARE(f.feld("Txthorohaus")->text(), u"Elfte"_s);
+    QCOMPARE(f.feld("Txthoroelement")->text(), u"Luft"_s);
+}
+
+void TestPersdatenpanel::typedComboTextStaysAsTyped() {
+    Datenfixture f;
+    f.oeffnen();
+    f.ankreuzen("Chhaarfarbe");
+    auto* farbe = f.element<QComboBox>("Comhaarfarbe");
+    farbe->setFocus();
+    QTest::keyClicks(farbe, u"b"_s);
+    QTest::keyClick(farbe, Qt::Key_Tab);
+    QCOMPARE(farbe->currentText(), u"b"_s);
+    f.klick("persdatenlblweiter");
+    QCOMPARE(gespeichert(u"Anna"_s, u"Comhaarfarbe"_s), u"b"_s);
+}
+
+void TestPersdatenpanel::fullDiskStoresNothingAndKeepsRows() {
+    if (!Kleinplatte::bereit())
+        QSKIP("no mount namespace: the full-disk case needs a small file system of its own");
+    Kleinplatte platte(testheim() + u"/klein"_s, 64 * 1024);
+    QVERIFY(platte.eingehaengt());
+    const QByteArray konfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(platte.ordner()));
+    const QString datei = platte.ordner() + u"/Fortolan/Fortolan.conf"_s;
+    {
+        Datenfixture f({u"Anna"_s, u"Bert"_s, u"Carla"_s});
+        spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}, {u"Txtbasiszahl"_s, u"618"_s}});
+        QFile tipps(spielordner(u"Anna"_s) + u"/die12.txt"_s);
+        QVERIFY(tipps.open(QIODevice::WriteOnly));
+        tipps.close();
+        QFile vorher(datei);
+        QVERIFY(vorher.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = vorher.readAll();
+        f.oeffnen();
+        QVERIFY(platte.fuellen());
+        f.tippen("Txtvorname", u"x"_s);
+        f.beine.clear();
+
+        f.klick("persdatenlblweiter");
+
+        QCOMPARE(f.meldungen.gezeigt.size(), 1);
+        QCOMPARE(f.meldungen.gezeigt.first().titel, u"Angaben nicht gespeichert"_s);
+        QVERIFY(f.meldungen.gezeigt.first().text.startsWith(u"Ihre Angaben wurden nicht gespeichert.\r"
+                                                            u"Die Einstellungsdatei "_s +
+                                                            datei));
+        // The panel stays, the rows stay, the file is as it was.
+        QVERIFY(f.beine.isEmpty());
+        QVERIFY(f.element("Txtvorname")->isVisible());
+        QVERIFY(tipps.exists());
+        QFile nachher(datei);
+        QVERIFY(nachher.open(QIODevice::ReadOnly));
+        QCOMPARE(nachher.readAll(), inhalt);
+    }
+    // A restart finds every game with its data.
+    einstellungen::Speicher speicher;
+    QCOMPARE(*spielliste::spielelesen(speicher), (QStringList{u"Anna"_s, u"Bert"_s, u"Carla"_s}));
+    QCOMPARE(gespeichert(u"Anna"_s, u"Txtvorname"_s), u"abc"_s);
+    qputenv("XDG_CONFIG_HOME", konfig);
+}
+
+FORTOLAN_PLATTEN_WIDGETTEST_MAIN(TestPersdatenpanel)
 #include "tst_persdatenpanel.moc"

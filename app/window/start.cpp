@@ -171,6 +171,8 @@ void start::hinweiszeigen(qint16 nummer) {
 start::~start() {
     if (qApp)
         qApp->removeEventFilter(this);
+    // The hint window has no parent of its own; it goes with the window that loaded it.
+    delete m_hinweisfenster;
 }
 
 bool start::laden() {

@@ -18,6 +18,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(Felder)
+
 namespace {
 
 // The twelve Tipptexts of these ordinals, worked out row by row.
@@ -100,14 +102,7 @@ const Felder tigerabc = Felder{{u"Txtvorname"_s, u"abc"_s}} + mitsternzeichen(u"
 class TestZiehungpanel : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        testdatenleeren();
-        lotto::abbruch = false;
-    }
-    void cleanup() {
-        if (geb* g = gebfenster())
-            delete g;
-    }
+    void init() { testdatenleeren(); }
 
     void wholeRunWithoutStarSigns();
     void wholeRunWithStarSignsKeepsThePace();
@@ -123,7 +118,10 @@ private slots:
     void enteringWithAndWithoutTipFile();
     void unwritableTipFileIsReported();
     void missingGameFolderIsReported();
-    void rowsOfAnOutdatedBaseNumberAreNotWritten();
+    void rowsOfOutdatedDataAreNotWritten_data();
+    void rowsOfOutdatedDataAreNotWritten();
+    void anotherGamesFailedStoreLeavesTheRunAlone();
+    void creationDateOnFullDiskIsReported();
     void anotherGamesRowsStayOnDisplay();
     void runKeepsItsStarSigns();
     void textsOfTheIntroductionAndCompletion();
@@ -178,10 +176,10 @@ void TestZiehungpanel::wholeRunWithoutStarSigns() {
     QVERIFY(f.element("ziehlblallg")->isVisible());
     QCOMPARE(gespeichertereihen(u"Anna"_s), reihentexte(abcnummern));
     QCOMPARE(QFileInfo(spielordner(u"Anna"_s) + u"/die12.txt"_s).size(), 240);
-    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"erstelldat"_s), u"14.12.2024"_s);
+    QCOMPARE(gespeichert(u"Anna"_s, u"erstelldat"_s), u"14.12.2024"_s);
     // No birthday: hint 2.
-    QCOMPARE(lotto::hinweisnum, qint16(2));
-    QVERIFY(gebfenster() && gebfenster()->isVisible());
+    QCOMPARE(f.zustand().hinweisnum, qint16(2));
+    QVERIFY(f.fenster->hinweisfenster() && f.fenster->hinweisfenster()->isVisible());
 
     // The hand-over reveals "Die Zwölf".
     f.beine.clear();
@@ -250,8 +248,8 @@ void TestZiehungpanel::cancel() {
     for (const char* kugel : {"lblziehzahl", "Lblziehzahl2", "Lblziehzahl6"})
         QVERIFY(!f.element(kugel)->isVisible());
     QVERIFY(!QFile::exists(spielordner(u"Anna"_s) + u"/die12.txt"_s));
-    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"erstelldat"_s), u"nicht gesetzt"_s);
-    QVERIFY(lotto::abbruch);
+    QCOMPARE(gespeichert(u"Anna"_s, u"erstelldat"_s), std::nullopt);
+    QVERIFY(f.zustand().abbruch);
 }
 
 void TestZiehungpanel::endAndEscapeDuringTheWalk_data() {
@@ -284,8 +282,8 @@ void TestZiehungpanel::endAndEscapeDuringTheWalk() {
     f.beginnen();
     QVERIFY(geschehen);
     QVERIFY(!f.fenster->isVisible());
-    QVERIFY(lotto::abbruch);
-    QVERIFY(f.fenster->endeklick);
+    QVERIFY(f.zustand().abbruch);
+    QVERIFY(f.zustand().endeklick);
     // The run stopped at its next check instead of walking on to the end.
     QVERIFY(schritteDanach <= 2);
     QVERIFY(!QFile::exists(spielordner(u"Anna"_s) + u"/die12.txt"_s));
@@ -305,13 +303,13 @@ void TestZiehungpanel::runWritesTheGameItStartedFor() {
     });
     f.beginnen();
     QVERIFY(gewechselt);
-    QCOMPARE(lotto::spielname, u"Bert"_s);
-    QCOMPARE(lotto::ordnungsnummern, abcnummern);
+    QCOMPARE(f.zustand().spielname, u"Bert"_s);
+    QCOMPARE(f.zustand().ordnungsnummern, abcnummern);
     // Anna's rows in Anna's folder and record; nothing for Bert.
     QCOMPARE(gespeichertereihen(u"Anna"_s), reihentexte(tigernummern));
-    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"erstelldat"_s), u"14.12.2024"_s);
+    QCOMPARE(gespeichert(u"Anna"_s, u"erstelldat"_s), u"14.12.2024"_s);
     QVERIFY(!QFile::exists(spielordner(u"Bert"_s) + u"/die12.txt"_s));
-    QCOMPARE(spielliste::feldlesen(u"Bert"_s, u"erstelldat"_s), u"nicht gesetzt"_s);
+    QCOMPARE(gespeichert(u"Bert"_s, u"erstelldat"_s), std::nullopt);
     // The run went on unseen: nothing of it stands over the path.
     QVERIFY(!f.element("ziehlblallg")->isVisible());
     QVERIFY(!f.element("Lblweiterzutipps")->isVisible());
@@ -330,7 +328,8 @@ void TestZiehungpanel::gameDeletedDuringTheRunGetsNothing() {
     f.beginnen();
     QVERIFY(geloescht);
     QVERIFY(!QFileInfo::exists(spielordner(u"Anna"_s)));
-    QVERIFY(einstellungen::abschnittlesen(u"Fortolan"_s, u"Liste"_s).isEmpty());
+    einstellungen::Speicher speicher;
+    QVERIFY(speicher.abschnitt(u"Liste"_s)->isEmpty());
     // Nothing was tried, so nothing is reported, and the run offers no way on for a game that is gone.
     QVERIFY(f.meldungen.gezeigt.isEmpty());
     QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
@@ -392,12 +391,13 @@ void TestZiehungpanel::hintChosenByBirthday() {
     f.uhr.tag = heute;
     f.oeffnen(u"Anna"_s);
     f.beginnen();
-    QCOMPARE(int(lotto::hinweisnum), hinweis);
-    QVERIFY(gebfenster());
-    QCOMPARE(gebfenster()->lbl1->text(), titel);
+    QCOMPARE(int(f.zustand().hinweisnum), hinweis);
+    geb* hinweisfenster = f.fenster->hinweisfenster();
+    QVERIFY(hinweisfenster);
+    QCOMPARE(hinweisfenster->lbl1->text(), titel);
     // The hint window opens on the main window's corner and does not block it.
-    QCOMPARE(gebfenster()->pos(), f.fenster->pos());
-    QVERIFY(!gebfenster()->isModal());
+    QCOMPARE(hinweisfenster->pos(), f.fenster->pos());
+    QVERIFY(!hinweisfenster->isModal());
 }
 
 void TestZiehungpanel::enteringWithAndWithoutTipFile() {
@@ -449,7 +449,7 @@ void TestZiehungpanel::unwritableTipFileIsReported() {
     const Meldung::Anfrage& box = f.meldungen.gezeigt.first();
     QVERIFY(box.text.contains(spielordner(u"Anna"_s) + u"/die12.txt"_s));
     QCOMPARE(box.symbol, Meldung::Symbol::fehler);
-    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"erstelldat"_s), u"nicht gesetzt"_s);
+    QCOMPARE(gespeichert(u"Anna"_s, u"erstelldat"_s), std::nullopt);
     QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
     QVERIFY(f.element("ziehlblallg")->isVisible());
 }
@@ -464,14 +464,27 @@ void TestZiehungpanel::missingGameFolderIsReported() {
     QCOMPARE(f.meldungen.gezeigt.size(), 1);
     QVERIFY(f.meldungen.gezeigt.first().text.contains(spielordner(u"Anna"_s) + u"/die12.txt"_s));
     QCOMPARE(f.meldungen.gezeigt.first().titel, u"Tippreihen nicht gespeichert"_s);
-    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"erstelldat"_s), u"nicht gesetzt"_s);
+    QCOMPARE(gespeichert(u"Anna"_s, u"erstelldat"_s), std::nullopt);
     QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
 }
 
-void TestZiehungpanel::rowsOfAnOutdatedBaseNumberAreNotWritten() {
-    spielanlegen(u"Anna"_s, tigerabc);
+void TestZiehungpanel::rowsOfOutdatedDataAreNotWritten_data() {
+    QTest::addColumn<Felder>("satz");
+    QTest::addColumn<QString>("angehaengt"); // typed after the first name
+    QTest::addColumn<QString>("basiszahl");  // stored afterwards
+    QTest::newRow("another base number") << tigerabc << u"x"_s << QString();
+    // "abcdb" shows 618 as "abc" does, but its rows are others.
+    QTest::newRow("the same shown number") << nurabc << u"db"_s << u"618"_s;
+}
+
+void TestZiehungpanel::rowsOfOutdatedDataAreNotWritten() {
+    QFETCH(Felder, satz);
+    QFETCH(QString, angehaengt);
+    QFETCH(QString, basiszahl);
+    spielanlegen(u"Anna"_s, satz);
     Ziehfixture f;
     f.oeffnen(u"Anna"_s);
+    const std::optional<QString> alt = gespeichert(u"Anna"_s, u"Txtbasiszahl"_s);
     bool geaendert = false;
     Beobachter b;
     f.einmalbei(b, u"Analyse für das"_s, geaendert, [&] {
@@ -479,18 +492,77 @@ void TestZiehungpanel::rowsOfAnOutdatedBaseNumberAreNotWritten() {
         f.klick("lblpersdaten_klick");
         auto* vorname = static_cast<QLineEdit*>(f.element("Txtvorname"));
         vorname->setFocus();
-        QTest::keyClicks(vorname, u"x"_s);
+        QTest::keyClicks(vorname, angehaengt);
         f.klick("persdatenlblweiter");
     });
     f.beginnen();
     QVERIFY(geaendert);
-    QVERIFY(spielliste::feldlesen(u"Anna"_s, u"Txtbasiszahl"_s) != u"7111010501120"_s);
+    QCOMPARE(gespeichert(u"Anna"_s, u"Txtvorname"_s), u"abc"_s + angehaengt);
+    if (basiszahl.isEmpty())
+        QVERIFY(gespeichert(u"Anna"_s, u"Txtbasiszahl"_s) != alt);
+    else
+        QCOMPARE(gespeichert(u"Anna"_s, u"Txtbasiszahl"_s), basiszahl);
     QVERIFY(!QFile::exists(spielordner(u"Anna"_s) + u"/die12.txt"_s));
-    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"erstelldat"_s), u"nicht gesetzt"_s);
+    QCOMPARE(gespeichert(u"Anna"_s, u"erstelldat"_s), std::nullopt);
     // Entering the panel offers a run for the new data.
     f.klick("lblziehung_klick");
     QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
     QVERIFY(!f.element("Lblziehungfertig1")->isVisible());
+}
+
+void TestZiehungpanel::anotherGamesFailedStoreLeavesTheRunAlone() {
+    spielanlegen(u"Anna"_s, tigerabc);
+    spielanlegen(u"Bert"_s);
+    Ziehfixture f;
+    f.oeffnen(u"Anna"_s);
+    bool gewechselt = false;
+    Beobachter b;
+    f.einmalbei(b, u"Analyse für das"_s, gewechselt, [&] {
+        // Bert has no data: his "weiter zur Ziehung" fails, which is Bert's affair only.
+        f.bisdaten(u"Bert"_s);
+        f.klick("persdatenlblweiter");
+        QCOMPARE(static_cast<QLineEdit*>(f.element("Txtbasiszahl"))->text(),
+                 u"Bitte geben Sie mindest eine Eigenschaft an"_s);
+    });
+    f.beginnen();
+    QVERIFY(gewechselt);
+    QVERIFY(!f.zustand().abbruch);
+    QCOMPARE(gespeichertereihen(u"Anna"_s), reihentexte(tigernummern));
+    QCOMPARE(gespeichert(u"Anna"_s, u"erstelldat"_s), u"14.12.2024"_s);
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
+}
+
+void TestZiehungpanel::creationDateOnFullDiskIsReported() {
+    if (!Kleinplatte::bereit())
+        QSKIP("no mount namespace: the full-disk case needs a small file system of its own");
+    Kleinplatte platte(testheim() + u"/klein"_s, 64 * 1024);
+    QVERIFY(platte.eingehaengt());
+    const QByteArray konfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(platte.ordner()));
+    {
+        spielanlegen(u"Anna"_s, nurabc);
+        spielanlegen(u"Bert"_s);
+        Ziehfixture f;
+        f.oeffnen(u"Anna"_s);
+        bool voll = false;
+        Beobachter b;
+        f.einmalbei(b, u"Gezogen wird Tipp Nr: 1 "_s, voll, [&] { QVERIFY(platte.fuellen()); });
+        f.beginnen();
+        QVERIFY(voll);
+        // The rows are on the other disk and written; the day they were made is not, and is told.
+        QCOMPARE(gespeichertereihen(u"Anna"_s), reihentexte(abcnummern));
+        QCOMPARE(gespeichert(u"Anna"_s, u"erstelldat"_s), std::nullopt);
+        QCOMPARE(f.meldungen.gezeigt.size(), 1);
+        const Meldung::Anfrage& box = f.meldungen.gezeigt.first();
+        QCOMPARE(box.titel, u"Erstellungsdatum nicht gespeichert"_s);
+        QVERIFY(box.text.startsWith(u"Die Tippreihen des Spiels „Anna“ sind gespeichert, der Tag ihrer "
+                                    u"Erstellung aber nicht.\rDie Einstellungsdatei "_s +
+                                    platte.ordner() + u"/Fortolan/Fortolan.conf"_s));
+        QCOMPARE(f.knopf(), u"zu den Fortolan"_s);
+    }
+    einstellungen::Speicher speicher;
+    QCOMPARE(*spielliste::spielelesen(speicher), (QStringList{u"Anna"_s, u"Bert"_s}));
+    qputenv("XDG_CONFIG_HOME", konfig);
 }
 
 void TestZiehungpanel::anotherGamesRowsStayOnDisplay() {
@@ -501,8 +573,8 @@ void TestZiehungpanel::anotherGamesRowsStayOnDisplay() {
     const QStringList texte = reihentexte(abcnummern);
     for (int r = 0; r < 12; ++r)
         bertreihen[r] = texte[r];
-    spielliste::feldspeichern(u"Bert"_s, u"Txtbasiszahl"_s, u"618"_s);
-    QVERIFY(ziehung::tippdateischreiben(spielordner(u"Bert"_s), bertreihen));
+    spielanlegen(u"Bert"_s, {{u"Txtbasiszahl"_s, u"618"_s}});
+    QVERIFY(ziehung::tippdateischreiben(testheim() + u"/data/Fortolan/"_s, spielordner(u"Bert"_s), bertreihen));
     Ziehfixture f;
     f.oeffnen(u"Anna"_s);
     bool gewechselt = false;
@@ -521,7 +593,7 @@ void TestZiehungpanel::anotherGamesRowsStayOnDisplay() {
     for (int n = 1; n <= 12; ++n)
         gezeigt.append(f.label(QStringLiteral("Lbltipp%1").arg(n).toUtf8().constData())->text());
     QCOMPARE(gezeigt, texte);
-    QCOMPARE(QStringList(lotto::tippreihen.begin(), lotto::tippreihen.end()), texte);
+    QCOMPARE(QStringList(f.zustand().tippreihen.begin(), f.zustand().tippreihen.end()), texte);
 }
 
 void TestZiehungpanel::runKeepsItsStarSigns() {
@@ -670,5 +742,5 @@ void TestZiehungpanel::zurueckAfterStoringTellsWhatIsOffered() {
     QVERIFY(f.label("ziehlblallg")->text().startsWith(u"Das Ermitteln Ihrer Fortolan kann beginnen."_s));
 }
 
-FORTOLAN_TEST_MAIN(TestZiehungpanel)
+FORTOLAN_PLATTEN_WIDGETTEST_MAIN(TestZiehungpanel)
 #include "tst_ziehungpanel.moc"

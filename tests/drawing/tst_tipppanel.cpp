@@ -157,9 +157,11 @@ int farbpunkte(const QImage& bild, const QColor& farbe, const QRect& bereich) {
 // The game Anna with stored data; the main window brought to "Die Zwölf" as the user gets
 // there: Start, Spiel, "Spiel beginnen", Daten, "weiter zur Ziehung", Ziehung, Die Zwölf.
 struct Zwoelffixture : Fensterfixture {
-    Zwoelffixture() {
-        QDir().mkpath(spielordner(u"Anna"_s));
-        spielliste::feldspeichern(u"Anna"_s, u"Txtvorname"_s, u"abc"_s);
+    Zwoelffixture() { spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}}); }
+
+    // The rows as the drawing writes them.
+    static bool schreiben(const Reihen& reihen) {
+        return ziehung::tippdateischreiben(testheim() + u"/data/Fortolan/"_s, spielordner(u"Anna"_s), reihen);
     }
 
     // A birthday with the star signs ticked; an empty one leaves both out.
@@ -206,7 +208,8 @@ struct Zwoelffixture : Fensterfixture {
         return texte;
     }
 
-    static bool hinweissichtbar() { return gebfenster() && gebfenster()->isVisible(); }
+    geb* hinweis() { return fenster->hinweisfenster(); }
+    bool hinweissichtbar() { return hinweis() && hinweis()->isVisible(); }
 
     // Rows made without star signs hide the print link; the panel shown anew brings it back.
     void drucklinkzurueck() {
@@ -226,15 +229,7 @@ class TestTipppanel : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init() {
-        testdatenleeren();
-        lotto::abbruch = false;
-        lotto::tippreihen = {};
-    }
-    void cleanup() {
-        if (geb* g = gebfenster())
-            delete g;
-    }
+    void init() { testdatenleeren(); }
 
     void runFileShownInTwoColumns_data();
     void runFileShownInTwoColumns();
@@ -284,12 +279,11 @@ void TestTipppanel::runFileShownInTwoColumns() {
     Zwoelffixture f;
     Zwoelffixture::geburtstag(u"5.2.1975"_s);
     f.bisziehung();
-    QVERIFY(ziehung::tippdateischreiben(spielordner(u"Anna"_s), geschrieben));
+    QVERIFY(Zwoelffixture::schreiben(geschrieben));
     f.zwoelf();
 
     QCOMPARE(f.labels(), gezeigt);
-    QCOMPARE(liste(lotto::tippreihen), gezeigt);
-    QVERIFY(!lotto::abbruch);
+    QCOMPARE(liste(f.zustand().tippreihen), gezeigt);
     // Rows 1 to 6 down the left column, 7 to 12 down the right one, 360 twips apart.
     for (int j = 1; j <= 12; ++j) {
         QWidget* l = f.element(qPrintable(u"Lbltipp%1"_s.arg(j)));
@@ -310,8 +304,7 @@ void TestTipppanel::rowsOfACompletedDrawing() {
     QCOMPARE(QFileInfo(tippdatei()).size(), 240);
     f.klick("Lblweiterzutipps");
     QCOMPARE(f.pfad().linstat, qint16(4));
-    if (geb* g = gebfenster())
-        delete g;
+    QTest::mouseClick(f.hinweis()->persdatenlblweiter, Qt::LeftButton);
     f.klick("Lbltipps_klickalt");
 
     // The ordinals of "abc" without star signs, row by row: 2, 94, 116, 1310, 10155, 5, 10, 575,
@@ -321,7 +314,7 @@ void TestTipppanel::rowsOfACompletedDrawing() {
                           u" 1, 2, 3, 5,14,18,"_s, u" 1, 2, 3,17,38,39,"_s, u" 1, 2, 3, 4, 5,10,"_s,
                           u" 1, 2, 3, 4, 5,15,"_s, u" 1, 2, 3, 4,20,40,"_s, u" 1, 2, 3, 9,10,35,"_s,
                           u" 1, 2, 3, 4, 5, 6,"_s, u" 1, 2, 3, 4, 5,26,"_s, u" 1, 2, 3, 4,11,28,"_s}));
-    QVERIFY(Zwoelffixture::hinweissichtbar());
+    QVERIFY(f.hinweissichtbar());
 }
 
 void TestTipppanel::hintAndPrintLink_data() {
@@ -334,7 +327,7 @@ void TestTipppanel::hintAndPrintLink() {
     QFETCH(QString, geburtstag);
     const bool sterne = !geburtstag.isEmpty();
     Zwoelffixture f;
-    lotto::hinweisnum = 42;
+    f.zustand().hinweisnum = 42;
     QList<QByteArray> zeilen;
     for (const QString& r : zwoelfreihen)
         zeilen.append(kodiert(r));
@@ -344,13 +337,13 @@ void TestTipppanel::hintAndPrintLink() {
     QCOMPARE(f.labels(), liste(zwoelfreihen));
     QCOMPARE(f.element("tippsdruck")->isVisible(), sterne);
     QVERIFY(f.element("tippslabel")->isVisible());
-    QCOMPARE(Zwoelffixture::hinweissichtbar(), !sterne);
+    QCOMPARE(f.hinweissichtbar(), !sterne);
     if (sterne) {
-        QCOMPARE(lotto::hinweisnum, qint16(42));
+        QCOMPARE(f.zustand().hinweisnum, qint16(42));
         return;
     }
-    QCOMPARE(lotto::hinweisnum, qint16(6));
-    geb* g = gebfenster();
+    QCOMPARE(f.zustand().hinweisnum, qint16(6));
+    geb* g = f.hinweis();
     QCOMPARE(g->lbl1->text(), u"Hinweis für schlechte Tippreihen"_s);
     QCOMPARE(g->lbl2->text(), u"von Ihrem"_s);
     QCOMPARE(g->lbl3->text(), schlechtereihen);
@@ -370,21 +363,21 @@ void TestTipppanel::secondClickReadsAgain() {
     Zwoelffixture f;
     Zwoelffixture::geburtstag(geburtstag);
     f.bisziehung();
-    QVERIFY(ziehung::tippdateischreiben(spielordner(u"Anna"_s), zwoelfreihen));
+    QVERIFY(Zwoelffixture::schreiben(zwoelfreihen));
     f.zwoelf();
     QCOMPARE(f.labels(), liste(zwoelfreihen));
     if (!sterne) {
-        QTest::mouseClick(gebfenster()->persdatenlblweiter, Qt::LeftButton);
-        QVERIFY(!Zwoelffixture::hinweissichtbar());
+        QTest::mouseClick(f.hinweis()->persdatenlblweiter, Qt::LeftButton);
+        QVERIFY(!f.hinweissichtbar());
     }
 
-    QVERIFY(ziehung::tippdateischreiben(spielordner(u"Anna"_s), andereihen));
+    QVERIFY(Zwoelffixture::schreiben(andereihen));
     f.beine.clear();
     f.klick("Lbltipps_klickalt");
 
     QCOMPARE(f.labels(), liste(andereihen));
-    QCOMPARE(liste(lotto::tippreihen), liste(andereihen));
-    QCOMPARE(Zwoelffixture::hinweissichtbar(), !sterne);
+    QCOMPARE(liste(f.zustand().tippreihen), liste(andereihen));
+    QCOMPARE(f.hinweissichtbar(), !sterne);
     QCOMPARE(f.element("tippsdruck")->isVisible(), sterne);
     QVERIFY(f.beine.isEmpty());
     QCOMPARE(f.pfad().linstat, qint16(4));
@@ -393,54 +386,77 @@ void TestTipppanel::secondClickReadsAgain() {
 
 void TestTipppanel::failedReadShowsNoRows_data() {
     QTest::addColumn<int>("fall");
-    QTest::addColumn<bool>("geleert"); // the game's folder emptied
-    QTest::newRow("file removed") << 0 << true;
-    QTest::newRow("a folder in its place") << 1 << true;
-    // The flag set before: no rows, but the file is read and stays.
-    QTest::newRow("stop flag already set") << 2 << false;
+    QTest::addColumn<QString>("fehler"); // %1 the file's path
+    QTest::newRow("file removed") << 0 << u"Die Datei „%1“ gibt es nicht."_s;
+    QTest::newRow("a folder in its place") << 1 << u"„%1“ ist keine Datei."_s;
+    QTest::newRow("binary content") << 2 << u"Die Datei „%1“ ist keine Tippdatei: sie enthält Steuerzeichen."_s;
+    QTest::newRow("a line longer than a row")
+        << 3 << u"Die Datei „%1“ ist keine Tippdatei: ihre Zeile 1 ist länger als 18 Zeichen."_s;
+    QTest::newRow("one line of 50 MB")
+        << 4 << u"Die Datei „%1“ ist keine Tippdatei: sie ist größer als 1 MiB."_s;
+    QTest::newRow("only line ends") << 5 << u"Die Datei „%1“ enthält keine Tippzeile."_s;
 }
 
 void TestTipppanel::failedReadShowsNoRows() {
     QFETCH(int, fall);
-    QFETCH(bool, geleert);
+    QFETCH(QString, fehler);
 
     Zwoelffixture f;
+    Zwoelffixture::geburtstag(u"5.2.1975"_s);
     f.bisziehung();
-    QVERIFY(ziehung::tippdateischreiben(spielordner(u"Anna"_s), zwoelfreihen));
+    QVERIFY(Zwoelffixture::schreiben(zwoelfreihen));
     f.zwoelf();
     QCOMPARE(f.labels(), liste(zwoelfreihen));
-    QTest::mouseClick(gebfenster()->persdatenlblweiter, Qt::LeftButton);
 
     const QString notiz = spielordner(u"Anna"_s) + u"/notiz.txt"_s;
     QFile n(notiz);
     QVERIFY(n.open(QIODevice::WriteOnly));
     n.close();
-    if (fall == 0 || fall == 1)
-        QVERIFY(QFile::remove(tippdatei()));
+    QVERIFY(QFile::remove(tippdatei()));
     if (fall == 1)
         QVERIFY(QDir().mkdir(tippdatei()));
-    if (fall == 2)
-        lotto::abbruch = true;
+    const QByteArray inhalt[]{{},
+                              {},
+                              QByteArray("\x7d\x79\x00\xff\x01", 5),
+                              QByteArray(5000, 'z'),
+                              QByteArray(50 * 1000 * 1000, 'z'),
+                              "\r\n\n\r"};
+    if (fall >= 2) {
+        QFile datei(tippdatei());
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(inhalt[fall]);
+    }
+    const QStringList vorher = QDir(spielordner(u"Anna"_s)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     f.klick("lbltipps_klick");
 
+    // Said once, naming the file; nothing in the game's folder is touched.
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    const Meldung::Anfrage& box = f.meldungen.gezeigt.first();
+    QCOMPARE(box.titel, u"Tippreihen nicht lesbar"_s);
+    QCOMPARE(box.symbol, Meldung::Symbol::fehler);
+    QCOMPARE(box.text, fehler.arg(tippdatei()) +
+                           u"\rDie Tippreihen können nicht angezeigt werden; die Datei bleibt, wie sie ist."_s);
+    QCOMPARE(QDir(spielordner(u"Anna"_s)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), vorher);
     QCOMPARE(f.labels(), aufzwoelf({}));
-    QVERIFY(lotto::abbruch);
-    QCOMPARE(QFile::exists(notiz), !geleert);
-    QCOMPARE(QFile::exists(tippdatei()), fall != 0);
-    // No hint for rows that are not shown; the panel itself stands.
-    QVERIFY(!Zwoelffixture::hinweissichtbar());
     QVERIFY(f.element("Frmtipps")->isVisible());
 
     // With no rows there is nothing to print: the link is gone, and no earlier rows are left for it,
     // also when the about panel has hidden and shown the panel again.
     QVERIFY(!f.element("tippsdruck")->isVisible());
-    QCOMPARE(lotto::tippreihen, (std::array<QString, 12>{}));
-    QVERIFY(lotto::abbruch);
+    QCOMPARE(f.zustand().tippreihen, (std::array<QString, 12>{}));
     f.klick("lblimpress");
     f.klick("lblimpresszurück");
     QVERIFY(f.element("Frmtipps")->isVisible());
     QVERIFY(!f.element("tippsdruck")->isVisible());
+
+    // The next good display has its rows and its print link.
+    QVERIFY(!QFileInfo(tippdatei()).isDir() || QDir(tippdatei()).removeRecursively());
+    QVERIFY(Zwoelffixture::schreiben(andereihen));
+    f.klick("lbltipps_klick");
+    QCOMPARE(f.labels(), liste(andereihen));
+    QVERIFY(f.element("tippsdruck")->isVisible());
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
 }
 
 void TestTipppanel::handEditedFile_data() {
@@ -465,7 +481,6 @@ void TestTipppanel::handEditedFile_data() {
         << QStringList{u" 3,17,22,30,41,49,"_s} + rest;
     QTest::newRow("units value 12") << mitersterzeile(zeileaus({0, 12, 0, 1, 7, 0}))
                                     << QStringList{u" 12,17,"_s} + rest;
-    QTest::newRow("value 100") << mitersterzeile(zeileaus({0, 100, 0})) << QStringList{u" 100,"_s} + rest;
     QTest::newRow("negative at a comma's place")
         << mitersterzeile(zeileaus({0, 3, -2, 1, 7, 0})) << QStringList{u" 3-217,"_s} + rest;
     QTest::newRow("digit at a blank's place")
@@ -473,17 +488,9 @@ void TestTipppanel::handEditedFile_data() {
     QTest::newRow("zero at every place")
         << mitersterzeile(zeileaus(QList<int>(18, 0))) << QStringList{u" 0, 0, 0, 0, 0, 0,"_s} + rest;
     QTest::newRow("one character") << mitersterzeile(zeileaus({7})) << QStringList{u"7"_s} + rest;
-    QTest::newRow("ninety characters")
-        << mitersterzeile(zeileaus(QList<int>(90, 0))) << QStringList{u" 0,"_s.repeated(30)} + rest;
-    // 5000 times 'z' (122): the values run 3, 2, 1, 0, -1, ..., -4996.
-    QString lang = u"321 "_s;
-    for (int w = 1; w <= 4996; ++w)
-        lang += u'-' + QString::number(w);
-    QTest::newRow("5000 characters") << mitersterzeile(QByteArray(5000, 'z')) << QStringList{lang} + rest;
-    // Bytes of any value; only CR and LF end a line.
-    QTest::newRow("binary bytes") << datei({QByteArray("\x00\xff\x7f\x01", 4), QByteArray("\x80\x1a\x09"),
-                                            QByteArray("\x7d"), QByteArray("\x7d\x7b\x7b")})
-                                  << aufzwoelf({u"125-131-4121"_s, u"-398114"_s, u" "_s, u" 1,"_s});
+    // Bytes above 127 are no control characters; each decodes on its own.
+    QTest::newRow("bytes above 127") << datei({QByteArray("\xff\x80"), QByteArray("\x7d"), QByteArray("\x7d\x7b\x7b")})
+                                     << aufzwoelf({u"-130-4"_s, u" "_s, u" 1,"_s});
     QTest::newRow("line ends of every kind")
         << normal[0] + "\n" + normal[1] + "\r" + normal[2] + "\r\n\r\n" + normal[3] + "\n\n\r" + normal[4]
         << aufzwoelf(liste(zwoelfreihen).mid(0, 5));
@@ -497,8 +504,10 @@ void TestTipppanel::handEditedFile_data() {
     for (int i = 0; i < 150; ++i)
         viele.append(kodiert(i < 12 ? andereihen[i] : zwoelfreihen[i % 12]));
     QTest::newRow("150 lines") << datei(viele) << liste(andereihen);
-    QTest::newRow("empty file") << QByteArray() << aufzwoelf({});
-    QTest::newRow("only line ends") << QByteArray("\r\n\r\n\n\r") << aufzwoelf({});
+    // Only the lines shown are held to the length of a row.
+    QList<QByteArray> langerrest = normal;
+    langerrest.append(QByteArray(5000, 'z'));
+    QTest::newRow("a long line after the twelfth") << datei(langerrest) << liste(zwoelfreihen);
 }
 
 void TestTipppanel::handEditedFile() {
@@ -509,8 +518,7 @@ void TestTipppanel::handEditedFile() {
     f.bisanzeige(inhalt);
 
     QCOMPARE(f.labels(), gezeigt);
-    QCOMPARE(liste(lotto::tippreihen), gezeigt);
-    QVERIFY(!lotto::abbruch);
+    QCOMPARE(liste(f.zustand().tippreihen), gezeigt);
     QVERIFY(QFile::exists(tippdatei()));
     QVERIFY(f.meldungen.gezeigt.isEmpty());
 }
@@ -569,10 +577,10 @@ void TestTipppanel::birthdayQuestion() {
         zeilen.append(kodiert(r));
     f.bisanzeige(datei(zeilen), geburtstag);
     f.drucklinkzurueck();
-    if (erstelldat.isNull())
-        spielliste::feldloeschen(u"Anna"_s, u"erstelldat"_s);
-    else
-        spielliste::feldspeichern(u"Anna"_s, u"erstelldat"_s, erstelldat);
+    einstellungen::Speicher speicher;
+    speicher.aendern(spielliste::abschnitt,
+                     {{u"Anna|erstelldat"_s,
+                       erstelldat.isNull() ? std::optional<QString>() : std::optional<QString>(erstelldat)}});
     Druckerersatz drucker;
     f.meldungen.gezeigt.clear();
     f.meldungen.antworten = {ja ? Meldung::Antwort::ja : Meldung::Antwort::nein};
@@ -594,7 +602,7 @@ void TestTipppanel::birthdayQuestion() {
         QCOMPARE(drucker.seiten.first().fuss, u"Tippreihen aus dem Spiel: Anna"_s);
     }
     // The creation date is only read.
-    QCOMPARE(spielliste::feldgespeichert(u"Anna"_s, u"erstelldat"_s),
+    QCOMPARE(gespeichert(u"Anna"_s, u"erstelldat"_s),
              erstelldat.isNull() ? std::optional<QString>() : std::optional<QString>(erstelldat));
     QVERIFY(f.element("Frmtipps")->isVisible());
 }
@@ -605,7 +613,7 @@ void TestTipppanel::printedPageThroughTheLink() {
     for (const QString& r : zwoelfreihen)
         zeilen.append(kodiert(r));
     f.bisanzeige(datei(zeilen));
-    spielliste::feldspeichern(u"Anna"_s, u"erstelldat"_s, u"05.02.2026"_s);
+    spielanlegen(u"Anna"_s, {{u"erstelldat"_s, u"05.02.2026"_s}});
     Druckerersatz drucker;
 
     f.klick("tippsdruck");
@@ -645,7 +653,7 @@ void TestTipppanel::noPrinterShowsBox() {
     for (const QString& r : zwoelfreihen)
         zeilen.append(kodiert(r));
     f.bisanzeige(datei(zeilen));
-    spielliste::feldspeichern(u"Anna"_s, u"erstelldat"_s, fall == 3 ? u"04.02.2026"_s : u"05.02.2026"_s);
+    spielanlegen(u"Anna"_s, {{u"erstelldat"_s, fall == 3 ? u"04.02.2026"_s : u"05.02.2026"_s}});
     std::optional<Druckerersatz> drucker;
     if (fall != 0)
         drucker.emplace();

@@ -45,13 +45,13 @@ int offenefenster() {
     return anzahl;
 }
 
-void ausblenden() {
-    QVERIFY(gebfenster());
-    QTest::mouseClick(gebfenster()->persdatenlblweiter, Qt::LeftButton);
+void ausblenden(Fensterfixture& f) {
+    QVERIFY(f.fenster->hinweisfenster());
+    QTest::mouseClick(f.fenster->hinweisfenster()->persdatenlblweiter, Qt::LeftButton);
 }
 
-void texte(QStringList& aus) {
-    geb* g = gebfenster();
+void texte(Fensterfixture& f, QStringList& aus) {
+    geb* g = f.fenster->hinweisfenster();
     aus = g ? QStringList{g->lbl1->text(), g->lbl2->text(), g->lbl3->text()} : QStringList();
 }
 
@@ -60,32 +60,20 @@ void texte(QStringList& aus) {
 class TestGeb : public QObject {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { testdatenleeren(); }
 
     void hintShowsItsTexts_data();
     void hintShowsItsTexts();
     void unlistedNumberLeavesTexts_data();
     void unlistedNumberLeavesTexts();
-    void textsNeedLoadedWindow();
     void windowOfItsOwn();
     void controls_data();
     void controls();
     void logoDoesNothing();
     void placedOnMainWindowCornerWhenLoaded();
-    void programLivesOnUntilHintDismissed();
+    void hintGoesWithTheMainWindow_data();
+    void hintGoesWithTheMainWindow();
 };
-
-void TestGeb::init() {
-    testdatenleeren();
-    lotto::hinweisnum = 0;
-}
-
-void TestGeb::cleanup() {
-    if (geb* g = gebfenster())
-        g->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void TestGeb::hintShowsItsTexts_data() {
     QTest::addColumn<qint16>("nummer");
@@ -103,15 +91,15 @@ void TestGeb::hintShowsItsTexts() {
     QFETCH(QString, text);
     Fensterfixture f;
     QVERIFY(f.laden());
-    lotto::hinweisnum = 99;
-    hinweiszeigen(*f.fenster, nummer);
-    QCOMPARE(lotto::hinweisnum, nummer);
-    QVERIFY(gebfenster());
-    QVERIFY(gebfenster()->isVisible());
+    f.zustand().hinweisnum = 99;
+    f.fenster->hinweiszeigen(nummer);
+    QCOMPARE(f.zustand().hinweisnum, nummer);
+    QVERIFY(f.fenster->hinweisfenster());
+    QVERIFY(f.fenster->hinweisfenster()->isVisible());
     QStringList gezeigt;
-    texte(gezeigt);
+    texte(f, gezeigt);
     QCOMPARE(gezeigt, (QStringList{titel, u"von Ihrem"_s, text}));
-    QCOMPARE(gebfenster()->Label1->text(), u"-Team"_s);
+    QCOMPARE(f.fenster->hinweisfenster()->Label1->text(), u"-Team"_s);
     // The main window goes on: nothing modal in between.
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(f.fenster->isVisible() && f.fenster->isEnabled());
@@ -127,30 +115,22 @@ void TestGeb::unlistedNumberLeavesTexts() {
     QFETCH(qint16, nummer);
     Fensterfixture f;
     QVERIFY(f.laden());
-    hinweiszeigen(*f.fenster, 1);
-    geb* erstes = gebfenster();
-    hinweiszeigen(*f.fenster, nummer);
-    QCOMPARE(lotto::hinweisnum, nummer);
-    QCOMPARE(gebfenster(), erstes);
+    f.fenster->hinweiszeigen(1);
+    geb* erstes = f.fenster->hinweisfenster();
+    f.fenster->hinweiszeigen(nummer);
+    QCOMPARE(f.zustand().hinweisnum, nummer);
+    QCOMPARE(f.fenster->hinweisfenster(), erstes);
     QVERIFY(erstes->isVisible());
     QStringList gezeigt;
-    texte(gezeigt);
+    texte(f, gezeigt);
     QCOMPARE(gezeigt, (QStringList{u"Hier ein Hinweis"_s, u"von Ihrem"_s, keingeburtstag}));
-}
-
-void TestGeb::textsNeedLoadedWindow() {
-    // Filling without a loaded window loads none.
-    lotto::hinweisnum = 6;
-    lotto::hinweistext();
-    QVERIFY(!gebfenster());
-    QCOMPARE(offenefenster(), 0);
 }
 
 void TestGeb::windowOfItsOwn() {
     Fensterfixture f;
     QVERIFY(f.laden());
-    hinweiszeigen(*f.fenster, 2);
-    geb* g = gebfenster();
+    f.fenster->hinweiszeigen(2);
+    geb* g = f.fenster->hinweisfenster();
     QVERIFY(g);
     // 11.88 x 6.35 cm at 96 per inch.
     QCOMPARE(g->size(), QSize(449, 240));
@@ -195,8 +175,8 @@ void TestGeb::controls() {
 
     Fensterfixture f;
     QVERIFY(f.laden());
-    hinweiszeigen(*f.fenster, 0);
-    auto* l = gebfenster()->findChild<QLabel*>(name);
+    f.fenster->hinweiszeigen(0);
+    auto* l = f.fenster->hinweisfenster()->findChild<QLabel*>(name);
     QVERIFY(l);
     QCOMPARE(l->geometry(), ort);
     QCOMPARE(l->font().family(), u"Arial"_s);
@@ -215,15 +195,15 @@ void TestGeb::controls() {
 void TestGeb::logoDoesNothing() {
     Fensterfixture f;
     QVERIFY(f.laden());
-    hinweiszeigen(*f.fenster, 6);
-    geb* g = gebfenster();
+    f.fenster->hinweiszeigen(6);
+    geb* g = f.fenster->hinweisfenster();
     Klickbild* logo = g->lblimpress;
     // 2.96, 1.06, 4.05 x 1.51 cm: the product's name in grey script, with the pointing hand.
     QCOMPARE(logo->geometry(), QRect(112, 40, 153, 57));
     QVERIFY(!logo->pixmap().isNull());
     QCOMPARE(logo->cursor().shape(), Qt::BitmapCursor);
     QTest::mouseClick(logo, Qt::LeftButton);
-    QCOMPARE(gebfenster(), g);
+    QCOMPARE(f.fenster->hinweisfenster(), g);
     QVERIFY(g->isVisible());
     QCOMPARE(g->lbl1->text(), u"Hinweis für schlechte Tippreihen"_s);
     QVERIFY(f.meldungen.gezeigt.isEmpty());
@@ -235,56 +215,62 @@ void TestGeb::placedOnMainWindowCornerWhenLoaded() {
     const QPoint ecke = f.fenster->pos();
 
     // A drawing shows its hint: on the main window's top-left corner.
-    hinweiszeigen(*f.fenster, 1);
-    QPointer<geb> erstes = gebfenster();
+    f.fenster->hinweiszeigen(1);
+    QPointer<geb> erstes = f.fenster->hinweisfenster();
     QVERIFY(erstes);
     QCOMPARE(erstes->pos(), ecke);
 
     // The main window moves; the rows are shown with hint 6: the same window, where it was.
     f.fenster->move(ecke + QPoint(40, 30));
-    hinweiszeigen(*f.fenster, 6);
-    QCOMPARE(gebfenster(), erstes.data());
+    f.fenster->hinweiszeigen(6);
+    QCOMPARE(f.fenster->hinweisfenster(), erstes.data());
     QCOMPARE(erstes->pos(), ecke);
     QCOMPARE(offenefenster(), 1);
     QCOMPARE(erstes->lbl1->text(), u"Hinweis für schlechte Tippreihen"_s);
 
     // Dismissed, it is unloaded.
-    ausblenden();
-    QVERIFY(!gebfenster());
+    ausblenden(f);
+    QVERIFY(!f.fenster->hinweisfenster());
     QCOMPARE(offenefenster(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(erstes.isNull());
 
     // The next hint loads it again, on the corner where the main window is now.
     f.fenster->move(ecke + QPoint(-25, 12));
-    hinweiszeigen(*f.fenster, 2);
-    QVERIFY(gebfenster());
-    QCOMPARE(gebfenster()->pos(), ecke + QPoint(-25, 12));
+    f.fenster->hinweiszeigen(2);
+    QVERIFY(f.fenster->hinweisfenster());
+    QCOMPARE(f.fenster->hinweisfenster()->pos(), ecke + QPoint(-25, 12));
     QCOMPARE(offenefenster(), 1);
-    QCOMPARE(gebfenster()->lbl1->text(), u"Hier ein Hinweis"_s);
-    QCOMPARE(gebfenster()->lbl3->text(), keindatum);
+    QCOMPARE(f.fenster->hinweisfenster()->lbl1->text(), u"Hier ein Hinweis"_s);
+    QCOMPARE(f.fenster->hinweisfenster()->lbl3->text(), keindatum);
 }
 
-void TestGeb::programLivesOnUntilHintDismissed() {
+void TestGeb::hintGoesWithTheMainWindow_data() {
+    QTest::addColumn<bool>("ende");
+    QTest::newRow("Ende") << true;
+    QTest::newRow("Esc") << false;
+}
+
+void TestGeb::hintGoesWithTheMainWindow() {
+    QFETCH(bool, ende);
     Fensterfixture f;
     QVERIFY(f.laden());
-    hinweiszeigen(*f.fenster, 0);
-    bool hinweisnochda = false;
-    bool hauptfensterzu = false;
-    QTimer::singleShot(0, f.fenster.get(), [&] { f.fenster->close(); });
-    // Some turns of the loop later the program still runs, with the hint on the screen.
-    QTimer::singleShot(200, qApp, [&] {
-        hauptfensterzu = !f.fenster->isVisible();
-        hinweisnochda = gebfenster() && gebfenster()->isVisible();
-        if (gebfenster())
-            QTest::mouseClick(gebfenster()->persdatenlblweiter, Qt::LeftButton);
+    f.fenster->hinweiszeigen(0);
+    QPointer<geb> hinweis = f.fenster->hinweisfenster();
+    // Raised over the hint window: the hint lies behind it, unseen.
+    f.fenster->raise();
+    QTimer::singleShot(0, f.fenster.get(), [&] {
+        if (ende)
+            f.klick("lblende");
+        else
+            QTest::keyClick(f.fenster.get(), Qt::Key_Escape);
     });
-    // Should the program outlive both windows, this ends the loop with another code.
+    // Should the program outlive its main window, this ends the loop with another code.
     QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); });
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(hauptfensterzu);
-    QVERIFY(hinweisnochda);
-    QVERIFY(!gebfenster());
+    QVERIFY(!f.fenster->isVisible());
+    QVERIFY(!hinweis || !hinweis->isVisible());
+    QCOMPARE(offenefenster(), 0);
 }
 
 FORTOLAN_TEST_MAIN(TestGeb)

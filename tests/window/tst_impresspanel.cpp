@@ -100,9 +100,13 @@ protected:
 };
 
 struct Impressfixture : Fensterfixture {
-    Impressfixture() {
-        QDir().mkpath(spielordner(u"Anna"_s));
-        spielliste::feldspeichern(u"Anna"_s, u"Txtvorname"_s, u"abc"_s);
+    Impressfixture() { spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}}); }
+
+    // The outside links go here instead of to the desktop.
+    void zieleabfangen(std::function<void(const QUrl&)> ziel) {
+        Impresspanel& panel = fenster->impresspanel();
+        QObject::disconnect(&panel, &Impresspanel::zieloeffnen, fenster.get(), nullptr);
+        QObject::connect(&panel, &Impresspanel::zieloeffnen, fenster.get(), std::move(ziel));
     }
 
     static void mitsternen() { spielanlegen(u"Anna"_s, mitsternzeichen(u"5.2.1975"_s)); }
@@ -123,7 +127,7 @@ struct Impressfixture : Fensterfixture {
         klick("lblopt_klick");
         if (z == spielpanel)
             return;
-        auto* liste = fenster->spielpanel().Lstteilnehmer;
+        auto* liste = element<QComboBox>("Lstteilnehmer");
         liste->setCurrentIndex(liste->findText(u"Anna"_s));
         klick("optlblweiter");
         if (z == spielbegonnen)
@@ -135,7 +139,7 @@ struct Impressfixture : Fensterfixture {
         if (z == zurziehung)
             return;
         if (z >= tippsvorhanden)
-            QVERIFY(ziehung::tippdateischreiben(spielordner(u"Anna"_s), zwoelfreihen));
+            QVERIFY(ziehung::tippdateischreiben(testheim() + u"/data/Fortolan/"_s, spielordner(u"Anna"_s), zwoelfreihen));
         klick("lblziehung_klick");
         if (z <= tippsvorhanden)
             return;
@@ -210,20 +214,14 @@ struct Durchgang {
 class TestImpresspanel : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        testdatenleeren();
-        lotto::abbruch = false;
-    }
-    void cleanup() {
-        if (geb* g = gebfenster())
-            delete g;
-    }
+    void init() { testdatenleeren(); }
 
     void openAndCloseInEveryState_data();
     void openAndCloseInEveryState();
     void afterStartLooksAsAtStartUp();
     void personalDataComeBackWithTheirData();
     void drawingEndsBehindThePanel();
+    void nothingOfTheDrawingStaysClickableBehindThePanel();
     void zurueckStopsADrawingLeftBehind();
     void endingWhilePanelOpen_data();
     void endingWhilePanelOpen();
@@ -256,11 +254,12 @@ void TestImpresspanel::openAndCloseInEveryState_data() {
     QTest::newRow("3 after weiter zur Ziehung")
         << int(zurziehung) << 3 << 2 << startpunkt + spielpunkt + datenpunkt + ziehungpunkt << false
         << QStringList{u"ziehlblallg"_s, u"Lblweiterzutipps"_s};
-    // Only the frame and the button go; the introduction text stays where it is.
+    // The introduction text goes with the button: "zurück" shows both again.
     QTest::newRow("3 drawing panel, no drawing")
         << int(ziehungpanel) << 3 << 3
-        << startpunkt + spielpunkt + datenpunkt + ziehungpunkt + QStringList{u"Lblweiterzutipps"_s} << false
-        << QStringList{};
+        << startpunkt + spielpunkt + datenpunkt + ziehungpunkt +
+               QStringList{u"ziehlblallg"_s, u"Lblweiterzutipps"_s}
+        << false << QStringList{};
     QTest::newRow("3 drawing running") << int(ziehunglaeuft) << 3 << 3
                                        << startpunkt + spielpunkt + datenpunkt + ziehungpunkt +
                                               QStringList{u"Frmziehung"_s, u"Lblweiterzutipps"_s}
@@ -364,12 +363,12 @@ void TestImpresspanel::afterStartLooksAsAtStartUp() {
     f.hinbringen(nachstart);
     const QImage vorher = f.fenster->grab().toImage();
     f.klick("lblimpressalt");
-    QVERIFY(f.fenster->startpicdeckel->isVisible());
+    QVERIFY(f.element("startpicdeckel")->isVisible());
     QVERIFY(!f.element("lblstart_klick")->isVisible());
     QVERIFY(f.element("frmimpressum")->isVisible());
     QVERIFY(f.fenster->grab().toImage() != vorher);
     f.klick("lblimpresszurück");
-    QVERIFY(!f.fenster->startpicdeckel->isVisible());
+    QVERIFY(!f.element("startpicdeckel")->isVisible());
     QCOMPARE(f.pfad().linstat, qint16(11));
     QVERIFY(f.beine.isEmpty());
     QCOMPARE(f.fenster->grab().toImage(), vorher);
@@ -397,7 +396,7 @@ void TestImpresspanel::personalDataComeBackWithTheirData() {
     QCOMPARE(nachname->text(), u"Zett"_s);
     QVERIFY(static_cast<QCheckBox*>(f.element("Chnachname"))->isChecked());
     // Nothing was stored by the round trip.
-    QCOMPARE(spielliste::feldlesen(u"Anna"_s, u"Txtvorname"_s), u"abc"_s);
+    QCOMPARE(gespeichert(u"Anna"_s, u"Txtvorname"_s), u"abc"_s);
     QVERIFY(f.meldungen.gezeigt.isEmpty());
 }
 
@@ -476,11 +475,29 @@ void TestImpresspanel::zurueckStopsADrawingLeftBehind() {
     // The run ended before writing anything.
     QVERIFY(!f.fenster->ziehungpanel().laeuft());
     QVERIFY(!QFile::exists(spielordner(u"Anna"_s) + u"/die12.txt"_s));
-    QVERIFY(!spielliste::feldgespeichert(u"Anna"_s, u"erstelldat"_s));
+    QVERIFY(!gespeichert(u"Anna"_s, u"erstelldat"_s));
     QVERIFY(f.element("ziehlblallg")->isVisible());
     QVERIFY(f.element("Lblweiterzutipps")->isVisible());
     QVERIFY(!f.element("Frmziehung")->isVisible());
     // Nothing runs, so the button offers a new run instead of a cancel.
+    QCOMPARE(f.label("Lblweiterzutipps")->text(), u"Ziehung beginnen"_s);
+}
+
+void TestImpresspanel::nothingOfTheDrawingStaysClickableBehindThePanel() {
+    Impressfixture f;
+    f.hinbringen(zurziehung);
+    QCOMPARE(f.pfad().klicknum, qint16(2));
+    f.klick("lblimpress");
+    f.klick("lblimpresszurück");
+    QVERIFY(f.element("Lblweiterzutipps")->isVisible());
+    QVERIFY(f.element("ziehlblallg")->isVisible());
+    // Opened again: what "zurück" showed goes again, and no drawing can be started unseen.
+    f.klick("lblimpress");
+    QVERIFY(f.element("frmimpressum")->isVisible());
+    QVERIFY(!f.element("Lblweiterzutipps")->isVisible());
+    QVERIFY(!f.element("ziehlblallg")->isVisible());
+    f.klick("lblimpresszurück");
+    QVERIFY(f.element("Lblweiterzutipps")->isVisible());
     QCOMPARE(f.label("Lblweiterzutipps")->text(), u"Ziehung beginnen"_s);
 }
 
@@ -518,8 +535,8 @@ void TestImpresspanel::endingWhilePanelOpen() {
         erwartet += beinfolge({u});
     QCOMPARE(f.beine, erwartet);
     QVERIFY(!f.fenster->isVisible());
-    QCOMPARE(f.fenster->endeklick, !esc);
-    QCOMPARE(lotto::abbruch, !esc);
+    QCOMPARE(f.zustand().endeklick, !esc);
+    QCOMPARE(f.zustand().abbruch, !esc);
 }
 
 void TestImpresspanel::panelTextsFromSettings() {
@@ -580,13 +597,13 @@ void TestImpresspanel::outsideLinks() {
     Merker merker;
     QList<QUrl> geoeffnet;
     bool rahmen = false, gezeichnet = false;
-    f.fenster->impresspanel().oeffnen = [&](const QUrl& url) {
+    f.zieleabfangen([&](const QUrl& url) {
         geoeffnet.append(url);
         // The border stands while the target is opened, and the window had its chance to draw it.
         rahmen = label->frameShape() == QFrame::Box && label->frameShadow() == QFrame::Plain &&
                  label->lineWidth() == 1;
         gezeichnet = merker.erhalten;
-    };
+    });
     QCoreApplication::postEvent(&merker, new QEvent(QEvent::User));
     f.klick(label);
 
@@ -644,7 +661,7 @@ void TestImpresspanel::linksOpenNothingElse() {
     f.hinbringen(nachstart);
     f.klick("lblimpress");
     QList<QUrl> geoeffnet;
-    f.fenster->impresspanel().oeffnen = [&](const QUrl& url) { geoeffnet.append(url); };
+    f.zieleabfangen([&](const QUrl& url) { geoeffnet.append(url); });
     f.klick("Label6");
     f.klick("Label3");
     QCOMPARE(geoeffnet.size(), 2);

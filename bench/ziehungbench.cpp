@@ -37,9 +37,11 @@ double cpusekunden() {
 void spielanlegen(const QString& spiel, const QList<QPair<QString, QString>>& felder) {
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Fortolan/"_s +
                   spiel);
-    spielliste::feldspeichern(spiel, u"Stamm"_s, u"leer"_s);
+    QList<einstellungen::Aenderung> aenderungen{{spielliste::schluessel(spiel, u"Stamm"_s), u"leer"_s}};
     for (const auto& [feld, wert] : felder)
-        spielliste::feldspeichern(spiel, feld, wert);
+        aenderungen.append({spielliste::schluessel(spiel, feld), wert});
+    einstellungen::Speicher speicher;
+    speicher.aendern(spielliste::abschnitt, aenderungen);
 }
 
 void klick(start& f, const char* name) {
@@ -56,7 +58,7 @@ void klick(start& f, const char* name) {
 void zurziehung(start& f, const QString& spiel) {
     klick(f, "lblstart_klick");
     klick(f, "lblopt_klick");
-    auto* liste = f.spielpanel().Lstteilnehmer;
+    auto* liste = static_cast<QComboBox*>(f.steuerelement(u"Lstteilnehmer"_s));
     liste->setCurrentIndex(liste->findText(spiel));
     klick(f, "optlblweiter");
     klick(f, "lblpersdaten_klick");
@@ -96,7 +98,8 @@ int main(int argc, char** argv) {
         uhr.start();
         klick(fenster, "Lblweiterzutipps");
         const double dauer = static_cast<double>(uhr.nsecsElapsed()) / 1e9;
-        const bool fertig = fenster.ziehungpanel().ziehlblallg->text() == Ziehungpanel::abschluss;
+        const bool fertig =
+            static_cast<QLabel*>(fenster.steuerelement(u"ziehlblallg"_s))->text() == Ziehungpanel::abschluss;
         std::printf("whole drawing without star signs, click to completion text: %.3f s%s\n", dauer,
                     fertig ? "" : " (did not complete)");
     }

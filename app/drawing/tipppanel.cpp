@@ -52,7 +52,7 @@ Tipppanel::Tipppanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen::S
 
 void Tipppanel::tippsframe(bool boolwert) {
     tippslabel->setVisible(boolwert);
-    tippsdruck->setVisible(boolwert && m_reihenda);
+    tippsdruck->setVisible(boolwert && !m_ohnereihen);
     Frmtipps->setVisible(boolwert);
 }
 
@@ -69,7 +69,7 @@ void Tipppanel::tippanzeig() {
     if (!inhalt.fehler.isEmpty()) {
         // Rows of another game or an earlier file are not left standing, neither on the
         // panel nor for the print link, which would print them under this game's name.
-        m_reihenda = false;
+        m_ohnereihen = true;
         tippsdruck->hide();
         m_zustand.tippreihen = {};
         zeigen({});
@@ -79,7 +79,7 @@ void Tipppanel::tippanzeig() {
                         Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Tippreihen nicht lesbar"_s});
         return;
     }
-    m_reihenda = true;
+    m_ohnereihen = false;
     // The link follows the rows shown: with rows of the current game it is there.
     tippsdruck->setVisible(Frmtipps->isVisible());
     const QStringList anzeigtipps = ziehung::tippzeilendecodieren(inhalt.zeilen);

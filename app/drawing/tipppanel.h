@@ -45,8 +45,8 @@ private:
     lotto::Zustand& m_zustand;
     einstellungen::Speicher& m_speicher;
     persdaten::Daten& m_daten;
-    // The labels show rows of the current game; without, the print link has nothing to print.
-    bool m_reihenda = false;
+    // The last display found no rows: the print link has nothing to print.
+    bool m_ohnereihen = false;
 
     QFrame* Frmtipps = nullptr;
     std::array<QLabel*, 12> Lbltipp{};

@@ -1,5 +1,5 @@
-#include "lotto.h"
 #include "drawing/kugeln.h"
+#include "lotto.h"
 #include "testumgebung.h"
 
 #include <QObject>

@@ -389,7 +389,8 @@ void TestTipppanel::failedReadShowsNoRows_data() {
     QTest::addColumn<QString>("fehler"); // %1 the file's path
     QTest::newRow("file removed") << 0 << u"Die Datei „%1“ gibt es nicht."_s;
     QTest::newRow("a folder in its place") << 1 << u"„%1“ ist keine Datei."_s;
-    QTest::newRow("binary content") << 2 << u"Die Datei „%1“ ist keine Tippdatei: sie enthält Steuerzeichen."_s;
+    QTest::newRow("binary content") << 2
+                                    << u"Die Datei „%1“ ist keine Tippdatei: sie enthält Steuerzeichen."_s;
     QTest::newRow("a line longer than a row")
         << 3 << u"Die Datei „%1“ ist keine Tippdatei: ihre Zeile 1 ist länger als 18 Zeichen."_s;
     QTest::newRow("one line of 50 MB")
@@ -426,7 +427,8 @@ void TestTipppanel::failedReadShowsNoRows() {
         QVERIFY(datei.open(QIODevice::WriteOnly));
         datei.write(inhalt[fall]);
     }
-    const QStringList vorher = QDir(spielordner(u"Anna"_s)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList vorher =
+        QDir(spielordner(u"Anna"_s)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     f.klick("lbltipps_klick");
 
@@ -435,8 +437,9 @@ void TestTipppanel::failedReadShowsNoRows() {
     const Meldung::Anfrage& box = f.meldungen.gezeigt.first();
     QCOMPARE(box.titel, u"Tippreihen nicht lesbar"_s);
     QCOMPARE(box.symbol, Meldung::Symbol::fehler);
-    QCOMPARE(box.text, fehler.arg(tippdatei()) +
-                           u"\rDie Tippreihen können nicht angezeigt werden; die Datei bleibt, wie sie ist."_s);
+    QCOMPARE(box.text,
+             fehler.arg(tippdatei()) +
+                 u"\rDie Tippreihen können nicht angezeigt werden; die Datei bleibt, wie sie ist."_s);
     QCOMPARE(QDir(spielordner(u"Anna"_s)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), vorher);
     QCOMPARE(f.labels(), aufzwoelf({}));
     QVERIFY(f.element("Frmtipps")->isVisible());
@@ -489,7 +492,8 @@ void TestTipppanel::handEditedFile_data() {
         << mitersterzeile(zeileaus(QList<int>(18, 0))) << QStringList{u" 0, 0, 0, 0, 0, 0,"_s} + rest;
     QTest::newRow("one character") << mitersterzeile(zeileaus({7})) << QStringList{u"7"_s} + rest;
     // Bytes above 127 are no control characters; each decodes on its own.
-    QTest::newRow("bytes above 127") << datei({QByteArray("\xff\x80"), QByteArray("\x7d"), QByteArray("\x7d\x7b\x7b")})
+    QTest::newRow("bytes above 127") << datei({QByteArray("\xff\x80"), QByteArray("\x7d"),
+                                               QByteArray("\x7d\x7b\x7b")})
                                      << aufzwoelf({u"-130-4"_s, u" "_s, u" 1,"_s});
     QTest::newRow("line ends of every kind")
         << normal[0] + "\n" + normal[1] + "\r" + normal[2] + "\r\n\r\n" + normal[3] + "\n\n\r" + normal[4]

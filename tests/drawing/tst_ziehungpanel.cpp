@@ -574,7 +574,8 @@ void TestZiehungpanel::anotherGamesRowsStayOnDisplay() {
     for (int r = 0; r < 12; ++r)
         bertreihen[r] = texte[r];
     spielanlegen(u"Bert"_s, {{u"Txtbasiszahl"_s, u"618"_s}});
-    QVERIFY(ziehung::tippdateischreiben(testheim() + u"/data/Fortolan/"_s, spielordner(u"Bert"_s), bertreihen));
+    QVERIFY(
+        ziehung::tippdateischreiben(testheim() + u"/data/Fortolan/"_s, spielordner(u"Bert"_s), bertreihen));
     Ziehfixture f;
     f.oeffnen(u"Anna"_s);
     bool gewechselt = false;

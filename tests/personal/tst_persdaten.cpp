@@ -122,16 +122,17 @@ void TestPersdaten::loadingKeepsEveryStoredField_data() {
     keindatum.insert(u"Txtgeburtstag"_s, u"31.02.1975"_s);
     QTest::newRow("star signs with a birthday that is no date")
         << keindatum << QStringList{u"Chgeburtstag"_s} << Satz{{u"Txtgeburtstag"_s, u"31.02.1975"_s}};
-    Satz alle{{u"Txtvorname"_s, u"Anna"_s},      {u"Txtnachname"_s, u"Berg"_s},  {u"Txtgeburtsort"_s, u"Köln"_s},
-              {u"comgeschlecht"_s, u"weiblich"_s}, {u"Comhaarfarbe"_s, u"Blond"_s}, {u"Comhaarart"_s, u"hell"_s},
-              {u"Comaugenfarbe"_s, u"grün"_s},   {u"Comaug2"_s, u"blau"_s},      {u"Comaug3"_s, u"grau"_s},
-              {u"Txtbasiszahl"_s, u"1234"_s}};
+    Satz alle{{u"Txtvorname"_s, u"Anna"_s},    {u"Txtnachname"_s, u"Berg"_s},
+              {u"Txtgeburtsort"_s, u"Köln"_s}, {u"comgeschlecht"_s, u"weiblich"_s},
+              {u"Comhaarfarbe"_s, u"Blond"_s}, {u"Comhaarart"_s, u"hell"_s},
+              {u"Comaugenfarbe"_s, u"grün"_s}, {u"Comaug2"_s, u"blau"_s},
+              {u"Comaug3"_s, u"grau"_s},       {u"Txtbasiszahl"_s, u"1234"_s}};
     alle.insert(sterne);
     // "alles auswählen", ticked before, stays ticked: no box it ticked was unticked.
     QTest::newRow("all sixteen fields")
-        << alle
-        << QStringList{u"Chhoroskop"_s,   u"Chgeschlecht"_s, u"Chgeburtstag"_s, u"Chhaarfarbe"_s, u"Chaugenfarbe"_s,
-                       u"Chgeburtsort"_s, u"Chvorname"_s,    u"Chnachname"_s,   u"Challes"_s}
+        << alle << QStringList{u"Chhoroskop"_s,  u"Chgeschlecht"_s, u"Chgeburtstag"_s,
+                               u"Chhaarfarbe"_s, u"Chaugenfarbe"_s, u"Chgeburtsort"_s,
+                               u"Chvorname"_s,   u"Chnachname"_s,   u"Challes"_s}
         << alle;
 }
 
@@ -189,7 +190,8 @@ void TestPersdaten::loadingShowsExactlyTheGamesSigns() {
     laden(d, mitsternen(u"5.8.1975"_s, u"Hase"_s, u"Löwe"_s, u"Sonne"_s, u"Fünfte"_s, u"Feuer"_s));
     QCOMPARE(d.text(Txthoroeuro), u"Löwe"_s);
     // The next game's signs, not a mix with the one before.
-    const Satz bert = mitsternen(u"5.2.1975"_s, u"Tiger"_s, u"Wassermann"_s, u"Uranus"_s, u"Elfte"_s, u"Luft"_s);
+    const Satz bert =
+        mitsternen(u"5.2.1975"_s, u"Tiger"_s, u"Wassermann"_s, u"Uranus"_s, u"Elfte"_s, u"Luft"_s);
     laden(d, bert);
     QCOMPARE(inhalt(d), bert);
     // Worked out anew, they follow this game's birthday.

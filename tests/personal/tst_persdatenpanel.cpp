@@ -201,8 +201,8 @@ void TestPersdatenpanel::missingEntryAsksAndStoresNothing() {
 void TestPersdatenpanel::tipFileKeptOrDeleted_data() {
     QTest::addColumn<Felder>("vorher"); // the stored record the rows were made from
     QTest::addColumn<bool>("bleibt");
-    QTest::newRow("the same record")
-        << Felder{{u"Txtvorname"_s, u"abc"_s}, {u"Txtbasiszahl"_s, u"618"_s}} << true;
+    QTest::newRow("the same record") << Felder{{u"Txtvorname"_s, u"abc"_s}, {u"Txtbasiszahl"_s, u"618"_s}}
+                                     << true;
     QTest::newRow("other base number")
         << Felder{{u"Txtvorname"_s, u"abc"_s}, {u"Txtbasiszahl"_s, u"42"_s}} << false;
     QTest::newRow("no base number stored") << Felder{{u"Txtvorname"_s, u"abc"_s}} << false;
@@ -277,17 +277,16 @@ void TestPersdatenpanel::storedRecordsComeBackWhole_data() {
                 name.append(augen[k]);
             }
         }
-        QTest::addRow("%s", qPrintable(name.join(u'+')))
-            << satz;
+        QTest::addRow("%s", qPrintable(name.join(u'+'))) << satz;
     }
     QTest::newRow("all sixteen fields")
-        << Felder{{u"Txtvorname"_s, u"Anna"_s},       {u"Txtnachname"_s, u"Berg"_s},
-                  {u"Txtgeburtsort"_s, u"Köln"_s},    {u"Txtgeburtstag"_s, u"5.2.1975"_s},
+        << Felder{{u"Txtvorname"_s, u"Anna"_s},        {u"Txtnachname"_s, u"Berg"_s},
+                  {u"Txtgeburtsort"_s, u"Köln"_s},     {u"Txtgeburtstag"_s, u"5.2.1975"_s},
                   {u"comgeschlecht"_s, u"weiblich"_s}, {u"Comhaarfarbe"_s, u"Blond"_s},
-                  {u"Comhaarart"_s, u"hell"_s},       {u"Comaugenfarbe"_s, u"grün"_s},
-                  {u"Comaug2"_s, u"blau"_s},          {u"Comaug3"_s, u"grau"_s},
-                  {u"Txthorochin"_s, u"Tiger"_s},     {u"Txthoroeuro"_s, u"Wassermann"_s},
-                  {u"Txthoroplanet"_s, u"Uranus"_s},  {u"Txthorohaus"_s, u"Elfte"_s},
+                  {u"Comhaarart"_s, u"hell"_s},        {u"Comaugenfarbe"_s, u"grün"_s},
+                  {u"Comaug2"_s, u"blau"_s},           {u"Comaug3"_s, u"grau"_s},
+                  {u"Txthorochin"_s, u"Tiger"_s},      {u"Txthoroeuro"_s, u"Wassermann"_s},
+                  {u"Txthoroplanet"_s, u"Uranus"_s},   {u"Txthorohaus"_s, u"Elfte"_s},
                   {u"Txthoroelement"_s, u"Luft"_s}};
 }
 
@@ -382,10 +381,10 @@ void TestPersdatenpanel::nextGameShowsItsOwnSigns() {
     spielanlegen(u"Anna"_s, mitsternzeichen(u"5.8.1975"_s));
     // Anna's signs are those of 5 August, as stored.
     spielanlegen(u"Anna"_s, {{u"Txthoroeuro"_s, u"Löwe"_s},
-                            {u"Txthoroplanet"_s, u"Sonne"_s},
-                            {u"Txthorohaus"_s, u"Fünfte"_s},
-                            {u"Txthoroelement"_s, u"Feuer"_s},
-                            {u"Txthorochin"_s, u"Hase"_s}});
+                             {u"Txthoroplanet"_s, u"Sonne"_s},
+                             {u"Txthorohaus"_s, u"Fünfte"_s},
+                             {u"Txthoroelement"_s, u"Feuer"_s},
+                             {u"Txthorochin"_s, u"Hase"_s}});
     spielanlegen(u"Bert"_s, mitsternzeichen(u"5.2.1975"_s));
     f.oeffnen(u"Anna"_s);
     QCOMPARE(f.feld("Txthoroeuro")->text(), u"Löwe"_s);

@@ -22,7 +22,7 @@ QStringList fensterreihen(const QString& spiel) {
     QFile datei(spielordner(spiel) + u"/die12.txt"_s);
     if (!datei.open(QIODevice::ReadOnly))
         return {};
-    return ziehung::tippzeilendecodieren(lotto::zeilenteilen(datei.readAll()));
+    return ziehung::tippzeilendecodieren(datenordner::zeilenteilen(datei.readAll()));
 }
 
 } // namespace
@@ -58,23 +58,29 @@ void TestFensterundzeile::sameRows_data() {
         << QDate(2026, 3, 7);
     QTest::newRow("a shade without a colour")
         << Satz{{u"Comhaarart"_s, u"hell"_s}, {u"Txtvorname"_s, u"Zoë"_s}} << QDate(2025, 1, 1);
+    QTest::newRow("a colour without a shade, one eye colour")
+        << Satz{{u"Comhaarfarbe"_s, u"Blond"_s}, {u"Comaugenfarbe"_s, u"blau"_s}, {u"Txtvorname"_s, u"abc"_s}}
+        << QDate(2025, 1, 1);
 }
 
 void TestFensterundzeile::sameRows() {
     QFETCH(Satz, satz);
     QFETCH(QDate, heute);
-    QDir().mkpath(spielordner(u"Anna"_s));
-    spielliste::feldspeichern(u"Anna"_s, u"Stamm"_s, u"leer"_s);
-    for (const auto& [feld, wert] : satz)
-        spielliste::feldspeichern(u"Anna"_s, feld, wert);
+    spielanlegen(u"Anna"_s, satz);
 
-    // The command line first, from the stored record as it stands.
-    persdaten::Daten daten([heute] { return heute; });
-    QVERIFY(!reihenprogramm::spielladen(daten, u"Anna"_s));
-    QVERIFY(reihenprogramm::basiszahlermitteln(daten));
-    QStringList zeile;
-    for (const auto& r : reihenprogramm::ergebnis(daten).reihen)
-        zeile.append(r.tipptext);
+    // The command line, from the stored record as it stands.
+    const auto zeilenreihen = [heute] {
+        persdaten::Daten daten([heute] { return heute; });
+        einstellungen::Speicher speicher;
+        QStringList reihen;
+        if (reihenprogramm::spielladen(daten, speicher, u"Anna"_s) ||
+            !reihenprogramm::basiszahlermitteln(daten))
+            return reihen;
+        for (const auto& r : reihenprogramm::ergebnis(daten).reihen)
+            reihen.append(r.tipptext);
+        return reihen;
+    };
+    const QStringList zeile = zeilenreihen();
 
     // Then the window: Start, Spiel, "Spiel beginnen", Daten, "weiter zur Ziehung", Ziehung, a run.
     Fensterfixture f;
@@ -91,6 +97,13 @@ void TestFensterundzeile::sameRows() {
 
     QCOMPARE(fensterreihen(u"Anna"_s), zeile);
     QCOMPARE(zeile.size(), 12);
+
+    // Stored again without a change, the rows stay, and the command line still gives them.
+    f.klick("lbltipps_klick");
+    f.klick("lblpersdaten_klick");
+    f.klick("persdatenlblweiter");
+    QCOMPARE(fensterreihen(u"Anna"_s), zeile);
+    QCOMPARE(zeilenreihen(), zeile);
 }
 
 FORTOLAN_TEST_MAIN(TestFensterundzeile)

@@ -155,7 +155,7 @@ QByteArray geschrieben(const Zeilen& tipps) {
     const QString ordner = testheim() + u"/schreiber"_s;
     QDir().mkpath(ordner);
     Testuhr uhr;
-    if (!ziehung::tippdateischreiben(ordner, tipps, uhr))
+    if (!ziehung::tippdateischreiben(testheim() + u"/"_s, ordner, tipps, uhr))
         return {};
     return lesen(ziehung::tippdateipfad(ordner));
 }
@@ -177,9 +177,18 @@ QByteArray crlf(const QList<QByteArray>& zeilen) {
 }
 
 void speichern(const QString& spiel, const Satz& satz) {
-    spielliste::feldspeichern(spiel, u"Stamm"_s, u"leer"_s);
+    QList<einstellungen::Aenderung> aenderungen{{spielliste::schluessel(spiel, u"Stamm"_s), u"leer"_s}};
     for (const auto& [feld, wert] : satz)
-        spielliste::feldspeichern(spiel, feld, wert);
+        aenderungen.append({spielliste::schluessel(spiel, feld), wert});
+    einstellungen::Speicher speicher;
+    QCOMPARE(speicher.aendern(spielliste::abschnitt, aenderungen),
+             einstellungen::Speicher::Schreiben::gespeichert);
+}
+
+std::optional<QString> gespeichert(const QString& spiel, const QString& feld) {
+    einstellungen::Speicher speicher;
+    const auto satz = spielliste::satzlesen(speicher, spiel);
+    return satz && satz->contains(feld) ? std::optional<QString>(satz->value(feld)) : std::nullopt;
 }
 
 } // namespace
@@ -295,25 +304,15 @@ void TestReihenaufruf::storedGameAsItsData_data() {
     QTest::newRow("shade without colour")
         << u"Familie"_s << Satz{{u"Txtvorname"_s, u"abc"_s}, {u"Comhaarart"_s, u"hell"_s}} << QStringList{}
         << abczahl << abc;
-    // The shade, loaded after the colour, unticks the box and so empties the colour.
+    // A stored colour counts with or without a shade: Blond is 66+108+111+110+100 = 495, before
+    // abc's 294: 4+4, 9+9, 5+2.
     QTest::newRow("colour without shade")
         << u"Familie"_s << Satz{{u"Txtvorname"_s, u"abc"_s}, {u"Comhaarfarbe"_s, u"Blond"_s}} << QStringList{}
-        << abczahl << abc;
-    // Stored star signs tick their box as loading does; without a stored birthday nothing unticks
-    // it, so the pieces are cut as with star signs: p from 14.12.2024 is 7, r from 294 is 6, and
-    // the digit string grows by the bases 1 and 2 to 29411613101015; its 6 digits from position 7
-    // give 131010, then one extension by the base 3 and 7 digits from position 13 give 1555105.
+        << QByteArray("Basiszahl: 8187\n")
+        << QStringList{u"--vorname"_s, u"abc"_s, u"--haarfarbe"_s, u"Blond"_s};
+    // Star signs without a birthday that gives them are not used: the rows are those of abc alone.
     QTest::newRow("star signs without birthday")
-        << u"Familie"_s << (Satz{{u"Txtvorname"_s, u"abc"_s}} + sterne.mid(1)) << tag
-        << QByteArray("Basiszahl: 618\n"
-                      "Tierkreis: Wassermann\n"
-                      "Chinesisch: Tiger\n"
-                      "Planet: Uranus\n"
-                      "Haus: Elfte\n"
-                      "Element: Luft\n"
-                      " 1    131010   1, 2,15,30,44,49,\n"
-                      " 2   1555105   1,19,24,25,43,45,\n")
-        << QStringList{};
+        << u"Familie"_s << (Satz{{u"Txtvorname"_s, u"abc"_s}} + sterne.mid(1)) << tag << beispieltext << abc;
     // weiblich: 119+101+105+98+108+105+99+104 = 839, before abc's 294: 8+4, 3+9, 9+2.
     QTest::newRow("sex before first name")
         << u"Familie"_s << Satz{{u"Txtvorname"_s, u"abc"_s}, {u"comgeschlecht"_s, u"weiblich"_s}}
@@ -351,13 +350,13 @@ void TestReihenaufruf::storedGameAsItsData() {
         QCOMPARE(json.ausgabe, starten(angaben + QStringList{u"--json"_s}).ausgabe);
     }
     // Reading a game stores nothing.
-    QCOMPARE(spielliste::feldlesen(spiel, u"Txtbasiszahl"_s),
-             satz.contains({u"Txtbasiszahl"_s, u"999"_s}) ? u"999"_s : u"nicht gesetzt"_s);
+    QCOMPARE(gespeichert(spiel, u"Txtbasiszahl"_s),
+             satz.contains({u"Txtbasiszahl"_s, u"999"_s}) ? std::optional<QString>(u"999"_s) : std::nullopt);
 }
 
 void TestReihenaufruf::tipFileOfTheDrawing() {
     Testuhr uhr;
-    QVERIFY(ziehung::tippdateischreiben(datenpfad() + u"Familie"_s, beispieltipps, uhr));
+    QVERIFY(ziehung::tippdateischreiben(datenpfad(), datenpfad() + u"Familie"_s, beispieltipps, uhr));
     const QByteArray vorher = lesen(tippdatei());
 
     const Lauf text = starten({u"--datei"_s, tippdatei()});
@@ -409,18 +408,14 @@ void TestReihenaufruf::tamperedTipFiles_data() {
     QTest::newRow("156 lines") << crlf(lang) << beispielreihen << QByteArray();
     QTest::newRow("LF only, empty lines between") << zeilen.join("\n\n\n") << beispielreihen << QByteArray();
 
-    // A cut line decodes to its first characters; a doubled one goes on with values 18 below
-    // the first half's (value = offset - code - position, the position now 18 further on).
+    // A cut line decodes to its first characters.
     QList<QByteArray> veraendert = zeilen.mid(0, 2);
-    veraendert[0] = veraendert[0] + veraendert[0];
     veraendert[1].truncate(10);
-    QTest::newRow("a line doubled, a line cut")
-        << crlf(veraendert)
-        << QByteArray(
-               " 1         -   1, 2, 3, 4, 5, 7,-18-17-18-18-16-18-18-15-18-18-14-18-18-13-18-18-11-18\n"
-               " 2         -   1, 2, 3, \n")
-        << QByteArray(R"({"reihen": [
-        {"text": " 1, 2, 3, 4, 5, 7,-18-17-18-18-16-18-18-15-18-18-14-18-18-13-18-18-11-18"},
+    QTest::newRow("a line cut") << crlf(veraendert)
+                                << QByteArray(" 1         2   1, 2, 3, 4, 5, 7,\n"
+                                              " 2         -   1, 2, 3, \n")
+                                << QByteArray(R"({"reihen": [
+        {"text": " 1, 2, 3, 4, 5, 7,", "zahlen": [1, 2, 3, 4, 5, 7], "ordnungsnummer": 2},
         {"text": " 1, 2, 3, "}]})");
 
     // Six numbers that form no row, and a row the drawing left empty: the rows after it move up.
@@ -522,6 +517,10 @@ void TestReihenaufruf::errorsGiveOneGermanLine_data() {
     fall("game name with line end", {u"--spiel"_s, u"An\nna"_s}, u"Ungültiger Spielname: „An?na“."_s);
     fall("game without data", {u"--spiel"_s, u"Leer"_s},
          u"Aus den Angaben des Spiels „Leer“ lässt sich keine Basiszahl ermitteln."_s);
+    fall("settings that cannot be read", {u"--spiel"_s, u"Anna"_s},
+         u"Die Einstellungsdatei „%1“ lässt sich nicht lesen."_s.arg(testheim() +
+                                                                     u"/config/Fortolan/Fortolan.conf"_s),
+         "(unlesbar)");
 
     // Tip files.
     fall("file and data", {u"--datei"_s, pfad, u"--vorname"_s, u"abc"_s},
@@ -544,6 +543,9 @@ void TestReihenaufruf::errorsGiveOneGermanLine_data() {
     fall("a tab in a line", {u"--datei"_s, pfad},
          u"Die Datei „%1“ ist keine Tippdatei: sie enthält Steuerzeichen."_s.arg(pfad),
          "}{{zwx\twsusorokojdl\r\n");
+    fall("a line longer than a row", {u"--datei"_s, pfad},
+         u"Die Datei „%1“ ist keine Tippdatei: ihre Zeile 2 ist länger als 18 Zeichen."_s.arg(pfad),
+         "}{{zwxwsusorokojdl\r\n}{{zwxwsusorokojdl}{{zwxwsusorokojdl\r\n");
     fall("larger than 1 MiB", {u"--datei"_s, pfad},
          u"Die Datei „%1“ ist keine Tippdatei: sie ist größer als 1 MiB."_s.arg(pfad),
          QByteArray((1 << 20) + 1, 'x'));
@@ -555,6 +557,13 @@ void TestReihenaufruf::errorsGiveOneGermanLine() {
     QFETCH(QString, meldung);
     speichern(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
     speichern(u"Leer"_s, {});
+    if (datei == "(unlesbar)") {
+        // A folder where the settings file belongs.
+        const QString konfig = testheim() + u"/config/Fortolan/Fortolan.conf"_s;
+        QVERIFY(QFile::remove(konfig));
+        QVERIFY(QDir().mkpath(konfig));
+        datei = "(none)";
+    }
     if (datei != "(none)")
         schreibe(tippdatei(), datei);
     schreibe(datenpfad() + u"Familie/andere.txt"_s, "bleibt");

@@ -362,7 +362,8 @@ void TestDatenordner::dateioeffnenWithoutDataPathWritesNothing() {
     QVERIFY(QDir::setCurrent(hier.path()));
     QFile kanal;
     Testuhr uhr;
-    const bool offen = datenordner::dateioeffnen(QString(), hier.path() + u"/x.txt"_s, u"output"_s, kanal, uhr);
+    const bool offen =
+        datenordner::dateioeffnen(QString(), hier.path() + u"/x.txt"_s, u"output"_s, kanal, uhr);
     QDir::setCurrent(vorher);
     QVERIFY(!offen);
     QVERIFY(QDir(hier.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());

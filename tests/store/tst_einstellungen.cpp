@@ -48,7 +48,8 @@ QList<einstellungen::Aenderung> annasatz(const QString& vorname) {
 void TestEinstellungen::missingFileIsEmptyAndStaysMissing() {
     einstellungen::Speicher speicher;
     QSignalSpy fehler(&speicher, &einstellungen::Speicher::lesefehler);
-    QCOMPARE(speicher.abschnitt(u"Liste"_s), std::optional<QList<inidatei::Eintrag>>(QList<inidatei::Eintrag>{}));
+    QCOMPARE(speicher.abschnitt(u"Liste"_s),
+             std::optional<QList<inidatei::Eintrag>>(QList<inidatei::Eintrag>{}));
     // Removing what is not there writes nothing.
     QCOMPARE(speicher.aendern(u"Liste"_s, {{u"Anna|Stamm"_s, std::nullopt}}), Schreiben::gespeichert);
     QVERIFY(!QFile::exists(speicher.pfad()));
@@ -81,19 +82,19 @@ void TestEinstellungen::allChangesInOneWrite() {
     };
     const auto altinode = inode(speicher.pfad());
     // A new file takes the old one's place in one step: never a file with half the record.
-    QCOMPARE(speicher.aendern(u"Liste"_s,
-                              {{u"Anna|Txtvorname"_s, u"Marca"_s},
-                               {u"Anna|Txtbasiszahl"_s, u"816"_s},
-                               {u"Anna|Txtgeburtsort"_s, std::nullopt}}),
+    QCOMPARE(speicher.aendern(u"Liste"_s, {{u"Anna|Txtvorname"_s, u"Marca"_s},
+                                           {u"Anna|Txtbasiszahl"_s, u"816"_s},
+                                           {u"Anna|Txtgeburtsort"_s, std::nullopt}}),
              Schreiben::gespeichert);
     QVERIFY(inode(speicher.pfad()) != altinode);
     const auto satz = spielliste::satzlesen(speicher, u"Anna"_s);
     QVERIFY(satz);
-    QCOMPARE(*satz, (spielliste::Satz{{u"Stamm"_s, u"leer"_s},
-                                      {u"Txtvorname"_s, u"Marca"_s},
-                                      {u"Txtbasiszahl"_s, u"816"_s}}));
+    QCOMPARE(*satz,
+             (spielliste::Satz{
+                 {u"Stamm"_s, u"leer"_s}, {u"Txtvorname"_s, u"Marca"_s}, {u"Txtbasiszahl"_s, u"816"_s}}));
     // Nothing is left beside it.
-    QCOMPARE(QDir(vorher.absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Fortolan.conf"_s});
+    QCOMPARE(QDir(vorher.absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"Fortolan.conf"_s});
 }
 
 void TestEinstellungen::unreadableFileIsNeverOverwritten_data() {
@@ -162,14 +163,13 @@ void TestEinstellungen::readOnlyFolderLeavesFileAsItWas() {
 
 void TestEinstellungen::gamesAndRecordsFromTheFile() {
     einstellungen::Speicher speicher;
-    QCOMPARE(speicher.aendern(u"Liste"_s,
-                              {{u"beta|Stamm"_s, u"leer"_s},
-                               {u"Zeta|Txtvorname"_s, u"z"_s},
-                               {u"Alpha|Stamm"_s, u"leer"_s},
-                               {u"Annabell|Stamm"_s, u"leer"_s},
-                               {u"Alpha|Txtvorname"_s, u"a"_s},
-                               {u"|Stamm"_s, u"leer"_s},
-                               {u"Stamm"_s, u"leer"_s}}),
+    QCOMPARE(speicher.aendern(u"Liste"_s, {{u"beta|Stamm"_s, u"leer"_s},
+                                           {u"Zeta|Txtvorname"_s, u"z"_s},
+                                           {u"Alpha|Stamm"_s, u"leer"_s},
+                                           {u"Annabell|Stamm"_s, u"leer"_s},
+                                           {u"Alpha|Txtvorname"_s, u"a"_s},
+                                           {u"|Stamm"_s, u"leer"_s},
+                                           {u"Stamm"_s, u"leer"_s}}),
              Schreiben::gespeichert);
     QCOMPARE(*spielliste::spielelesen(speicher),
              (QStringList{u"Alpha"_s, u"Annabell"_s, u"Zeta"_s, u"beta"_s}));

@@ -54,7 +54,9 @@ void werte() {
     QTest::newRow("quotes and backslashes") << u"q\"|Txtvorname"_s << u"sagt \"hi\" \\ ende\\"_s;
     QTest::newRow("starts with @") << u"@|Txtvorname"_s << u"@String(x)"_s;
     QTest::newRow("line breaks and tab") << u"Zeilen|Txtvorname"_s << u"eins\ntwo\r\tdrei"_s;
-    QTest::newRow("control then hex digit") << u"k|Txtvorname"_s << u"\u0001a\u0000" "1F"_s;
+    QTest::newRow("control then hex digit") << u"k|Txtvorname"_s
+                                            << u"\u0001a\u0000"
+                                               "1F"_s;
     QTest::newRow("outside the BMP") << u"😀€Ω|Stamm"_s << u"😀 Ω €"_s;
     QTest::newRow("percent and slash-free") << u"100%|Stamm"_s << u"50%"_s;
     QTest::newRow("empty value") << u"leer|Txtvorname"_s << QString();
@@ -178,7 +180,8 @@ void TestInidatei::newGroupAtEndOfFile() {
 
     inidatei::Datei mitprodukt("[Produkt]\nHersteller=Orbanta");
     mitprodukt.setzen(u"Liste"_s, u"Anna|Stamm"_s, u"leer"_s);
-    QCOMPARE(mitprodukt.inhalt(), QByteArray("[Produkt]\nHersteller=Orbanta\n\n[Liste]\nAnna%7CStamm=leer\n"));
+    QCOMPARE(mitprodukt.inhalt(),
+             QByteArray("[Produkt]\nHersteller=Orbanta\n\n[Liste]\nAnna%7CStamm=leer\n"));
     // A group named General is one of its own, not the top level.
     inidatei::Datei general;
     general.setzen(u"General"_s, u"k"_s, u"v"_s);

@@ -2,7 +2,6 @@
 #include "store/spielliste.h"
 #include "testumgebung.h"
 
-
 using namespace Qt::StringLiterals;
 
 class TestSpielliste : public QObject {

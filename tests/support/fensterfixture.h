@@ -32,7 +32,8 @@ inline void spielanlegen(const QString& spiel, const Felder& felder = {}) {
     for (const auto& [feld, wert] : felder)
         aenderungen.append({spielliste::schluessel(spiel, feld), wert});
     einstellungen::Speicher speicher;
-    QCOMPARE(speicher.aendern(spielliste::abschnitt, aenderungen), einstellungen::Speicher::Schreiben::gespeichert);
+    QCOMPARE(speicher.aendern(spielliste::abschnitt, aenderungen),
+             einstellungen::Speicher::Schreiben::gespeichert);
 }
 
 // A stored field of a game as the settings file holds it now; nothing when it has no key.

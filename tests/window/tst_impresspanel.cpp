@@ -139,7 +139,8 @@ struct Impressfixture : Fensterfixture {
         if (z == zurziehung)
             return;
         if (z >= tippsvorhanden)
-            QVERIFY(ziehung::tippdateischreiben(testheim() + u"/data/Fortolan/"_s, spielordner(u"Anna"_s), zwoelfreihen));
+            QVERIFY(ziehung::tippdateischreiben(testheim() + u"/data/Fortolan/"_s, spielordner(u"Anna"_s),
+                                                zwoelfreihen));
         klick("lblziehung_klick");
         if (z <= tippsvorhanden)
             return;
@@ -255,11 +256,10 @@ void TestImpresspanel::openAndCloseInEveryState_data() {
         << int(zurziehung) << 3 << 2 << startpunkt + spielpunkt + datenpunkt + ziehungpunkt << false
         << QStringList{u"ziehlblallg"_s, u"Lblweiterzutipps"_s};
     // The introduction text goes with the button: "zurück" shows both again.
-    QTest::newRow("3 drawing panel, no drawing")
-        << int(ziehungpanel) << 3 << 3
-        << startpunkt + spielpunkt + datenpunkt + ziehungpunkt +
-               QStringList{u"ziehlblallg"_s, u"Lblweiterzutipps"_s}
-        << false << QStringList{};
+    QTest::newRow("3 drawing panel, no drawing") << int(ziehungpanel) << 3 << 3
+                                                 << startpunkt + spielpunkt + datenpunkt + ziehungpunkt +
+                                                        QStringList{u"ziehlblallg"_s, u"Lblweiterzutipps"_s}
+                                                 << false << QStringList{};
     QTest::newRow("3 drawing running") << int(ziehunglaeuft) << 3 << 3
                                        << startpunkt + spielpunkt + datenpunkt + ziehungpunkt +
                                               QStringList{u"Frmziehung"_s, u"Lblweiterzutipps"_s}

@@ -41,9 +41,10 @@ void TestImpressum::opening_data() {
     // 2: the personal data only when Daten was clicked last.
     QTest::newRow("2 personal data open") << 2 << 2 << Punkte{0, 1, 2} << Panel::daten << false;
     QTest::newRow("2 after Spiel beginnen") << 2 << 1 << Punkte{0, 1, 2} << Panel::keins << false;
-    // 3: only the drawing's frame and its button.
-    QTest::newRow("3 drawing panel") << 3 << 3 << Punkte{0, 1, 2, 3} << Panel::ziehungslauf << false;
-    QTest::newRow("3 after weiter zur Ziehung") << 3 << 2 << Punkte{0, 1, 2, 3} << Panel::keins << false;
+    // 3: all that "zurück" may show of the drawing (frame, text and button), whichever item was
+    // clicked last, so nothing of it stays clickable behind the panel.
+    QTest::newRow("3 drawing panel") << 3 << 3 << Punkte{0, 1, 2, 3} << Panel::ziehung << false;
+    QTest::newRow("3 after weiter zur Ziehung") << 3 << 2 << Punkte{0, 1, 2, 3} << Panel::ziehung << false;
     // 4: the tip rows only when Die Zwölf was clicked last.
     QTest::newRow("4 tip rows open") << 4 << 4 << Punkte{0, 1, 2, 3, 4} << Panel::zwoelf << false;
     QTest::newRow("4 after zu den Fortolan") << 4 << 3 << Punkte{0, 1, 2, 3, 4} << Panel::keins << false;

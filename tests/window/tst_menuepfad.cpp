@@ -28,7 +28,7 @@ void stelle(Fensterfixture& f, qint16 linstat, qint16 klicknum) {
         f.element(titelnamen[n])->setVisible(gezeigt);
     }
     if (linstat != 11)
-        f.fenster->startpicdeckel->show();
+        f.element("startpicdeckel")->show();
     // An item keeps its selected look only while its panel is open; the advance
     // links that move the path on take it away.
     if (klicknum >= 1 && klicknum == linstat)
@@ -39,8 +39,7 @@ void stelle(Fensterfixture& f, qint16 linstat, qint16 klicknum) {
 
 // The game panel open on a list that holds the game Anna.
 void spielpanelmitanna(Fensterfixture& f) {
-    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Fortolan"_s);
-    spielliste::feldspeichern(u"Anna"_s, u"Stamm"_s, u"leer"_s);
+    spielanlegen(u"Anna"_s);
     QVERIFY(f.laden());
     f.klick("lblstart_klick");
     f.klick("lblopt_klick");
@@ -154,7 +153,7 @@ void TestMenuepfad::startRevealsSpielAndCover() {
     Fensterfixture f;
     QVERIFY(f.laden());
     f.klick("lblstart_klick");
-    QVERIFY(f.fenster->startpicdeckel->isVisible());
+    QVERIFY(f.element("startpicdeckel")->isVisible());
     QVERIFY(f.element("lblopt_klick")->isVisible());
     QVERIFY(f.element("Lblopt_klickalt")->isVisible());
     QVERIFY(!f.element("Frmoption")->isVisible());
@@ -170,14 +169,14 @@ void TestMenuepfad::lineHiddenAfterTransition() {
     QVERIFY(f.laden());
     bool zwischendurchsichtbar = false;
     QList<QRect> stand;
-    f.pfad().beinprotokoll = [&](const Linienbein& b) {
+    QObject::connect(&f.pfad(), &Menuepfad::beinbeginnt, [&](const Linienbein& b) {
         // Between the two legs the bars stand at the end of the first.
         if (b.linend) {
             zwischendurchsichtbar = f.element("lin1")->isVisible() && f.element("lin5")->isVisible();
             for (const char* name : {"lin1", "Lin2", "Lin3", "lin4", "lin5"})
                 stand.append(f.element(name)->geometry());
         }
-    };
+    });
     f.klick("lblstart_klick");
     QVERIFY(zwischendurchsichtbar);
     for (const char* name : {"lin1", "Lin2", "Lin3", "lin4", "lin5"})
@@ -211,7 +210,7 @@ void TestMenuepfad::spielBeginnenAdvancesToDaten() {
     f.klick("optlblweiter");
 
     QCOMPARE(f.beine, beinfolge({Uebergang::spieldaten}));
-    QCOMPARE(lotto::spielname, u"Anna"_s);
+    QCOMPARE(f.zustand().spielname, u"Anna"_s);
     QCOMPARE(f.pfad().linstat, qint16(2));
     QCOMPARE(f.pfad().klicknum, qint16(1));
     QVERIFY(!f.element("Frmoption")->isVisible());
@@ -232,7 +231,7 @@ void TestMenuepfad::spielBeginnenWithoutSelectionDoesNothing() {
     f.klick("optlblweiter");
 
     QVERIFY(f.beine.isEmpty());
-    QVERIFY(lotto::spielname.isEmpty());
+    QVERIFY(f.zustand().spielname.isEmpty());
     QCOMPARE(f.pfad().linstat, qint16(1));
     QVERIFY(f.element("Frmoption")->isVisible());
     QVERIFY(!f.element("lblpersdaten_klick")->isVisible());

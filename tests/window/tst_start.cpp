@@ -44,7 +44,7 @@ private slots:
     void escapeClosesInEveryState();
     void endeFromStartShowsWholePathThenCloses();
     void closingWindowEndsProgram();
-    void escapeClosesWithDropDownOpen();
+    void escapeWithDropDownOpenClosesTheListOnly();
     void secondStartBoxIsCentred();
 };
 
@@ -67,8 +67,8 @@ void TestStart::startupShowsOnlyStartEndeAndAbout() {
 
     QCOMPARE(f.pfad().linstat, qint16(11));
     QCOMPARE(f.pfad().klicknum, qint16(0));
-    QVERIFY(!f.fenster->endeklick);
-    QVERIFY(!lotto::abbruch);
+    QVERIFY(!f.zustand().endeklick);
+    QVERIFY(!f.zustand().abbruch);
 
     const QColor hell(155, 172, 191);
     for (const char* name : {"lblstartalt", "Lblopt_klickalt", "Lblpersdaten_klickalt", "lblziehung_klickalt",
@@ -102,7 +102,7 @@ void TestStart::versionLabelFollowsBuild() {
     const QString erwartet = QString::number(versionsnummern::major) + u'.' +
                              QString::number(versionsnummern::revision) +
                              QString::number(versionsnummern::minor);
-    QCOMPARE(f.fenster->Lblversion->text(), erwartet);
+    QCOMPARE(static_cast<QLabel*>(f.element("Lblversion"))->text(), erwartet);
 }
 
 void TestStart::secondInstanceIsRefused() {
@@ -175,8 +175,8 @@ void TestStart::escapeClosesInEveryState() {
     // Esc sets no flag and runs no animation.
     QCOMPARE(f.beine.size(), beinevorher);
     QCOMPARE(f.pfad().linstat, linstat);
-    QVERIFY(!lotto::abbruch);
-    QVERIFY(!f.fenster->endeklick);
+    QVERIFY(!f.zustand().abbruch);
+    QVERIFY(!f.zustand().endeklick);
 }
 
 void TestStart::endeFromStartShowsWholePathThenCloses() {
@@ -186,8 +186,7 @@ void TestStart::endeFromStartShowsWholePathThenCloses() {
     const char* titel[]{"Lblopt_klickalt", "Lblpersdaten_klickalt", "lblziehung_klickalt",
                         "Lbltipps_klickalt"};
     QList<int> gezeigtebilder;
-    f.pfad().beinprotokoll = [&](const Linienbein& b) {
-        f.beine.append(b);
+    QObject::connect(&f.pfad(), &Menuepfad::beinbeginnt, [&] {
         int n = 0;
         for (const char* name : bilder)
             n += f.element(name)->isVisible() ? 1 : 0;
@@ -195,7 +194,7 @@ void TestStart::endeFromStartShowsWholePathThenCloses() {
         for (const char* name : titel)
             QVERIFY2(!f.element(name)->isVisible(), name);
         QVERIFY(f.element("lblstart_klick")->isVisible());
-    };
+    });
 
     f.klick("lblende");
 
@@ -206,8 +205,8 @@ void TestStart::endeFromStartShowsWholePathThenCloses() {
     QVERIFY(!f.fenster->isVisible());
     QCOMPARE(f.pfad().klicknum, qint16(5));
     QCOMPARE(f.pfad().linstat, qint16(4));
-    QVERIFY(lotto::abbruch);
-    QVERIFY(f.fenster->endeklick);
+    QVERIFY(f.zustand().abbruch);
+    QVERIFY(f.zustand().endeklick);
     QVERIFY(f.pfad().ausgewaehlt(Menuepfad::ende));
     QVERIFY(static_cast<QLabel*>(f.element("Lblendealt"))->font().italic());
 }
@@ -221,9 +220,8 @@ void TestStart::closingWindowEndsProgram() {
     QCOMPARE(QApplication::exec(), 0);
 }
 
-void TestStart::escapeClosesWithDropDownOpen() {
-    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Fortolan"_s);
-    spielliste::feldspeichern(u"Anna"_s, u"Stamm"_s, u"leer"_s);
+void TestStart::escapeWithDropDownOpenClosesTheListOnly() {
+    spielanlegen(u"Anna"_s);
     Fensterfixture f;
     QVERIFY(f.laden());
     f.klick("lblstart_klick");
@@ -233,8 +231,13 @@ void TestStart::escapeClosesWithDropDownOpen() {
     QWidget* popup = QApplication::activePopupWidget();
     QVERIFY(popup);
     QTest::keyClick(popup, Qt::Key_Escape);
-    QVERIFY(!f.fenster->isVisible());
+    // As everywhere on the desktop: the list closes, the window and its entries stay.
     QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(f.fenster->isVisible());
+    QCOMPARE(liste->currentText(), u"Anna"_s);
+    // The next Esc closes the window.
+    QTest::keyClick(liste, Qt::Key_Escape);
+    QVERIFY(!f.fenster->isVisible());
 }
 
 void TestStart::secondStartBoxIsCentred() {

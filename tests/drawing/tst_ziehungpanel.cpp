@@ -535,10 +535,9 @@ void TestZiehungpanel::anotherGamesFailedStoreLeavesTheRunAlone() {
 void TestZiehungpanel::creationDateOnFullDiskIsReported() {
     if (!Kleinplatte::bereit())
         QSKIP("no mount namespace: the full-disk case needs a small file system of its own");
-    Kleinplatte platte(testheim() + u"/klein"_s, 64 * 1024);
+    Kleinekonfiguration klein;
+    Kleinplatte& platte = klein.platte();
     QVERIFY(platte.eingehaengt());
-    const QByteArray konfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(platte.ordner()));
     {
         spielanlegen(u"Anna"_s, nurabc);
         spielanlegen(u"Bert"_s);
@@ -562,7 +561,6 @@ void TestZiehungpanel::creationDateOnFullDiskIsReported() {
     }
     einstellungen::Speicher speicher;
     QCOMPARE(*spielliste::spielelesen(speicher), (QStringList{u"Anna"_s, u"Bert"_s}));
-    qputenv("XDG_CONFIG_HOME", konfig);
 }
 
 void TestZiehungpanel::anotherGamesRowsStayOnDisplay() {

@@ -414,11 +414,10 @@ void TestPersdatenpanel::typedComboTextStaysAsTyped() {
 void TestPersdatenpanel::fullDiskStoresNothingAndKeepsRows() {
     if (!Kleinplatte::bereit())
         QSKIP("no mount namespace: the full-disk case needs a small file system of its own");
-    Kleinplatte platte(testheim() + u"/klein"_s, 64 * 1024);
+    Kleinekonfiguration klein;
+    Kleinplatte& platte = klein.platte();
     QVERIFY(platte.eingehaengt());
-    const QByteArray konfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(platte.ordner()));
-    const QString datei = platte.ordner() + u"/Fortolan/Fortolan.conf"_s;
+    const QString datei = klein.einstellungsdatei();
     {
         Datenfixture f({u"Anna"_s, u"Bert"_s, u"Carla"_s});
         spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}, {u"Txtbasiszahl"_s, u"618"_s}});
@@ -452,7 +451,6 @@ void TestPersdatenpanel::fullDiskStoresNothingAndKeepsRows() {
     einstellungen::Speicher speicher;
     QCOMPARE(*spielliste::spielelesen(speicher), (QStringList{u"Anna"_s, u"Bert"_s, u"Carla"_s}));
     QCOMPARE(gespeichert(u"Anna"_s, u"Txtvorname"_s), u"abc"_s);
-    qputenv("XDG_CONFIG_HOME", konfig);
 }
 
 FORTOLAN_PLATTEN_WIDGETTEST_MAIN(TestPersdatenpanel)

@@ -486,11 +486,10 @@ void TestSpielpanel::openListIsReadable() {
 void TestSpielpanel::fullDiskAddsAndDeletesNothing() {
     if (!Kleinplatte::bereit())
         QSKIP("no mount namespace: the full-disk case needs a small file system of its own");
-    Kleinplatte platte(testheim() + u"/klein"_s, 64 * 1024);
+    Kleinekonfiguration klein;
+    Kleinplatte& platte = klein.platte();
     QVERIFY(platte.eingehaengt());
-    const QByteArray konfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(platte.ordner()));
-    const QString datei = platte.ordner() + u"/Fortolan/Fortolan.conf"_s;
+    const QString datei = klein.einstellungsdatei();
     {
         Panelfixture f({u"Anna"_s, u"Bert"_s});
         f.oeffnen();
@@ -530,7 +529,6 @@ void TestSpielpanel::fullDiskAddsAndDeletesNothing() {
         f.oeffnen();
         QCOMPARE(f.listeneintraege(), (QStringList{u"Anna"_s, u"Bert"_s}));
     }
-    qputenv("XDG_CONFIG_HOME", konfig);
 }
 
 void TestSpielpanel::unreadableSettingsListNoGameAndDeleteNothing() {

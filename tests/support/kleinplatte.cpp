@@ -83,3 +83,17 @@ bool Kleinplatte::nurlesen(bool ja) {
     return ::mount("tmpfs", QFile::encodeName(m_ordner).constData(), "tmpfs", art,
                    optionen(m_groesse).constData()) == 0;
 }
+
+Kleinekonfiguration::Kleinekonfiguration()
+    : m_platte(testheim() + QStringLiteral("/klein"), 64 * 1024), m_vorher(qgetenv("XDG_CONFIG_HOME")) {
+    if (m_platte.eingehaengt())
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_platte.ordner()));
+}
+
+Kleinekonfiguration::~Kleinekonfiguration() {
+    qputenv("XDG_CONFIG_HOME", m_vorher);
+}
+
+QString Kleinekonfiguration::einstellungsdatei() const {
+    return m_platte.ordner() + QStringLiteral("/Fortolan/Fortolan.conf");
+}

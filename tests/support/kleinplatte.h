@@ -35,6 +35,21 @@ private:
     bool m_eingehaengt = false;
 };
 
+// While it lives, the user's configuration folder lies on a small file system of its own
+// (64 KiB), so the settings file is written there; the folder before is given back after.
+class Kleinekonfiguration {
+public:
+    Kleinekonfiguration();
+    ~Kleinekonfiguration();
+    Kleinplatte& platte() { return m_platte; }
+    // Where the settings file lies now.
+    QString einstellungsdatei() const;
+
+private:
+    Kleinplatte m_platte;
+    QByteArray m_vorher;
+};
+
 // For a test program that mounts: prepares the namespace, then runs like FORTOLAN_TEST_MAIN.
 #define FORTOLAN_PLATTENTEST_MAIN(Anwendung, Klasse)                                                         \
     int main(int argc, char** argv) {                                                                        \

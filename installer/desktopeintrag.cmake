@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fortolan's desktop entries: the one of the bundle, whose program lies in the home of whoever
 # installs it, and the one installed beside the program. Also runs as a script:
 #   cmake -DFORTOLAN_VORLAGE=<template> -DFORTOLAN_ZIEL=<entry> -DFORTOLAN_PRAEFIX=<prefix> -P desktopeintrag.cmake
@@ -38,6 +39,19 @@ function(fortolan_installeintrag vorlage ziel praefix)
     fortolan_execargument("${praefix}/bin/Fortolan" exec)
   endif()
   fortolan_eintragschreiben("${vorlage}" "${ziel}" "${exec}")
+endfunction()
+
+# Removes the entry an earlier version installed into the same prefix under the old name
+# Fortolan.desktop; a file of that name that is no entry of ours stays.
+function(fortolan_alteneintragentfernen pfad)
+  if(NOT EXISTS "${pfad}" OR IS_DIRECTORY "${pfad}")
+    return()
+  endif()
+  file(STRINGS "${pfad}" zeilen)
+  if("Name=Fortolan" IN_LIST zeilen AND "Icon=fortolan" IN_LIST zeilen)
+    file(REMOVE "${pfad}")
+    message(STATUS "Removed the entry of an earlier version: ${pfad}")
+  endif()
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE AND DEFINED FORTOLAN_PRAEFIX)

@@ -148,6 +148,9 @@ private slots:
     void installedEntryNamesProgram();
     void entriesPassValidator_data();
     void entriesPassValidator();
+    void entriesInGermanAndEnglish_data();
+    void entriesInGermanAndEnglish();
+    void bundleAndPackageShareTheirEntry();
 
 private:
     std::unique_ptr<Testheim> m_heim;
@@ -195,7 +198,7 @@ void TestDesktopeintrag::installedEntryNamesProgram() {
     praefix.replace(u"T/"_s, t + u'/');
     for (QString& e : erwartet)
         e.replace(u"T/"_s, t + u'/');
-    const QString ziel = t + u"/Fortolan.desktop"_s;
+    const QString ziel = t + u"/de.fortolan.fortolan.desktop"_s;
     const QString cmakefehler = installeintragmachen(praefix, ziel);
     QVERIFY2(cmakefehler.isEmpty(), qPrintable(cmakefehler));
 
@@ -222,7 +225,7 @@ void TestDesktopeintrag::entriesPassValidator() {
     QFETCH(QString, praefix);
     QString pfad = QString::fromUtf8(FORTOLAN_BUNDLEEINTRAG);
     if (!praefix.isEmpty()) {
-        pfad = m_heim->pfad() + u"/Fortolan.desktop"_s;
+        pfad = m_heim->pfad() + u"/de.fortolan.fortolan.desktop"_s;
         const QString cmakefehler = installeintragmachen(praefix, pfad);
         QVERIFY2(cmakefehler.isEmpty(), qPrintable(cmakefehler));
     }
@@ -239,6 +242,46 @@ void TestDesktopeintrag::entriesPassValidator() {
     QCOMPARE(werte.value(u"Name"_s), u"Fortolan"_s);
     QCOMPARE(werte.value(u"Icon"_s), u"fortolan"_s);
     QCOMPARE(werte.value(u"Terminal"_s), u"false"_s);
+}
+
+void TestDesktopeintrag::entriesInGermanAndEnglish_data() {
+    QTest::addColumn<QString>("schluessel");
+    QTest::addColumn<QString>("deutsch");
+    QTest::newRow("Comment") << u"Comment"_s << u"Zwölf persönliche Tippreihen für Lotto 6 aus 49"_s;
+    QTest::newRow("GenericName") << u"GenericName"_s << u"Lottotipps"_s;
+    QTest::newRow("Keywords") << u"Keywords"_s << u"Lotto;Tippreihen;6 aus 49;"_s;
+}
+
+// The German texts as [de] keys; the unlocalised key, which every other language shows, is English.
+void TestDesktopeintrag::entriesInGermanAndEnglish() {
+    QFETCH(QString, schluessel);
+    QFETCH(QString, deutsch);
+    const auto werte = eintraglesen(QString::fromUtf8(FORTOLAN_BUNDLEEINTRAG));
+    QVERIFY2(!werte.contains(QString()), qPrintable(werte.value(QString())));
+
+    QCOMPARE(werte.value(schluessel + u"[de]"_s), deutsch);
+    const QString englisch = werte.value(schluessel);
+    QVERIFY(!englisch.isEmpty());
+    QVERIFY(englisch != deutsch);
+    for (const QString& wort : {u"Zwölf"_s, u"persönliche"_s, u"Tippreihen"_s, u"Lottotipps"_s})
+        QVERIFY2(!englisch.contains(wort), qPrintable(englisch));
+    // No other language.
+    for (auto it = werte.cbegin(); it != werte.cend(); ++it)
+        QVERIFY2(!it.key().contains(u'[') || it.key().endsWith(u"[de]"_s), qPrintable(it.key()));
+}
+
+void TestDesktopeintrag::bundleAndPackageShareTheirEntry() {
+    const QString paketeintrag = m_heim->pfad() + u"/de.fortolan.fortolan.desktop"_s;
+    const QString cmakefehler = installeintragmachen(u"/usr"_s, paketeintrag);
+    QVERIFY2(cmakefehler.isEmpty(), qPrintable(cmakefehler));
+    QCOMPARE(QFileInfo(QString::fromUtf8(FORTOLAN_BUNDLEEINTRAG)).fileName(),
+             u"de.fortolan.fortolan.desktop"_s);
+
+    auto bundle = eintraglesen(QString::fromUtf8(FORTOLAN_BUNDLEEINTRAG));
+    auto paket = eintraglesen(paketeintrag);
+    // Only the way to the program differs.
+    QVERIFY(bundle.remove(u"Exec"_s) && paket.remove(u"Exec"_s));
+    QCOMPARE(bundle, paket);
 }
 
 FORTOSET_TEST_MAIN(TestDesktopeintrag)

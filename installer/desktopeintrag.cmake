@@ -2,6 +2,7 @@
 # Fortolan's desktop entries: the one of the bundle, whose program lies in the home of whoever
 # installs it, and the one installed beside the program. Also runs as a script:
 #   cmake -DFORTOLAN_VORLAGE=<template> -DFORTOLAN_ZIEL=<entry> -DFORTOLAN_PRAEFIX=<prefix> -P desktopeintrag.cmake
+#   cmake -DFORTOLAN_ALTEREINTRAG=<old entry> -P desktopeintrag.cmake
 
 # One argument of an Exec line: quoted, with ", `, $ and \ escaped by a backslash and % doubled,
 # then every backslash doubled once more, since the whole value is a string of the key file.
@@ -47,8 +48,11 @@ function(fortolan_alteneintragentfernen pfad)
   if(NOT EXISTS "${pfad}" OR IS_DIRECTORY "${pfad}")
     return()
   endif()
+  # Runs in install scripts too, where no policy is set: list(FIND), not if(IN_LIST).
   file(STRINGS "${pfad}" zeilen)
-  if("Name=Fortolan" IN_LIST zeilen AND "Icon=fortolan" IN_LIST zeilen)
+  list(FIND zeilen "Name=Fortolan" name)
+  list(FIND zeilen "Icon=fortolan" symbol)
+  if(name GREATER -1 AND symbol GREATER -1)
     file(REMOVE "${pfad}")
     message(STATUS "Removed the entry of an earlier version: ${pfad}")
   endif()
@@ -56,4 +60,7 @@ endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE AND DEFINED FORTOLAN_PRAEFIX)
   fortolan_installeintrag("${FORTOLAN_VORLAGE}" "${FORTOLAN_ZIEL}" "${FORTOLAN_PRAEFIX}")
+endif()
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE AND DEFINED FORTOLAN_ALTEREINTRAG)
+  fortolan_alteneintragentfernen("${FORTOLAN_ALTEREINTRAG}")
 endif()

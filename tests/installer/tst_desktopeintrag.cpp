@@ -151,6 +151,8 @@ private slots:
     void entriesInGermanAndEnglish_data();
     void entriesInGermanAndEnglish();
     void bundleAndPackageShareTheirEntry();
+    void installRemovesOnlyItsOldEntry_data();
+    void installRemovesOnlyItsOldEntry();
 
 private:
     std::unique_ptr<Testheim> m_heim;
@@ -282,6 +284,42 @@ void TestDesktopeintrag::bundleAndPackageShareTheirEntry() {
     // Only the way to the program differs.
     QVERIFY(bundle.remove(u"Exec"_s) && paket.remove(u"Exec"_s));
     QCOMPARE(bundle, paket);
+}
+
+void TestDesktopeintrag::installRemovesOnlyItsOldEntry_data() {
+    QTest::addColumn<QByteArray>("inhalt"); // empty: a folder of that name
+    QTest::addColumn<bool>("entfernt");
+    QTest::newRow("entry of an earlier version")
+        << QByteArray(
+               "[Desktop Entry]\nType=Application\nName=Fortolan\nKeywords=Lotto;Tippreihen;6 aus 49;\n"
+               "Exec=Fortolan\nIcon=fortolan\n")
+        << true;
+    QTest::newRow("another program's entry of that name")
+        << QByteArray("[Desktop Entry]\nType=Application\nName=Fortolan-Viewer\nExec=viewer\nIcon=viewer\n")
+        << false;
+    QTest::newRow("a folder of that name") << QByteArray() << false;
+}
+
+// An install into a prefix that holds the entry of an earlier version under the old name.
+void TestDesktopeintrag::installRemovesOnlyItsOldEntry() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(bool, entfernt);
+    const QString alt = m_heim->pfad() + u"/Fortolan.desktop"_s;
+    if (inhalt.isEmpty())
+        QVERIFY(QDir().mkpath(alt));
+    else
+        dateischreiben(alt, inhalt);
+
+    QProcess cmake;
+    cmake.setProcessChannelMode(QProcess::MergedChannels);
+    cmake.start(QString::fromUtf8(FORTOLAN_CMAKE),
+                {u"-DFORTOLAN_ALTEREINTRAG="_s + alt, u"-P"_s, QString::fromUtf8(FORTOLAN_EINTRAGSSKRIPT)});
+    QVERIFY(cmake.waitForFinished(-1));
+    QVERIFY2(cmake.exitCode() == 0, cmake.readAll().constData());
+
+    QCOMPARE(QFileInfo::exists(alt), !entfernt);
+    if (!inhalt.isEmpty() && !entfernt)
+        QCOMPARE(dateilesen(alt), inhalt);
 }
 
 FORTOSET_TEST_MAIN(TestDesktopeintrag)

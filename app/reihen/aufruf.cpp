@@ -219,8 +219,8 @@ QString einzeilig(QString text) {
     return text;
 }
 
-// The names of the games as the game list orders them, one a line. A name with a line end
-// (the program makes none) could not stand on one line and is left out.
+// The names of the games as the game list orders them, one a line. A name holding a line end or
+// another control character (the program makes none) could not stand on one line and is left out.
 QByteArray spieleausgabe() {
     QStringList namen =
         spielliste::spiele(einstellungen::abschnittlesen(spielliste::anwendung, spielliste::abschnitt));

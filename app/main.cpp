@@ -1,4 +1,5 @@
 #include "basis/bilder.h"
+#include "window/aufrufantwort.h"
 #include "window/start.h"
 
 #include <QApplication>
@@ -9,9 +10,18 @@
 using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[]) {
+    // --help and --version are answered before QApplication, which would need a display.
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente.append(QString::fromLocal8Bit(argv[i]));
+    if (const auto antwort = aufrufantwort::fortolanantwort(argumente))
+        return aufrufantwort::ausgeben(antwort->toUtf8(), u"Fortolan"_s);
+
     QApplication app(argc, argv);
     QApplication::setOrganizationName(u"Fortolan"_s);
     QApplication::setApplicationName(u"Fortolan"_s);
+    // The menu entry's name: on Wayland the desktop finds the window's icon and entry by it.
+    QGuiApplication::setDesktopFileName(u"de.fortolan.fortolan"_s);
     QApplication::setWindowIcon(bilder::programmsymbol());
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 

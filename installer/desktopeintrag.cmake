@@ -1,6 +1,8 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fortolan's desktop entries: the one of the bundle, whose program lies in the home of whoever
 # installs it, and the one installed beside the program. Also runs as a script:
 #   cmake -DFORTOLAN_VORLAGE=<template> -DFORTOLAN_ZIEL=<entry> -DFORTOLAN_PRAEFIX=<prefix> -P desktopeintrag.cmake
+#   cmake -DFORTOLAN_ALTEREINTRAG=<old entry> -P desktopeintrag.cmake
 
 # One argument of an Exec line: quoted, with ", `, $ and \ escaped by a backslash and % doubled,
 # then every backslash doubled once more, since the whole value is a string of the key file.
@@ -40,6 +42,25 @@ function(fortolan_installeintrag vorlage ziel praefix)
   fortolan_eintragschreiben("${vorlage}" "${ziel}" "${exec}")
 endfunction()
 
+# Removes the entry an earlier version installed into the same prefix under the old name
+# Fortolan.desktop; a file of that name that is no entry of ours stays.
+function(fortolan_alteneintragentfernen pfad)
+  if(NOT EXISTS "${pfad}" OR IS_DIRECTORY "${pfad}")
+    return()
+  endif()
+  # Runs in install scripts too, where no policy is set: list(FIND), not if(IN_LIST).
+  file(STRINGS "${pfad}" zeilen)
+  list(FIND zeilen "Name=Fortolan" name)
+  list(FIND zeilen "Icon=fortolan" symbol)
+  if(name GREATER -1 AND symbol GREATER -1)
+    file(REMOVE "${pfad}")
+    message(STATUS "Removed the entry of an earlier version: ${pfad}")
+  endif()
+endfunction()
+
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE AND DEFINED FORTOLAN_PRAEFIX)
   fortolan_installeintrag("${FORTOLAN_VORLAGE}" "${FORTOLAN_ZIEL}" "${FORTOLAN_PRAEFIX}")
+endif()
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE AND DEFINED FORTOLAN_ALTEREINTRAG)
+  fortolan_alteneintragentfernen("${FORTOLAN_ALTEREINTRAG}")
 endif()

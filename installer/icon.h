@@ -3,14 +3,17 @@
 #include <QString>
 #include <QStringList>
 
-// fortoset: puts Fortolan, its menu entry and its icon into the user's home, prepares the
+// fortoset: puts Fortolan, fortolan-reihen, the menu entry and the icon into the user's home, prepares the
 // data folder and starts Fortolan. It has no window; it talks only through message boxes.
 namespace icon {
 
 // The files of the bundle, beside fortoset.
 inline const QString programmdatei = QStringLiteral("Fortolan");
-inline const QString eintragsdatei = QStringLiteral("Fortolan.desktop");
+inline const QString reihendatei = QStringLiteral("fortolan-reihen");
+inline const QString eintragsdatei = QStringLiteral("de.fortolan.fortolan.desktop");
 inline const QString symboldatei = QStringLiteral("fortolan.svg");
+// The name under which earlier versions put the menu entry into the group.
+inline const QString alteeintragsdatei = QStringLiteral("Fortolan.desktop");
 
 // The title of the installer's own boxes.
 inline const QString installertitel = QStringLiteral("Fortolan-Installation");
@@ -26,6 +29,9 @@ inline bool gruppevorhanden = false;
 void installiere();
 // Copies the menu entry from the own folder into the group folder.
 void verknuepfungkopieren();
+// Removes the entry an earlier version put into the group folder under the old name; a failure
+// is shown in a message box and leaves installiertok as it is.
+void alteverknuepfungentfernen();
 // Copies one file from quelle to ziel (folders without trailing separator) and reports a failure
 // in a message box; any failure sets installiertok to false.
 void dateikopieren(const QString& quelle, const QString& ziel, const QString& datei);

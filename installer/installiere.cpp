@@ -98,6 +98,18 @@ void verknuepfungkopieren() {
     dateikopieren(Systemzugriff::instanz().eigenerordner(), programmordner + gruppenname, eintragsdatei);
 }
 
+void alteverknuepfungentfernen() {
+    const QString pfad = programmordner + gruppenname + u'/' + alteeintragsdatei;
+    const QFileInfo info(pfad);
+    if ((!info.exists() && !info.isSymLink()) || info.isDir())
+        return;
+    if (!Systemzugriff::instanz().entfernen(pfad))
+        zeige(u"Der alte Menüeintrag "_s + pfad +
+                  u" lässt sich nicht entfernen.\rBitte löschen Sie ihn, sonst nennt das Anwendungsmenü "
+                  u"Fortolan zweimal."_s,
+              Meldung::Symbol::fehler);
+}
+
 QStringList fehlendepakete() {
     Systemzugriff& system = Systemzugriff::instanz();
     QStringList pakete;
@@ -133,6 +145,9 @@ void installiere() {
         return;
     }
     verknuepfungkopieren();
+    // Only once the new entry is in place: until then the old one still starts Fortolan.
+    if (installiertok)
+        alteverknuepfungentfernen();
 
     // The program and the games live apart: a game may be called "Fortolan".
     if (!verzeichnisanlegen(zielordner) || !verzeichnisanlegen(datenordner())) {
@@ -142,6 +157,8 @@ void installiere() {
     }
     const QString eigenerordner = Systemzugriff::instanz().eigenerordner();
     dateikopieren(eigenerordner, zielordner, programmdatei);
+    // The command line beside the program, on the same PATH.
+    dateikopieren(eigenerordner, zielordner, reihendatei);
 
     // Without its icon the menu entry still starts Fortolan.
     const QString symbole = symbolordner();

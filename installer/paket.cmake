@@ -1,20 +1,30 @@
-# The Debian package of Fortolan: cpack -G DEB in the build folder gives fortolan_<version>_<arch>.deb
-# with /usr/bin/Fortolan, its menu entry and its icon.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package of Fortolan: cpack -G DEB in a build folder gives fortolan_<version>_<arch>.deb
+# with the programs in /usr/bin, their manual pages, the menu entry, the icon, the software-centre
+# metadata and the shell completion, and fortolan-dbgsym_<version>_<arch>.ddeb with the programs'
+# debug information. tools/paket.sh makes both from a release build of their own.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME fortolan)
 set(CPACK_PACKAGE_VENDOR Orbanta)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Zwölf persönliche Tippreihen für Lotto 6 aus 49")
 set(CPACK_PACKAGE_DESCRIPTION "Fortolan ermittelt aus persönlichen Daten zwölf Tippreihen für Lotto 6 aus 49,
-zeigt eine animierte Ziehung, speichert die Reihen jedes Spiels und druckt sie.")
+zeigt eine animierte Ziehung, speichert die Reihen jedes Spiels und druckt sie.
+Der Befehl fortolan-reihen gibt dieselben Reihen ohne Fenster aus.")
 set(CPACK_PACKAGE_CONTACT "Orbanta <kontakt@fortolan.de>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The installed entry is written for the real prefix, not for the folder CPack stages into.
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.fortolan.de)
+# The programs lose their debug information to a package of its own (which also strips them);
+# CPACK_STRIP_FILES would strip them before it could be kept.
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debugpaket.cmake)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Qt from the distribution, the xcb platform plugin, the SVG support Fortolan draws its pictures
 # with, and the fonts that stand in for Arial, Courier New and Verdana.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS

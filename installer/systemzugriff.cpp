@@ -187,6 +187,10 @@ bool Systemzugriff::starten(const QString& programm) {
     return QProcess::startDetached(programm, {}, QDir::homePath());
 }
 
+bool Systemzugriff::entfernen(const QString& pfad) {
+    return QFile::remove(pfad);
+}
+
 Systemzugriff& Systemzugriff::instanz() {
     static Systemzugriff echt;
     return eingesetzt ? *eingesetzt : echt;

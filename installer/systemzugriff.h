@@ -37,6 +37,8 @@ public:
     virtual bool schriftvorhanden(const QString& familie);
     // Starts a program without waiting for it; false when it could not be started.
     virtual bool starten(const QString& programm);
+    // Removes a file or a link (not what it points to); false when it could not be removed.
+    virtual bool entfernen(const QString& pfad);
 
     static Systemzugriff& instanz();
     // Null puts the real system back.

@@ -1,4 +1,5 @@
-# Sourced by ./run and ./test: installs the Debian packages Fortolan needs, only when missing.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by ./run, ./test and ./paket: installs the Debian packages Fortolan needs, only when missing.
 fortolan_pakete() {
     local fehlend=()
     local p
@@ -16,8 +17,13 @@ fortolan_pakete() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
 }
 
+# The build: the German manual pages come from help2man under a German locale made from the sources
+# in locales; CPack's debug package needs file.
 FORTOLAN_BAUPAKETE=(build-essential cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
-    fonts-liberation fonts-dejavu-core desktop-file-utils)
+    fonts-liberation fonts-dejavu-core help2man locales file)
+# What the tests run beyond the build: the checks of the menu entry, the software-centre metadata,
+# the manual pages, the shell completion and the package.
+FORTOLAN_TESTPAKETE=(desktop-file-utils appstream man-db bash-completion lintian)
 
 # fortolan_bauen TYPE [TARGET...]: configures and builds the named targets, or everything.
 fortolan_bauen() {

@@ -4,7 +4,9 @@
 #include "personal/datum.h"
 #include "reihenrechnung.h"
 #include "store/einstellungen.h"
+#include "store/spielliste.h"
 #include "tippdateilesen.h"
+#include "window/aufrufantwort.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -72,18 +74,22 @@ struct Optionen {
         u"angekreuztes Feld ohne Eintrag (etwa eine Haarart ohne Haarfarbe) gilt als mit "
         u"\"Nein\" beantwortet: diese Angabe entfällt."_s,
         u"NAME"_s};
+    QCommandLineOption spiele{u"spiele"_s, u"listet die Namen der gespeicherten Spiele, einen je Zeile, so "
+                                           u"geordnet wie die Spielliste des Programms"_s};
     QCommandLineOption datei{u"datei"_s,
                              u"entschlüsselt eine Tippdatei (die12.txt eines Spiels) und zeigt ihre Reihen"_s,
                              u"PFAD"_s};
     QCommandLineOption json{u"json"_s, u"gibt ein JSON-Objekt aus statt Text"_s};
     QCommandLineOption hilfe{QStringList{u"h"_s, u"help"_s}, u"zeigt diese Hilfe"_s};
+    QCommandLineOption version{u"version"_s, u"zeigt Version, Copyright und Lizenz"_s};
 
     Optionen() {
         for (const Angabe& a : reihenprogramm::angaben())
             angaben.append(QCommandLineOption(a.name, a.beschreibung, a.wertname));
     }
     QList<QCommandLineOption> alle() const {
-        return angaben + QList<QCommandLineOption>{sternzeichen, heute, spiel, datei, json, hilfe};
+        return angaben +
+               QList<QCommandLineOption>{sternzeichen, heute, spiel, spiele, datei, json, hilfe, version};
     }
 };
 
@@ -213,7 +219,33 @@ QString einzeilig(QString text) {
     return text;
 }
 
+// The names of the games as the game list orders them, one a line. A name holding a line end or
+// another control character (the program makes none) could not stand on one line and is left out.
+// Settings that cannot be read give no list, but the reason.
+Ausgang spieleausgabe() {
+    einstellungen::Speicher speicher;
+    const std::optional<QStringList> namen = spielliste::spielelesen(speicher);
+    if (!namen)
+        return fehler(u"Die Einstellungsdatei „%1“ lässt sich nicht lesen."_s.arg(speicher.pfad()));
+    QByteArray text;
+    for (const QString& name : *namen) {
+        if (einzeilig(name) == name)
+            text += name.toUtf8() + '\n';
+    }
+    return {0, text, {}};
+}
+
 Ausgang rechnen(const QCommandLineParser& parser, const Optionen& optionen, QDate heute) {
+    if (parser.isSet(optionen.spiele)) {
+        for (const QCommandLineOption& o : optionen.alle()) {
+            const QString name = o.names().last();
+            if (name != u"spiele"_s && parser.isSet(o))
+                return fehler(
+                    u"--spiele lässt sich mit keiner anderen Option verbinden, auch nicht mit %1."_s.arg(
+                        optionsname(name)));
+        }
+        return spieleausgabe();
+    }
     if (parser.isSet(optionen.datei)) {
         for (const QCommandLineOption& o : optionen.alle()) {
             const QString name = o.names().last();
@@ -276,28 +308,29 @@ Ausgang rechnen(const QCommandLineParser& parser, const Optionen& optionen, QDat
 QString hilfetext() {
     const Optionen optionen;
     QString text = u"Aufruf: %1 [ANGABEN] [--sternzeichen] [--heute DATUM] [--json]\n"
-                   u"        %1 --spiel NAME [--heute DATUM] [--json]\n"
-                   u"        %1 --datei PFAD [--json]\n"
+                   u"  oder: %1 --spiel NAME [--heute DATUM] [--json]\n"
+                   u"  oder: %1 --datei PFAD [--json]\n"
+                   u"  oder: %1 --spiele\n"
                    u"\n"
                    u"Ermittelt ohne Fenster die Basiszahl und die zwölf Tippreihen von Fortolan. Dieselben\n"
                    u"Angaben ergeben am selben Tag dieselben Reihen wie die Ziehung im Programm.\n"
                    u"\n"
+                   u"Optionen:\n"
                    u"Angaben (jede gegebene zählt als angekreuztes Feld mit diesem Eintrag; die Listen\n"
                    u"nennen die Einträge des Programms, andere Texte gelten ebenso):\n"_s.arg(programm);
     for (const QCommandLineOption& o : optionen.angaben)
         text += optionstext(o);
     text += optionstext(optionen.sternzeichen);
     text += u"\nWeitere Optionen:\n"_s;
-    for (const QCommandLineOption& o :
-         {optionen.heute, optionen.spiel, optionen.datei, optionen.json, optionen.hilfe})
+    for (const QCommandLineOption& o : {optionen.heute, optionen.spiel, optionen.spiele, optionen.datei,
+                                        optionen.json, optionen.hilfe, optionen.version})
         text += optionstext(o);
     text += u"\n"
             u"Ausgabe als Text: die Zeile \"Basiszahl: …\", mit Sternzeichen die Zeilen\n"
             u"\"Tierkreis: …\", \"Chinesisch: …\", \"Planet: …\", \"Haus: …\" und \"Element: …\",\n"
             u"dann zwölf Zeilen mit der Nummer der Reihe (2 Stellen), ihrer Ordnungsnummer\n"
-            u"(8 Stellen) und ihrem Tipptext, getrennt durch je zwei Leerzeichen:\n"
-            u"  Basiszahl: 618\n"
-            u"   1         2   1, 2, 3, 4, 5, 7,\n"
+            u"(8 Stellen) und ihrem Tipptext, getrennt durch je zwei Leerzeichen (Beispiele:\n"
+            u"man fortolan-reihen).\n"
             u"\n"
             u"Ausgabe mit --json: ein Objekt in einer Zeile mit \"basiszahl\" (die Ziffernfolge\n"
             u"als Text), \"sternzeichen\" (null oder ein Objekt mit \"tierkreis\", \"chinesisch\",\n"
@@ -327,6 +360,8 @@ Ausgang ausfuehren(const QStringList& argumente, QDate heute) {
         ausgang = fehler(aufruffehler(parser, argumente, optionen.alle()));
     } else if (parser.isSet(optionen.hilfe)) {
         ausgang = {0, hilfetext().toUtf8(), {}};
+    } else if (parser.isSet(optionen.version)) {
+        ausgang = {0, aufrufantwort::versionsausgabe(programm).toUtf8(), {}};
     } else if (!parser.positionalArguments().isEmpty()) {
         ausgang = fehler(u"Unerwartetes Argument „%1“ (Optionen beginnen mit --)."_s.arg(
             parser.positionalArguments().first()));

@@ -44,6 +44,7 @@ public:
     QStringList fehlendeschriften;
     bool startgelingt = true;
     QStringList gestartet;
+    bool entfernengelingt = true;
 
     QString systemname() override { return kernname; }
     QString eigenerordner() override { return ordner; }
@@ -56,6 +57,9 @@ public:
     bool starten(const QString& programm) override {
         gestartet.append(programm);
         return startgelingt;
+    }
+    bool entfernen(const QString& pfad) override {
+        return entfernengelingt && Systemzugriff::entfernen(pfad);
     }
 };
 

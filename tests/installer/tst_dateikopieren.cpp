@@ -153,8 +153,8 @@ void TestDateikopieren::refusedCopiesLeaveTargetAlone() {
     QFETCH(QString, quellart);
     QFETCH(QString, zielart);
     QFETCH(Kopierergebnis, erwartet);
-    const QString quelle = m_quelle + u"/Fortolan.desktop"_s;
-    QString ziel = m_ziel + u"/Fortolan.desktop"_s;
+    const QString quelle = m_quelle + u"/de.fortolan.fortolan.desktop"_s;
+    QString ziel = m_ziel + u"/de.fortolan.fortolan.desktop"_s;
     const QString echt = m_heim->pfad() + u"/echt.desktop"_s;
     dateischreiben(echt, "[Desktop Entry]\n");
     if (quellart == u"datei"_s)
@@ -171,7 +171,7 @@ void TestDateikopieren::refusedCopiesLeaveTargetAlone() {
     else if (zielart == u"ordner"_s)
         QVERIFY(QDir().mkdir(ziel));
     else if (zielart == u"ohneordner"_s)
-        ziel = m_ziel + u"/fehlt/Fortolan.desktop"_s;
+        ziel = m_ziel + u"/fehlt/de.fortolan.fortolan.desktop"_s;
 
     QCOMPARE(icon::dateiersetzen(quelle, ziel), erwartet);
     if (zielart == u"datei"_s)
@@ -179,7 +179,8 @@ void TestDateikopieren::refusedCopiesLeaveTargetAlone() {
     if (zielart == u"ordner"_s)
         QVERIFY(QFileInfo(ziel).isDir());
     const QStringList uebrig = eintraege(m_ziel);
-    QCOMPARE(uebrig, zielart == u"ohneordner"_s ? QStringList() : QStringList{u"Fortolan.desktop"_s});
+    QCOMPARE(uebrig,
+             zielart == u"ohneordner"_s ? QStringList() : QStringList{u"de.fortolan.fortolan.desktop"_s});
 }
 
 void TestDateikopieren::writeProtectedFolderAsOrdinaryUser() {
@@ -202,8 +203,8 @@ void TestDateikopieren::outcomesShowTheirBox_data() {
     QTest::addColumn<QString>("text"); // empty: no box
     QTest::newRow("success") << Kopierergebnis::erfolg << u"Fortolan"_s << QString();
     QTest::newRow("not found")
-        << Kopierergebnis::nichtgefunden << u"Fortolan.desktop"_s
-        << u"Die Datei Fortolan.desktop konnte nicht gefunden werden. Bitte entpacken Sie "
+        << Kopierergebnis::nichtgefunden << u"de.fortolan.fortolan.desktop"_s
+        << u"Die Datei de.fortolan.fortolan.desktop konnte nicht gefunden werden. Bitte entpacken Sie "
            u"das Produkt erneut\rund bestätigen die anschließende Installation."_s;
     QTest::newRow("in use") << Kopierergebnis::geoeffnet << u"Fortolan"_s
                             << u"Eine Installation ist nicht möglich, da die Datei Fortolan geöffnet ist.\r"
@@ -278,7 +279,7 @@ void TestDateikopieren::runningFortolanBlocksProgramFile_data() {
     QTest::addColumn<QString>("datei");
     QTest::addColumn<bool>("blockiert");
     QTest::newRow("lock held") << u"gehalten"_s << u"Fortolan"_s << true;
-    QTest::newRow("lock held, other file") << u"gehalten"_s << u"Fortolan.desktop"_s << false;
+    QTest::newRow("lock held, other file") << u"gehalten"_s << u"de.fortolan.fortolan.desktop"_s << false;
     QTest::newRow("lock of a crashed run") << u"verwaist"_s << u"Fortolan"_s << false;
     QTest::newRow("no lock") << u"keine"_s << u"Fortolan"_s << false;
 }

@@ -148,6 +148,11 @@ private slots:
     void installedEntryNamesProgram();
     void entriesPassValidator_data();
     void entriesPassValidator();
+    void entriesInGermanAndEnglish_data();
+    void entriesInGermanAndEnglish();
+    void bundleAndPackageShareTheirEntry();
+    void installRemovesOnlyItsOldEntry_data();
+    void installRemovesOnlyItsOldEntry();
 
 private:
     std::unique_ptr<Testheim> m_heim;
@@ -195,7 +200,7 @@ void TestDesktopeintrag::installedEntryNamesProgram() {
     praefix.replace(u"T/"_s, t + u'/');
     for (QString& e : erwartet)
         e.replace(u"T/"_s, t + u'/');
-    const QString ziel = t + u"/Fortolan.desktop"_s;
+    const QString ziel = t + u"/de.fortolan.fortolan.desktop"_s;
     const QString cmakefehler = installeintragmachen(praefix, ziel);
     QVERIFY2(cmakefehler.isEmpty(), qPrintable(cmakefehler));
 
@@ -222,7 +227,7 @@ void TestDesktopeintrag::entriesPassValidator() {
     QFETCH(QString, praefix);
     QString pfad = QString::fromUtf8(FORTOLAN_BUNDLEEINTRAG);
     if (!praefix.isEmpty()) {
-        pfad = m_heim->pfad() + u"/Fortolan.desktop"_s;
+        pfad = m_heim->pfad() + u"/de.fortolan.fortolan.desktop"_s;
         const QString cmakefehler = installeintragmachen(praefix, pfad);
         QVERIFY2(cmakefehler.isEmpty(), qPrintable(cmakefehler));
     }
@@ -239,6 +244,82 @@ void TestDesktopeintrag::entriesPassValidator() {
     QCOMPARE(werte.value(u"Name"_s), u"Fortolan"_s);
     QCOMPARE(werte.value(u"Icon"_s), u"fortolan"_s);
     QCOMPARE(werte.value(u"Terminal"_s), u"false"_s);
+}
+
+void TestDesktopeintrag::entriesInGermanAndEnglish_data() {
+    QTest::addColumn<QString>("schluessel");
+    QTest::addColumn<QString>("deutsch");
+    QTest::newRow("Comment") << u"Comment"_s << u"Zwölf persönliche Tippreihen für Lotto 6 aus 49"_s;
+    QTest::newRow("GenericName") << u"GenericName"_s << u"Lottotipps"_s;
+    QTest::newRow("Keywords") << u"Keywords"_s << u"Lotto;Tippreihen;6 aus 49;"_s;
+}
+
+// The German texts as [de] keys; the unlocalised key, which every other language shows, is English.
+void TestDesktopeintrag::entriesInGermanAndEnglish() {
+    QFETCH(QString, schluessel);
+    QFETCH(QString, deutsch);
+    const auto werte = eintraglesen(QString::fromUtf8(FORTOLAN_BUNDLEEINTRAG));
+    QVERIFY2(!werte.contains(QString()), qPrintable(werte.value(QString())));
+
+    QCOMPARE(werte.value(schluessel + u"[de]"_s), deutsch);
+    const QString englisch = werte.value(schluessel);
+    QVERIFY(!englisch.isEmpty());
+    QVERIFY(englisch != deutsch);
+    for (const QString& wort : {u"Zwölf"_s, u"persönliche"_s, u"Tippreihen"_s, u"Lottotipps"_s})
+        QVERIFY2(!englisch.contains(wort), qPrintable(englisch));
+    // No other language.
+    for (auto it = werte.cbegin(); it != werte.cend(); ++it)
+        QVERIFY2(!it.key().contains(u'[') || it.key().endsWith(u"[de]"_s), qPrintable(it.key()));
+}
+
+void TestDesktopeintrag::bundleAndPackageShareTheirEntry() {
+    const QString paketeintrag = m_heim->pfad() + u"/de.fortolan.fortolan.desktop"_s;
+    const QString cmakefehler = installeintragmachen(u"/usr"_s, paketeintrag);
+    QVERIFY2(cmakefehler.isEmpty(), qPrintable(cmakefehler));
+    QCOMPARE(QFileInfo(QString::fromUtf8(FORTOLAN_BUNDLEEINTRAG)).fileName(),
+             u"de.fortolan.fortolan.desktop"_s);
+
+    auto bundle = eintraglesen(QString::fromUtf8(FORTOLAN_BUNDLEEINTRAG));
+    auto paket = eintraglesen(paketeintrag);
+    // Only the way to the program differs.
+    QVERIFY(bundle.remove(u"Exec"_s) && paket.remove(u"Exec"_s));
+    QCOMPARE(bundle, paket);
+}
+
+void TestDesktopeintrag::installRemovesOnlyItsOldEntry_data() {
+    QTest::addColumn<QByteArray>("inhalt"); // empty: a folder of that name
+    QTest::addColumn<bool>("entfernt");
+    QTest::newRow("entry of an earlier version")
+        << QByteArray(
+               "[Desktop Entry]\nType=Application\nName=Fortolan\nKeywords=Lotto;Tippreihen;6 aus 49;\n"
+               "Exec=Fortolan\nIcon=fortolan\n")
+        << true;
+    QTest::newRow("another program's entry of that name")
+        << QByteArray("[Desktop Entry]\nType=Application\nName=Fortolan-Viewer\nExec=viewer\nIcon=viewer\n")
+        << false;
+    QTest::newRow("a folder of that name") << QByteArray() << false;
+}
+
+// An install into a prefix that holds the entry of an earlier version under the old name.
+void TestDesktopeintrag::installRemovesOnlyItsOldEntry() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(bool, entfernt);
+    const QString alt = m_heim->pfad() + u"/Fortolan.desktop"_s;
+    if (inhalt.isEmpty())
+        QVERIFY(QDir().mkpath(alt));
+    else
+        dateischreiben(alt, inhalt);
+
+    QProcess cmake;
+    cmake.setProcessChannelMode(QProcess::MergedChannels);
+    cmake.start(QString::fromUtf8(FORTOLAN_CMAKE),
+                {u"-DFORTOLAN_ALTEREINTRAG="_s + alt, u"-P"_s, QString::fromUtf8(FORTOLAN_EINTRAGSSKRIPT)});
+    QVERIFY(cmake.waitForFinished(-1));
+    QVERIFY2(cmake.exitCode() == 0, cmake.readAll().constData());
+
+    QCOMPARE(QFileInfo::exists(alt), !entfernt);
+    if (!inhalt.isEmpty() && !entfernt)
+        QCOMPARE(dateilesen(alt), inhalt);
 }
 
 FORTOSET_TEST_MAIN(TestDesktopeintrag)

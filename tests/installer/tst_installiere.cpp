@@ -13,6 +13,8 @@ namespace {
 
 const QByteArray programm1 = "#!/bin/sh\n# Fortolan 1\n";
 const QByteArray programm2 = "#!/bin/sh\n# Fortolan 2, longer than the first\n";
+const QByteArray reihen1 = "#!/bin/sh\n# fortolan-reihen 1\n";
+const QByteArray alteintrag = "[Desktop Entry]\nName=Fortolan\nExec=alt\n";
 const QByteArray eintrag1 = "[Desktop Entry]\nName=Fortolan\n";
 const QByteArray eintrag2 = "[Desktop Entry]\nName=Fortolan\nComment=zwei\n";
 const QByteArray symbol1 = "<svg/>\n";
@@ -25,8 +27,10 @@ const QString installertitel = u"Fortolan-Installation"_s;
 
 // Where a fresh account keeps things, below its home H.
 const QString anwendungen = u"H/.local/share/applications"_s;
-const QString eintragspfad = u"H/.local/share/applications/Orbanta/Fortolan.desktop"_s;
+const QString eintragspfad = u"H/.local/share/applications/Orbanta/de.fortolan.fortolan.desktop"_s;
+const QString alteintragspfad = u"H/.local/share/applications/Orbanta/Fortolan.desktop"_s;
 const QString programmpfad = u"H/.local/bin/Fortolan"_s;
+const QString reihenpfad = u"H/.local/bin/fortolan-reihen"_s;
 const QString symbolpfad = u"H/.local/share/icons/hicolor/scalable/apps/fortolan.svg"_s;
 const QString datenpfad = u"H/.local/share/Fortolan"_s;
 
@@ -55,6 +59,8 @@ private slots:
     void unsupportedSystemEndsSilently_data();
     void unsupportedSystemEndsSilently();
     void groupInOtherLetterCaseIsNotTheGroup();
+    void oldEntryGivesWayToTheNewOne_data();
+    void oldEntryGivesWayToTheNewOne();
 
 private:
     // Paths written with "H" for the home.
@@ -78,7 +84,12 @@ void TestInstalliere::init() {
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                       QFileDevice::ReadGroup | QFileDevice::ExeGroup |
                                       QFileDevice::ReadOther | QFileDevice::ExeOther));
-    dateischreiben(m_bundle + u"/Fortolan.desktop"_s, eintrag1);
+    dateischreiben(m_bundle + u"/fortolan-reihen"_s, reihen1);
+    QVERIFY(QFile::setPermissions(m_bundle + u"/fortolan-reihen"_s,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                      QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                      QFileDevice::ReadOther | QFileDevice::ExeOther));
+    dateischreiben(m_bundle + u"/de.fortolan.fortolan.desktop"_s, eintrag1);
     dateischreiben(m_bundle + u"/fortolan.svg"_s, symbol1);
     m_system = std::make_unique<Testsystem>();
     m_system->ordner = m_bundle;
@@ -119,15 +130,18 @@ void TestInstalliere::cleanHomeInstallsAndStarts() {
     QCOMPARE(icon::gruppenname, u"Orbanta"_s);
     QCOMPARE(icon::zielordner, h(u"H/.local/bin"_s));
     QCOMPARE(icon::programmordner, h(daten + u"/applications/"_s));
-    QCOMPARE(dateilesen(h(daten + u"/applications/Orbanta/Fortolan.desktop"_s)), eintrag1);
+    QCOMPARE(dateilesen(h(daten + u"/applications/Orbanta/de.fortolan.fortolan.desktop"_s)), eintrag1);
     QCOMPARE(dateilesen(h(programmpfad)), programm1);
     QCOMPARE(rechte(h(programmpfad)), 0755);
+    QCOMPARE(dateilesen(h(reihenpfad)), reihen1);
+    QCOMPARE(rechte(h(reihenpfad)), 0755);
     QCOMPARE(dateilesen(h(daten + u"/icons/hicolor/scalable/apps/fortolan.svg"_s)), symbol1);
     QVERIFY(QFileInfo(h(daten + u"/Fortolan"_s)).isDir());
     QCOMPARE(eintraege(h(daten + u"/Fortolan"_s)), QStringList());
     // Nothing else beside the copies, no temporary file.
-    QCOMPARE(eintraege(h(daten + u"/applications/Orbanta"_s)), QStringList{u"Fortolan.desktop"_s});
-    QCOMPARE(eintraege(h(u"H/.local/bin"_s)), QStringList{u"Fortolan"_s});
+    QCOMPARE(eintraege(h(daten + u"/applications/Orbanta"_s)),
+             QStringList{u"de.fortolan.fortolan.desktop"_s});
+    QCOMPARE(eintraege(h(u"H/.local/bin"_s)), (QStringList{u"Fortolan"_s, u"fortolan-reihen"_s}));
     QCOMPARE(m_system->gestartet, QStringList{h(programmpfad)});
 }
 
@@ -135,7 +149,7 @@ void TestInstalliere::secondRunReplacesEntryAndProgram() {
     laufen();
     QVERIFY(icon::installiertok);
     dateischreiben(m_bundle + u"/Fortolan"_s, programm2);
-    dateischreiben(m_bundle + u"/Fortolan.desktop"_s, eintrag2);
+    dateischreiben(m_bundle + u"/de.fortolan.fortolan.desktop"_s, eintrag2);
 
     laufen();
 
@@ -144,7 +158,7 @@ void TestInstalliere::secondRunReplacesEntryAndProgram() {
     QCOMPARE(dateilesen(h(eintragspfad)), eintrag2);
     QCOMPARE(dateilesen(h(programmpfad)), programm2);
     QCOMPARE(rechte(h(programmpfad)), 0755);
-    QCOMPARE(eintraege(h(u"H/.local/bin"_s)), QStringList{u"Fortolan"_s});
+    QCOMPARE(eintraege(h(u"H/.local/bin"_s)), (QStringList{u"Fortolan"_s, u"fortolan-reihen"_s}));
     QCOMPARE(m_system->gestartet, (QStringList{h(programmpfad), h(programmpfad)}));
 }
 
@@ -159,11 +173,19 @@ void TestInstalliere::failuresShowTheirBoxes_data() {
     const QByteArray fehlt = "<fehlt>";
     QTest::newRow("entry missing from the bundle")
         << u"ohne eintrag"_s
-        << QStringList{u"Die Datei Fortolan.desktop konnte nicht gefunden werden. Bitte entpacken Sie das "
+        << QStringList{u"Die Datei de.fortolan.fortolan.desktop konnte nicht gefunden werden. Bitte "
+                       u"entpacken Sie das "
                        u"Produkt "
                        u"erneut\rund bestätigen die anschließende Installation."_s +
                        fusstext}
         << QStringList{fehltitel} << programm1 << false << false;
+    QTest::newRow("command line missing from the bundle")
+        << u"ohne reihen"_s
+        << QStringList{u"Die Datei fortolan-reihen konnte nicht gefunden werden. Bitte entpacken Sie das "
+                       u"Produkt "
+                       u"erneut\rund bestätigen die anschließende Installation."_s +
+                       fusstext}
+        << QStringList{fehltitel} << programm1 << true << false;
     QTest::newRow("icon missing from the bundle")
         << u"ohne symbol"_s
         << QStringList{u"Die Datei fortolan.svg konnte nicht gefunden werden. Bitte entpacken Sie das "
@@ -183,12 +205,13 @@ void TestInstalliere::failuresShowTheirBoxes_data() {
         << QStringList{u"Bitte prüfen Sie, ob auf die Datei H/.local/bin/Fortolan schreibgeschützt ist."_s +
                        fusstext}
         << QStringList{fehltitel} << QByteArray("alt") << true << false;
-    QTest::newRow("entry read-only") << u"eintrag schreibgeschuetzt"_s
-                                     << QStringList{u"Bitte prüfen Sie, ob auf die Datei "
-                                                    u"H/.local/share/applications/Orbanta/Fortolan.desktop "
-                                                    u"schreibgeschützt ist."_s +
-                                                    fusstext}
-                                     << QStringList{fehltitel} << programm1 << false << false;
+    QTest::newRow("entry read-only")
+        << u"eintrag schreibgeschuetzt"_s
+        << QStringList{u"Bitte prüfen Sie, ob auf die Datei "
+                       u"H/.local/share/applications/Orbanta/de.fortolan.fortolan.desktop "
+                       u"schreibgeschützt ist."_s +
+                       fusstext}
+        << QStringList{fehltitel} << programm1 << false << false;
     QTest::newRow("program file fails otherwise")
         << u"programm fehlgeschlagen"_s
         << QStringList{u"Die Installation der Programmdatei Fortolan ist fehlgeschlagen.\rDie Ursache konnte "
@@ -198,7 +221,8 @@ void TestInstalliere::failuresShowTheirBoxes_data() {
         << QStringList{fehltitel} << QByteArray("alt") << true << false;
     QTest::newRow("two failed copies, two boxes")
         << u"ohne eintrag und programm"_s
-        << QStringList{u"Die Datei Fortolan.desktop konnte nicht gefunden werden. Bitte entpacken Sie das "
+        << QStringList{u"Die Datei de.fortolan.fortolan.desktop konnte nicht gefunden werden. Bitte "
+                       u"entpacken Sie das "
                        u"Produkt "
                        u"erneut\rund bestätigen die anschließende Installation."_s +
                            fusstext,
@@ -243,7 +267,9 @@ void TestInstalliere::failuresShowTheirBoxes() {
         dateischreiben(h(pfad), "alt");
     };
     if (fall.startsWith(u"ohne eintrag"_s))
-        QVERIFY(QFile::remove(m_bundle + u"/Fortolan.desktop"_s));
+        QVERIFY(QFile::remove(m_bundle + u"/de.fortolan.fortolan.desktop"_s));
+    if (fall == u"ohne reihen"_s)
+        QVERIFY(QFile::remove(m_bundle + u"/fortolan-reihen"_s));
     if (fall.endsWith(u"und programm"_s))
         QVERIFY(QFile::remove(m_bundle + u"/Fortolan"_s));
     if (fall == u"ohne symbol"_s)
@@ -366,6 +392,80 @@ void TestInstalliere::groupInOtherLetterCaseIsNotTheGroup() {
     QCOMPARE(dateilesen(h(eintragspfad)), eintrag1);
     QCOMPARE(eintraege(h(anwendungen + u"/orbanta"_s)), QStringList());
     QCOMPARE(m_system->gestartet, QStringList{h(programmpfad)});
+}
+
+void TestInstalliere::oldEntryGivesWayToTheNewOne_data() {
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QStringList>("gruppe"); // the group folder afterwards
+    QTest::addColumn<QStringList>("texte");  // with "H" for the home
+    QTest::addColumn<bool>("gestartet");
+
+    const QStringList nurneu{u"de.fortolan.fortolan.desktop"_s};
+    QTest::newRow("old entry of an earlier fortoset") << u"alt"_s << nurneu << QStringList() << true;
+    QTest::newRow("old entry as a link") << u"verweis"_s << nurneu << QStringList() << true;
+    QTest::newRow("other entries of the group stay")
+        << u"anderer"_s << QStringList{u"Anderes.desktop"_s, u"de.fortolan.fortolan.desktop"_s}
+        << QStringList() << true;
+    QTest::newRow("a folder of the old name stays")
+        << u"ordner"_s << QStringList{u"Fortolan.desktop"_s, u"de.fortolan.fortolan.desktop"_s}
+        << QStringList() << true;
+    // Two entries start the same program: the user is told, Fortolan still starts.
+    QTest::newRow("old entry cannot be removed")
+        << u"bleibt"_s << QStringList{u"Fortolan.desktop"_s, u"de.fortolan.fortolan.desktop"_s}
+        << QStringList{u"Der alte Menüeintrag H/.local/share/applications/Orbanta/Fortolan.desktop lässt "
+                       u"sich "
+                       u"nicht entfernen.\rBitte löschen Sie ihn, sonst nennt das Anwendungsmenü Fortolan "
+                       u"zweimal."_s}
+        << true;
+    // Without the new entry the old one is the only way to Fortolan in the menu.
+    QTest::newRow("new entry not copied")
+        << u"neu scheitert"_s << QStringList{u"Fortolan.desktop"_s}
+        << QStringList{u"Bitte prüfen Sie, ob auf die Datei "_s + eintragspfad + u" schreibgeschützt ist."_s +
+                       fusstext}
+        << false;
+}
+
+void TestInstalliere::oldEntryGivesWayToTheNewOne() {
+    QFETCH(QString, fall);
+    QFETCH(QStringList, gruppe);
+    QFETCH(QStringList, texte);
+    QFETCH(bool, gestartet);
+    const QString ziel = m_heim->pfad() + u"/ziel.desktop"_s;
+    QVERIFY(QDir().mkpath(h(anwendungen + u"/Orbanta"_s)));
+    if (fall == u"ordner"_s) {
+        QVERIFY(QDir().mkpath(h(alteintragspfad)));
+    } else if (fall == u"verweis"_s) {
+        dateischreiben(ziel, alteintrag);
+        QVERIFY(QFile::link(ziel, h(alteintragspfad)));
+    } else {
+        dateischreiben(h(alteintragspfad), alteintrag);
+    }
+    if (fall == u"anderer"_s) {
+        QVERIFY(QFile::rename(h(alteintragspfad), h(anwendungen + u"/Orbanta/Anderes.desktop"_s)));
+    }
+    if (fall == u"bleibt"_s)
+        m_system->entfernengelingt = false;
+    if (fall == u"neu scheitert"_s)
+        m_system->erzwungen.insert(h(eintragspfad), icon::Kopierergebnis::schreibgeschuetzt);
+
+    laufen();
+
+    QStringList gezeigt;
+    for (const Meldung::Anfrage& box : m_meldungen->gezeigt) {
+        gezeigt.append(box.text);
+        QCOMPARE(box.symbol, Meldung::Symbol::fehler);
+    }
+    for (QString& text : texte)
+        text = h(text);
+    QCOMPARE(gezeigt, texte);
+    QCOMPARE(eintraege(h(anwendungen + u"/Orbanta"_s)), gruppe);
+    QCOMPARE(m_system->gestartet, gestartet ? QStringList{h(programmpfad)} : QStringList());
+    QCOMPARE(icon::installiertok, gestartet);
+    // What a link pointed to is no entry of ours.
+    if (fall == u"verweis"_s)
+        QCOMPARE(dateilesen(ziel), alteintrag);
+    if (fall == u"anderer"_s)
+        QCOMPARE(dateilesen(h(anwendungen + u"/Orbanta/Anderes.desktop"_s)), alteintrag);
 }
 
 FORTOSET_TEST_MAIN(TestInstalliere)

@@ -1,4 +1,5 @@
 #include "drawing/tippdatei.h"
+#include "store/einstellungen.h"
 #include "store/spielliste.h"
 #include "testumgebung.h"
 
@@ -212,6 +213,10 @@ private slots:
     void failedOutputIsAnError();
     void helpInGerman_data();
     void helpInGerman();
+    void versionInGerman_data();
+    void versionInGerman();
+    void gamesInTheOrderOfTheGameList();
+    void noGamesNoLines();
 };
 
 void TestReihenaufruf::init() {
@@ -515,6 +520,14 @@ void TestReihenaufruf::errorsGiveOneGermanLine_data() {
     fall("game name ..", {u"--spiel"_s, u".."_s}, u"Ungültiger Spielname: „..“."_s);
     // A line end in a name must not make a second line.
     fall("game name with line end", {u"--spiel"_s, u"An\nna"_s}, u"Ungültiger Spielname: „An?na“."_s);
+    fall("game list and a game", {u"--spiel"_s, u"Anna"_s, u"--spiele"_s},
+         u"--spiele lässt sich mit keiner anderen Option verbinden, auch nicht mit --spiel."_s);
+    fall("game list of settings that cannot be read", {u"--spiele"_s},
+         u"Die Einstellungsdatei „%1“ lässt sich nicht lesen."_s.arg(testheim() +
+                                                                     u"/config/Fortolan/Fortolan.conf"_s),
+         "(unlesbar)");
+    fall("game list as JSON", {u"--spiele"_s, u"--json"_s},
+         u"--spiele lässt sich mit keiner anderen Option verbinden, auch nicht mit --json."_s);
     fall("game without data", {u"--spiel"_s, u"Leer"_s},
          u"Aus den Angaben des Spiels „Leer“ lässt sich keine Basiszahl ermitteln."_s);
     fall("settings that cannot be read", {u"--spiel"_s, u"Anna"_s},
@@ -611,13 +624,70 @@ void TestReihenaufruf::helpInGerman() {
          {u"--vorname TEXT"_s, u"--nachname TEXT"_s, u"--geburtsort TEXT"_s, u"--geburtstag DATUM"_s,
           u"--geschlecht TEXT"_s, u"--haarfarbe TEXT"_s, u"--haarart TEXT"_s, u"--augenfarbe TEXT"_s,
           u"--aug2 TEXT"_s, u"--aug3 TEXT"_s, u"--sternzeichen"_s, u"--heute DATUM"_s, u"--spiel NAME"_s,
-          u"--datei PFAD"_s, u"--json"_s, u"-h, --help"_s})
+          u"--spiele"_s, u"--datei PFAD"_s, u"--json"_s, u"-h, --help"_s, u"--version"_s})
         QVERIFY2(hilfe.contains(u"\n  "_s + option + u' '), qPrintable(option));
     // The stored hair shade without colour and the answer the program gives for it.
     QVERIFY(hilfe.contains(u"gilt als mit \"Nein\" beantwortet"_s));
     QVERIFY(hilfe.contains(u"Rückgabewert: 0 bei Erfolg, 2 bei einem Fehler"_s));
     for (const QString& englisch : {u"Usage"_s, u"Options:"_s, u"Displays"_s, u"Arguments"_s})
         QVERIFY2(!hilfe.contains(englisch), qPrintable(englisch));
+}
+
+void TestReihenaufruf::versionInGerman_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::newRow("--version") << QStringList{u"--version"_s};
+    QTest::newRow("version beside data") << QStringList{u"--vorname"_s, u"abc"_s, u"--version"_s};
+}
+
+void TestReihenaufruf::versionInGerman() {
+    QFETCH(QStringList, argumente);
+
+    const Lauf lauf = starten(argumente);
+
+    QVERIFY(lauf.beendet);
+    QCOMPARE(lauf.status, 0);
+    QCOMPARE(lauf.fehler, QByteArray());
+    const QList<QByteArray> zeilen = lauf.ausgabe.split('\n');
+    // The first line as help2man reads it: the program's name, then the package's version.
+    QCOMPARE(zeilen.first(), QByteArray("fortolan-reihen " FORTOLAN_VERSION));
+    QVERIFY2(lauf.ausgabe.contains("\nCopyright (C) "), lauf.ausgabe.constData());
+    QVERIFY2(lauf.ausgabe.contains("\nLizenz GPLv3+: GNU GPL Version 3 oder neuer"),
+             lauf.ausgabe.constData());
+}
+
+void TestReihenaufruf::gamesInTheOrderOfTheGameList() {
+    // A name is only printed: the one that looks like a command runs nothing. (Game names hold no
+    // "/", so the command makes its file in the current folder.)
+    const QString marke = QDir::current().filePath(u"marke"_s);
+    QVERIFY(!QFile::exists(marke));
+    const QString befehl = u"$(touch marke)"_s;
+    for (const QString& spiel : {u"Zweites"_s, u"anna"_s, u"Änne"_s, befehl, u"Anna"_s, u"Jürgen Müller"_s,
+                                 u"Bernd"_s, u"Zeile\nzwei"_s})
+        speichern(spiel, {{u"Txtvorname"_s, u"abc"_s}});
+    // Another section and a key without a game part name no game.
+    einstellungen::Speicher speicher;
+    speicher.aendern(u"Produkt"_s, {{u"Hersteller|x"_s, u"y"_s}});
+    speicher.aendern(spielliste::abschnitt, {{u"ohnestrich"_s, u"z"_s}});
+
+    const Lauf lauf = starten({u"--spiele"_s});
+
+    QVERIFY(lauf.beendet);
+    QCOMPARE(lauf.fehler, QByteArray());
+    QCOMPARE(lauf.status, 0);
+    // Exact character codes: "$" before capitals, capitals before small letters, umlauts last; a
+    // name with a line end cannot stand on one line.
+    QCOMPARE(QString::fromUtf8(lauf.ausgabe),
+             befehl + u"\nAnna\nBernd\nJürgen Müller\nZweites\nanna\nÄnne\n"_s);
+    QVERIFY(!QFile::exists(marke));
+}
+
+void TestReihenaufruf::noGamesNoLines() {
+    const Lauf lauf = starten({u"--spiele"_s});
+
+    QVERIFY(lauf.beendet);
+    QCOMPARE(lauf.status, 0);
+    QCOMPARE(lauf.fehler, QByteArray());
+    QCOMPARE(lauf.ausgabe, QByteArray());
 }
 
 FORTOLAN_KERNTEST_MAIN(TestReihenaufruf)

@@ -11,6 +11,7 @@
 #include "meldung.h"
 #include "personal/persdatenpanel.h"
 #include "produkt.h"
+#include "sperre.h"
 #include "store/spielpanel.h"
 #include "versionsnummern.h"
 #include "window/geb.h"
@@ -29,6 +30,8 @@
 #include <QLockFile>
 #include <QPainter>
 #include <QScreen>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -151,11 +154,13 @@ bool start::laden() {
     // Key preview: this window sees every key press before its focused control.
     qApp->installEventFilter(this);
 
-    const QString pfad = produkt::sperrpfad();
-    QDir().mkpath(QFileInfo(pfad).path());
-    m_sperre = std::make_unique<QLockFile>(pfad);
-    // A lock left by a crashed run names a dead process and is taken over.
-    if (!m_sperre->tryLock(0)) {
+    // Only another running Fortolan refuses the start; a lock that cannot be made is one line
+    // on the terminal, and the program runs without it.
+    produkt::Sperre sperre = produkt::sperrenehmen(produkt::sperrpfad());
+    if (sperre.ergebnis == produkt::Sperrergebnis::ohnesperre)
+        std::fprintf(stderr, "%s\n", qPrintable(sperre.meldung));
+    m_sperre = std::move(sperre.datei);
+    if (sperre.ergebnis == produkt::Sperrergebnis::andereinstanz) {
         Meldung::zeige(this, {u"Das Programm wird bereits auf dem Rechner ausgeführt.\r"
                               u"Bitte beenden Sie Fortolan, bevor Sie es erneut starten."_s,
                               Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Mehrfacher Programmstart"_s});

@@ -18,6 +18,9 @@ fortolan_pakete() {
 
 FORTOLAN_BAUPAKETE=(build-essential cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
     fonts-liberation fonts-dejavu-core desktop-file-utils)
+# What the tests need beyond the build: a real window manager on a virtual screen, and the X
+# utilities that tell where the server has a window.
+FORTOLAN_TESTPAKETE=(xvfb openbox x11-utils)
 
 # fortolan_bauen TYPE [TARGET...]: configures and builds the named targets, or everything.
 fortolan_bauen() {

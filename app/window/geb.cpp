@@ -6,6 +6,7 @@
 #include "basis/schrift.h"
 #include "basis/stil.h"
 #include "lotto.h"
+#include "window/fensterplatz.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -104,7 +105,7 @@ void hinweiszeigen(QWidget& hauptfenster, qint16 nummer) {
     lotto::hinweisnum = nummer;
     if (!geladen) {
         geladen = new geb;
-        geladen->move(hauptfenster.pos());
+        fensterplatz::zeigen(*geladen, hauptfenster.pos());
     }
     geladen->show();
     geladen->raise();

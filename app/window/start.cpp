@@ -14,6 +14,7 @@
 #include "sperre.h"
 #include "store/spielpanel.h"
 #include "versionsnummern.h"
+#include "window/fensterplatz.h"
 #include "window/geb.h"
 #include "window/impresspanel.h"
 #include "window/impressum.h"
@@ -192,12 +193,10 @@ bool start::laden() {
 }
 
 void start::zeigen() {
-    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
-        QRect r = rect();
+    QRect r = rect();
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
         r.moveCenter(bildschirm->availableGeometry().center());
-        move(r.topLeft());
-    }
-    show();
+    fensterplatz::zeigen(*this, r.topLeft());
     activateWindow();
 }
 

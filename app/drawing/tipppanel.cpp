@@ -6,6 +6,7 @@
 #include "basis/stil.h"
 #include "basis/uhr.h"
 #include "drawing/druck.h"
+#include "drawing/druckvorgang.h"
 #include "drawing/tippdatei.h"
 #include "lotto.h"
 #include "meldung.h"
@@ -90,6 +91,9 @@ void Tipppanel::tippanzeig() {
 }
 
 void Tipppanel::drucken() {
+    // While a page is being handed to the print system, a further click does nothing.
+    if (druckseite::laufenderdruck(&m_fenster))
+        return;
     const QString spiel = spieltext ? spieltext() : QString();
     const QString erstellt = datenordner::spielnamegueltig(spiel)
                                  ? spielliste::feldlesen(spiel, u"erstelldat"_s, u"nicht bekannt"_s)

@@ -57,9 +57,7 @@ QString punkt(const QPoint& p) {
 }
 
 // One start of the main window in this process; prints one line of places and ends.
-int einstart(int argc, char** argv) {
-    testumgebungeinrichten();
-    int ergebnis = 1;
+int einstartmessen(int argc, char** argv) {
     {
         QApplication app(argc, argv);
         spielanlegen(u"Anna"_s);
@@ -95,8 +93,13 @@ int einstart(int argc, char** argv) {
                     popup->height(), qPrintable(punkt(hinweisqt)), qPrintable(punkt(hinweisecht)));
         std::fflush(stdout);
         hinweis->close();
-        ergebnis = 0;
     }
+    return 0;
+}
+
+int einstart(int argc, char** argv) {
+    testumgebungeinrichten();
+    const int ergebnis = einstartmessen(argc, argv);
     testumgebungaufraeumen();
     return ergebnis;
 }

@@ -42,6 +42,9 @@ Meldung::Antwort Meldungsfenster::beantworten(QWidget* eltern, const Anfrage& an
     case Symbol::frage:
         box.setIcon(QMessageBox::Question);
         break;
+    case Symbol::warnung:
+        box.setIcon(QMessageBox::Warning);
+        break;
     }
 
     QPushButton* ok = nullptr;

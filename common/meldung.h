@@ -9,7 +9,7 @@ class QWidget;
 class Meldung {
 public:
     enum class Knoepfe { ok, janein, janeinabbrechen };
-    enum class Symbol { keins, fehler, frage };
+    enum class Symbol { keins, fehler, frage, warnung };
     enum class Antwort { ok, ja, nein, abbrechen };
 
     struct Anfrage {

@@ -60,8 +60,9 @@ QString hersteller() {
 namespace produkt {
 
 QString sperrpfad() {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-           QStringLiteral("/Fortolan.lock");
+    // Without a usable runtime folder Qt gives an empty path; the lock must not land in "/".
+    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return ordner.isEmpty() ? QString() : ordner + QStringLiteral("/Fortolan.lock");
 }
 
 } // namespace produkt

@@ -28,7 +28,7 @@ QString hersteller();
 namespace produkt {
 
 // The lock file that a running Fortolan holds in the user's runtime folder; a second
-// start and the installer look at it.
+// start and the installer look at it. Empty when there is no usable runtime folder.
 QString sperrpfad();
 
 } // namespace produkt

@@ -36,8 +36,13 @@ void alteverknuepfungentfernen();
 // in a message box; any failure sets installiertok to false.
 void dateikopieren(const QString& quelle, const QString& ziel, const QString& datei);
 // The Debian packages of what Fortolan needs beyond fortoset's own libraries and cannot load,
-// each once, in a fixed order.
-QStringList fehlendepakete();
+// each once, in a fixed order: libraries, without which it does not run, and fonts, without
+// which it runs with fallback fonts.
+struct Fehlendepakete {
+    QStringList bibliotheken;
+    QStringList schriften;
+};
+Fehlendepakete fehlendepakete();
 
 // The installer runs on Linux only.
 bool systemtauglich();

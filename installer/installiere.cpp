@@ -71,6 +71,15 @@ const std::array<Laufzeitteil, 5>& laufzeitteile() {
     return teile;
 }
 
+// Fortolan is installed and starts; only its fonts are missing.
+QString schriftwarnung(const QStringList& pakete) {
+    return u"Fortolan wurde installiert und wird gestartet. Auf diesem Rechner fehlen aber Schriften,\r"
+           u"die Fortolan verwendet; bis dahin zeigt es seine Texte in Ersatzschriften.\r"
+           u"Bitte installieren Sie sie als Administrator mit dem Befehl\r"
+           u"apt-get install "_s +
+           pakete.join(u' ');
+}
+
 } // namespace
 
 void dateikopieren(const QString& quelle, const QString& ziel, const QString& datei) {
@@ -110,16 +119,17 @@ void alteverknuepfungentfernen() {
               Meldung::Symbol::fehler);
 }
 
-QStringList fehlendepakete() {
+Fehlendepakete fehlendepakete() {
     Systemzugriff& system = Systemzugriff::instanz();
-    QStringList pakete;
+    Fehlendepakete fehlend;
     for (const Laufzeitteil& teil : laufzeitteile()) {
         const bool da =
             teil.schrift ? system.schriftvorhanden(teil.name) : system.bibliothekladbar(teil.name);
+        QStringList& pakete = teil.schrift ? fehlend.schriften : fehlend.bibliotheken;
         if (!da && !pakete.contains(teil.paket))
             pakete.append(teil.paket);
     }
-    return pakete;
+    return fehlend;
 }
 
 void installiere() {
@@ -167,15 +177,20 @@ void installiere() {
     else
         gingnicht();
 
-    // The libraries come from the distribution; a per-user installer can only name them.
-    const QStringList pakete = fehlendepakete();
-    if (!pakete.isEmpty()) {
+    // The libraries come from the distribution; a per-user installer can only name them. Without a
+    // library Fortolan does not run; without its fonts it runs with fallback fonts, so a missing
+    // font is only a warning and Fortolan is started all the same.
+    const Fehlendepakete fehlend = fehlendepakete();
+    if (!fehlend.bibliotheken.isEmpty()) {
         installiertok = false;
         zeige(u"Fortolan braucht Teile des Systems, die auf diesem Rechner fehlen.\r"
               u"Bitte installieren Sie sie als Administrator mit dem Befehl\r"
               u"apt-get install "_s +
-                  pakete.join(u' ') + u"\rund starten die Installation danach erneut."_s,
+                  (fehlend.bibliotheken + fehlend.schriften).join(u' ') +
+                  u"\rund starten die Installation danach erneut."_s,
               Meldung::Symbol::fehler);
+    } else if (!fehlend.schriften.isEmpty() && installiertok) {
+        zeige(schriftwarnung(fehlend.schriften), Meldung::Symbol::warnung);
     }
 
     if (!installiertok)

@@ -2,6 +2,7 @@
 
 #include "icon.h"
 #include "produkt.h"
+#include "sperre.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLibrary>
-#include <QLockFile>
 #include <QProcess>
 
 #include <cerrno>
@@ -145,16 +145,9 @@ Kopierergebnis dateiersetzen(const QString& quellpfad, const QString& zielpfad) 
 
 bool fortolanlaeuft() {
     // Without a lock file nothing runs, and nothing is created in a runtime folder that may be missing.
-    const QString pfad = produkt::sperrpfad();
-    if (!QFileInfo::exists(pfad))
-        return false;
-    // The same test Fortolan makes at its start: a lock of a process that died is no lock.
-    QLockFile sperre(pfad);
-    if (sperre.tryLock(0)) {
-        sperre.unlock();
-        return false;
-    }
-    return sperre.error() == QLockFile::LockFailedError;
+    // The same test Fortolan makes at its start, without taking the lock even for a moment:
+    // a lock of a process that died, or one that cannot be made, is no running Fortolan.
+    return produkt::sperregehalten(produkt::sperrpfad());
 }
 
 QString Systemzugriff::systemname() {

@@ -4,16 +4,14 @@
 #include "basis/einheiten.h"
 #include "basis/schrift.h"
 #include "basis/stil.h"
-#include "meldung.h"
 #include "produkt.h"
 
-#include <QDir>
+#include <QFileDevice>
 #include <QLabel>
+#include <QPageLayout>
 #include <QPainter>
-#include <QPrinterInfo>
-#include <QProcess>
+#include <QPdfWriter>
 #include <QStyle>
-#include <QTemporaryFile>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -32,26 +30,6 @@ constexpr int rechtespalte = 5460;
 druckseite::Druckerquelle& quelle() {
     static druckseite::Druckerquelle q;
     return q;
-}
-
-// Hands a finished page to the print system's lp and takes its answer: a queue that
-// refuses jobs, a printer that is gone, or no lp at all is a failed print.
-bool lpauftrag(const QString& drucker, const QString& datei) {
-    QProcess lp;
-    lp.start(u"lp"_s, {u"-d"_s, drucker, u"-t"_s, u"Fortolan"_s, u"--"_s, datei});
-    if (!lp.waitForStarted(10000))
-        return false;
-    if (!lp.waitForFinished(60000)) {
-        lp.kill();
-        lp.waitForFinished(1000);
-        return false;
-    }
-    return lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0;
-}
-
-druckseite::Auftragsweg& auftrag() {
-    static druckseite::Auftragsweg weg = lpauftrag;
-    return weg;
 }
 
 QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, const QRect& ort,
@@ -142,51 +120,40 @@ void druck::malen(QPainter& maler, const QRectF& ziel) {
     maler.restore();
 }
 
-bool druck::drucken() {
-    const std::unique_ptr<QPrinter> drucker = quelle() ? quelle()() : druckseite::standarddrucker();
-    if (!drucker)
+bool druck::drucken(QPrinter& drucker) {
+    if (!seitemalen(drucker, drucker.resolution(), drucker.pageRect(QPrinter::DevicePixel).size()))
         return false;
-    // Qt hands a page for a system printer to the print system without looking at the
-    // answer, so a queue that refuses jobs would count as printed: the page goes into a
-    // file of its own, which is handed over here and the answer looked at.
-    if (drucker->outputFormat() == QPrinter::NativeFormat)
-        return ueberdateidrucken(drucker->pageLayout(), drucker->printerName());
-    return seitemalen(*drucker);
+    const QPrinter::PrinterState zustand = drucker.printerState();
+    return zustand != QPrinter::Error && zustand != QPrinter::Aborted;
 }
 
-bool druck::ueberdateidrucken(const QPageLayout& layout, const QString& druckername) {
-    QTemporaryFile datei(QDir::tempPath() + u"/fortolan-XXXXXX.pdf"_s);
-    if (!datei.open())
-        return false;
-    datei.close();
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(datei.fileName());
-    pdf.setPageLayout(layout);
-    pdf.setDocName(u"Fortolan"_s);
-    if (!seitemalen(pdf))
-        return false;
-    return auftrag()(druckername, datei.fileName());
+bool druck::indatei(QFileDevice& datei, const QPageLayout& layout) {
+    {
+        QPdfWriter pdf(&datei);
+        pdf.setResolution(1200);
+        pdf.setPageLayout(layout);
+        pdf.setTitle(u"Fortolan"_s);
+        pdf.setCreator(u"Fortolan"_s);
+        if (!seitemalen(pdf, pdf.resolution(), layout.paintRectPixels(pdf.resolution()).size()))
+            return false;
+    }
+    return datei.flush() && datei.error() == QFileDevice::NoError && datei.size() > 0;
 }
 
-bool druck::seitemalen(QPrinter& drucker) {
+bool druck::seitemalen(QPagedPaintDevice& geraet, int aufloesung, const QSizeF& platz) {
     // At its size on screen (96 per inch), in the top-left corner of the printable area;
     // smaller only when the paper cannot hold it.
-    const double punkte = drucker.resolution() / 96.0;
+    const double punkte = aufloesung / 96.0;
     const QSizeF natuerlich = QSizeF(seitengroesse) * punkte;
-    const QSizeF platz = drucker.pageRect(QPrinter::DevicePixel).size();
     double faktor = 1.0;
     if (!platz.isEmpty())
         faktor = std::min({1.0, platz.width() / natuerlich.width(), platz.height() / natuerlich.height()});
 
     QPainter maler;
-    if (!maler.begin(&drucker))
+    if (!maler.begin(&geraet))
         return false;
     malen(maler, QRectF(QPointF(0, 0), natuerlich * faktor));
-    if (!maler.end())
-        return false;
-    const QPrinter::PrinterState zustand = drucker.printerState();
-    return zustand != QPrinter::Error && zustand != QPrinter::Aborted;
+    return maler.end();
 }
 
 namespace druckseite {
@@ -195,34 +162,8 @@ void setzedruckerquelle(Druckerquelle neu) {
     quelle() = std::move(neu);
 }
 
-void setzeauftragsweg(Auftragsweg weg) {
-    auftrag() = weg ? std::move(weg) : Auftragsweg(lpauftrag);
-}
-
-std::unique_ptr<QPrinter> standarddrucker() {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return nullptr;
-    auto drucker = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    drucker->setDocName(u"Fortolan"_s);
-    return drucker;
-}
-
-bool tippreihendrucken(const ziehung::Tippreihen& tippreihen, const QString& spielname, QWidget* eltern) {
-    bool gedruckt = false;
-    {
-        // Each request lays out a page of its own; it is gone before any box appears.
-        druck seite;
-        seite.fuellen(tippreihen, spielname);
-        gedruckt = seite.drucken();
-    }
-    if (!gedruckt)
-        Meldung::zeige(eltern, {u"Der ausgewählte Drucker konnte nicht gefunden werden.\r"
-                                u"Der Druck erfolgt immer auf den Standarddrucker.\r"
-                                u"Bitte prüfen Sie, ob der Drucker am Rechner angeschlossen ist (LPT1),\r"
-                                u"bzw. er als Netzwerkdrucker online ist."_s,
-                                Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Drucker nicht verfügbar"_s});
-    return gedruckt;
+const Druckerquelle& druckerquelle() {
+    return quelle();
 }
 
 } // namespace druckseite

@@ -9,7 +9,10 @@
 #include <functional>
 #include <memory>
 
+class QFileDevice;
 class QLabel;
+class QPageLayout;
+class QPagedPaintDevice;
 class QPainter;
 
 // The print page: title, the twelve rows in two columns, the web address and the
@@ -30,12 +33,12 @@ public:
     // fit the target keeping its proportions and centred in it. Shows no window.
     void malen(QPainter& maler, const QRectF& ziel);
 
-    // Prints the page as one page on the default printer. False when there is no
-    // printer, it cannot be opened, the print system refuses the job, or the job fails.
-    bool drucken();
-    // The way for a system printer: the page painted into a PDF file of its own, which the
-    // print system is handed; false when it refuses it.
-    bool ueberdateidrucken(const QPageLayout& layout, const QString& druckername);
+    // Prints the page as one page on the given printer; false when it cannot be opened or the
+    // job fails.
+    bool drucken(QPrinter& drucker);
+    // Paints the page as one PDF page into the open file, for the print system; false when that
+    // fails. Touches no print system: asking one can take minutes when its server does not answer.
+    bool indatei(QFileDevice& datei, const QPageLayout& layout);
 
     QLabel* drucklbl1 = nullptr;
     std::array<QLabel*, 12> Lbltipp{}; // index 0 is Lbltipp1
@@ -43,25 +46,16 @@ public:
     QLabel* Lblermitteltam = nullptr;
 
 private:
-    // Paints the page onto the printer at its size on screen; false when that fails.
-    bool seitemalen(QPrinter& drucker);
+    // Paints the page onto a paged device at its size on screen; false when that fails.
+    bool seitemalen(QPagedPaintDevice& geraet, int aufloesung, const QSizeF& platz);
 };
 
 namespace druckseite {
 
-// Where the page goes: the default printer, or none. Tests put a printer of their own here.
+// Where the page goes: a printer of the caller's own, painted at once. Tests put theirs here;
+// empty (the start) hands the page to the print system's default destination.
 using Druckerquelle = std::function<std::unique_ptr<QPrinter>()>;
-// An empty source puts the default printer back.
 void setzedruckerquelle(Druckerquelle quelle);
-// How a page for a system printer, painted into a PDF file, reaches the print system:
-// true when it took the job. Tests put their own here; empty puts lp back.
-using Auftragsweg = std::function<bool(const QString& drucker, const QString& datei)>;
-void setzeauftragsweg(Auftragsweg weg);
-// The system's default printer; null when there is none.
-std::unique_ptr<QPrinter> standarddrucker();
-
-// Loads a fresh page, fills it and prints it; when printing fails, shows the box
-// "Drucker nicht verfügbar" over the parent. The page is never shown. True when printed.
-bool tippreihendrucken(const ziehung::Tippreihen& tippreihen, const QString& spielname, QWidget* eltern);
+const Druckerquelle& druckerquelle();
 
 } // namespace druckseite

@@ -6,6 +6,7 @@
 #include "basis/stil.h"
 #include "basis/uhr.h"
 #include "drawing/druck.h"
+#include "drawing/druckvorgang.h"
 #include "drawing/tippdatei.h"
 #include "lotto.h"
 #include "meldung.h"
@@ -96,6 +97,9 @@ void Tipppanel::tippanzeig() {
 }
 
 void Tipppanel::drucken() {
+    // While a page is being handed to the print system, a further click does nothing.
+    if (druckseite::laufenderdruck(&m_fenster))
+        return;
     const QString& spiel = m_zustand.spielname;
     // Settings that cannot be read know no creation date (and say so themselves).
     QString erstellt = u"nicht bekannt"_s;

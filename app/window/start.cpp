@@ -11,9 +11,11 @@
 #include "meldung.h"
 #include "personal/persdatenpanel.h"
 #include "produkt.h"
+#include "sperre.h"
 #include "store/speichermeldung.h"
 #include "store/spielpanel.h"
 #include "versionsnummern.h"
+#include "window/fensterplatz.h"
 #include "window/geb.h"
 #include "window/impresspanel.h"
 #include "window/impressum.h"
@@ -31,6 +33,8 @@
 #include <QLockFile>
 #include <QPainter>
 #include <QScreen>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -159,7 +163,7 @@ void start::hinweiszeigen(qint16 nummer) {
     m_zustand.hinweisnum = nummer;
     if (!m_hinweisfenster) {
         m_hinweisfenster = new geb;
-        m_hinweisfenster->move(pos());
+        fensterplatz::zeigen(*m_hinweisfenster, pos());
         // Closing unloads it: the next hint loads a new one, even before the old one is deleted.
         connect(m_hinweisfenster, &geb::entladen, this, [this] { m_hinweisfenster = nullptr; });
     }
@@ -179,11 +183,13 @@ bool start::laden() {
     // Key preview: this window sees every key press before its focused control.
     qApp->installEventFilter(this);
 
-    const QString pfad = produkt::sperrpfad();
-    QDir().mkpath(QFileInfo(pfad).path());
-    m_sperre = std::make_unique<QLockFile>(pfad);
-    // A lock left by a crashed run names a dead process and is taken over.
-    if (!m_sperre->tryLock(0)) {
+    // Only another running Fortolan refuses the start; a lock that cannot be made is one line
+    // on the terminal, and the program runs without it.
+    produkt::Sperre sperre = produkt::sperrenehmen(produkt::sperrpfad());
+    if (sperre.ergebnis == produkt::Sperrergebnis::ohnesperre)
+        std::fprintf(stderr, "%s\n", qPrintable(sperre.meldung));
+    m_sperre = std::move(sperre.datei);
+    if (sperre.ergebnis == produkt::Sperrergebnis::andereinstanz) {
         Meldung::zeige(this, {u"Das Programm wird bereits auf dem Rechner ausgeführt.\r"
                               u"Bitte beenden Sie Fortolan, bevor Sie es erneut starten."_s,
                               Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Mehrfacher Programmstart"_s});
@@ -217,12 +223,10 @@ bool start::laden() {
 }
 
 void start::zeigen() {
-    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
-        QRect r = rect();
+    QRect r = rect();
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
         r.moveCenter(bildschirm->availableGeometry().center());
-        move(r.topLeft());
-    }
-    show();
+    fensterplatz::zeigen(*this, r.topLeft());
     activateWindow();
 }
 

@@ -1,4 +1,7 @@
 #include "drawing/druck.h"
+#include "drawing/druckuebergabe.h"
+#include "drawing/druckvorgang.h"
+#include "ersatzlp.h"
 #include "skriptmeldung.h"
 #include "widgettest.h"
 
@@ -10,6 +13,10 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTimer>
+
+#include <csignal>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -83,7 +90,8 @@ private slots:
     void initTestCase();
     void cleanup() {
         druckseite::setzedruckerquelle({});
-        druckseite::setzeauftragsweg({});
+        Druckuebergabe::setzefrist(std::chrono::seconds(60));
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     void pageAsLaidOut();
@@ -99,8 +107,10 @@ private slots:
     void printingGivesOnePdfPage();
     void printingFailureShowsBox_data();
     void printingFailureShowsBox();
-    void systemPrinterTakesTheFileOrRefusesIt_data();
-    void systemPrinterTakesTheFileOrRefusesIt();
+    void printSystemTakesTheFileOrRefusesIt_data();
+    void printSystemTakesTheFileOrRefusesIt();
+    void handOverKeepsTheWindowAnswering();
+    void closingTheWindowEndsTheHandOver();
 };
 
 void TestDruck::initTestCase() {
@@ -300,7 +310,8 @@ void TestDruck::printingGivesOnePdfPage() {
         return pdfdrucker(datei);
     });
 
-    QVERIFY(druckseite::tippreihendrucken(zwoelfreihen(), u"Anna"_s, nullptr));
+    QCOMPARE(druckseite::tippreihendrucken(zwoelfreihen(), u"Anna"_s, nullptr),
+             druckseite::Druckstart::gedruckt);
     QVERIFY(meldungen.gezeigt.isEmpty());
     // The page existed while printing, was never on the screen, and is gone afterwards.
     QCOMPARE(waehrend.seiten, 1);
@@ -331,6 +342,9 @@ void TestDruck::printingFailureShowsBox() {
     QFETCH(int, fall);
     Skriptmeldung meldungen;
     Seitenblick waehrend;
+    // The print system knows no default destination.
+    Ersatzlp lp;
+    lp.antworten(1);
     if (fall == 1) {
         druckseite::setzedruckerquelle([&] {
             waehrend = seitenansehen();
@@ -344,12 +358,14 @@ void TestDruck::printingFailureShowsBox() {
         });
     }
 
-    QVERIFY(!druckseite::tippreihendrucken(zwoelfreihen(), u"Anna"_s, nullptr));
-    QCOMPARE(meldungen.gezeigt.size(), 1);
+    QCOMPARE(druckseite::tippreihendrucken(zwoelfreihen(), u"Anna"_s, nullptr),
+             fall == 0 ? druckseite::Druckstart::uebergeben : druckseite::Druckstart::fehlgeschlagen);
+    QTRY_COMPARE(meldungen.gezeigt.size(), 1);
+    QVERIFY(!druckseite::laufenderdruck(nullptr));
     const Meldung::Anfrage& box = meldungen.gezeigt.first();
     QCOMPARE(box.text, u"Der ausgewählte Drucker konnte nicht gefunden werden.\r"
                        u"Der Druck erfolgt immer auf den Standarddrucker.\r"
-                       u"Bitte prüfen Sie, ob der Drucker am Rechner angeschlossen ist (LPT1),\r"
+                       u"Bitte prüfen Sie, ob der Drucker am Rechner angeschlossen ist,\r"
                        u"bzw. er als Netzwerkdrucker online ist."_s);
     QCOMPARE(box.symbol, Meldung::Symbol::fehler);
     QCOMPARE(box.knoepfe, Meldung::Knoepfe::ok);
@@ -361,38 +377,117 @@ void TestDruck::printingFailureShowsBox() {
     QVERIFY(!QFile::exists(testheim() + u"/kein/ordner/seite.pdf"_s));
 }
 
-void TestDruck::systemPrinterTakesTheFileOrRefusesIt_data() {
-    QTest::addColumn<bool>("angenommen");
-    QTest::newRow("the queue takes the job") << true;
-    QTest::newRow("the queue refuses the job") << false;
+void TestDruck::printSystemTakesTheFileOrRefusesIt_data() {
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<bool>("gedruckt");
+    QTest::newRow("lp takes the job") << u"angenommen"_s << true;
+    QTest::newRow("lp refuses the job") << u"abgelehnt"_s << false;
+    QTest::newRow("no lp on the machine") << u"ohne lp"_s << false;
+    QTest::newRow("lp does not end by the deadline") << u"haengt"_s << false;
 }
 
-void TestDruck::systemPrinterTakesTheFileOrRefusesIt() {
-    QFETCH(bool, angenommen);
-    QString drucker;
-    int seiten = -1;
-    QString datei;
-    druckseite::setzeauftragsweg([&](const QString& name, const QString& pfad) {
-        drucker = name;
-        datei = pfad;
-        QFile f(pfad);
-        if (f.open(QIODevice::ReadOnly)) {
-            const QString text = QString::fromLatin1(f.readAll());
-            seiten = int(text.count(QRegularExpression(u"/Type\\s*/Page(?![s\\w])"_s)));
-        }
-        return angenommen;
-    });
-    druck seite;
+void TestDruck::printSystemTakesTheFileOrRefusesIt() {
+    QFETCH(QString, fall);
+    QFETCH(bool, gedruckt);
+    Skriptmeldung meldungen;
+    std::optional<Ersatzlp> lp;
+    const QByteArray pfad = qgetenv("PATH");
+    if (fall == u"ohne lp"_s)
+        qputenv("PATH", QFile::encodeName(testheim() + u"/leer"_s));
+    else
+        lp.emplace();
+    if (fall == u"abgelehnt"_s)
+        lp->antworten(1);
+    if (fall == u"haengt"_s) {
+        lp->anhalten();
+        Druckuebergabe::setzefrist(std::chrono::milliseconds(200));
+    }
     ziehung::Tippreihen reihen;
     reihen.fill(u" 3,17,22,30,41,49,"_s);
-    seite.fuellen(reihen, u"Anna"_s);
-    QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10));
-    QCOMPARE(seite.ueberdateidrucken(a4, u"Buero"_s), angenommen);
-    // The print system was handed one page for the named printer; the file is gone afterwards.
-    QCOMPARE(drucker, u"Buero"_s);
-    QCOMPARE(seiten, 1);
+    QList<bool> beendet;
+    const auto start = druckseite::tippreihendrucken(reihen, u"Anna"_s, nullptr);
+    QCOMPARE(start, druckseite::Druckstart::uebergeben);
+    Druckvorgang* vorgang = druckseite::laufenderdruck(nullptr);
+    if (vorgang)
+        connect(vorgang, &Druckvorgang::beendet, this, [&](bool ok) { beendet.append(ok); });
+    QTRY_VERIFY(!druckseite::laufenderdruck(nullptr));
+    qputenv("PATH", pfad);
+
+    QCOMPARE(meldungen.gezeigt.size(), gedruckt ? 0 : 1);
+    if (!gedruckt)
+        QCOMPARE(meldungen.gezeigt.first().titel, u"Drucker nicht verfügbar"_s);
+    if (vorgang)
+        QCOMPARE(beendet, QList<bool>{gedruckt});
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(seitenansehen().seiten, 0);
+    if (!lp)
+        return;
+    // One job for the default destination, of one page, titled; its file is gone afterwards.
+    const QList<QStringList> auftraege = lp->auftraege();
+    QCOMPARE(auftraege.size(), 1);
+    const QStringList& argumente = auftraege.first();
+    QCOMPARE(argumente.mid(0, 3), (QStringList{u"-t"_s, u"Fortolan"_s, u"--"_s}));
+    QCOMPARE(argumente.size(), 4);
+    QVERIFY(!QFile::exists(argumente.last()));
+    const QString text = QString::fromLatin1(lp->datei(0));
+    QVERIFY(text.startsWith(u"%PDF"_s));
+    QCOMPARE(text.count(QRegularExpression(u"/Type\\s*/Page(?![s\\w])"_s)), 1);
+    lp->freigeben();
+}
+
+void TestDruck::handOverKeepsTheWindowAnswering() {
+    Skriptmeldung meldungen;
+    Ersatzlp lp;
+    lp.anhalten();
+    QWidget fenster;
+    fenster.show();
+
+    QCOMPARE(druckseite::tippreihendrucken(zwoelfreihen(), u"Anna"_s, &fenster),
+             druckseite::Druckstart::uebergeben);
+    // lp holds the job; meanwhile events are handled and the cursor says it is busy.
+    QTRY_COMPARE(lp.auftraege().size(), 1);
+    bool behandelt = false;
+    QTimer::singleShot(0, &fenster, [&] { behandelt = true; });
+    QTRY_VERIFY(behandelt);
+    QVERIFY(druckseite::laufenderdruck(&fenster));
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+
+    // A second request meanwhile does nothing: no second page, no second job.
+    QCOMPARE(druckseite::tippreihendrucken(zwoelfreihen(), u"Anna"_s, &fenster),
+             druckseite::Druckstart::besetzt);
+    QCOMPARE(seitenansehen().seiten, 0);
+
+    lp.freigeben();
+    QTRY_VERIFY(!druckseite::laufenderdruck(&fenster));
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(meldungen.gezeigt.isEmpty());
+    QCOMPARE(lp.auftraege().size(), 1);
+}
+
+void TestDruck::closingTheWindowEndsTheHandOver() {
+    Skriptmeldung meldungen;
+    Ersatzlp lp;
+    lp.anhalten();
+    lp.antworten(1);
+    QWidget fenster;
+    fenster.show();
+    QCOMPARE(druckseite::tippreihendrucken(zwoelfreihen(), u"Anna"_s, &fenster),
+             druckseite::Druckstart::uebergeben);
+    QTRY_COMPARE(lp.auftraege().size(), 1);
+    const QString datei = lp.auftraege().first().last();
+    const qint64 prozess = lp.prozess(0);
+    QVERIFY(prozess > 0);
+    QCOMPARE(::kill(pid_t(prozess), 0), 0);
+
+    fenster.close();
+
+    // Ended at once: lp is gone, no box over a window that is gone, the cursor back, the file removed.
+    QVERIFY(!druckseite::laufenderdruck(&fenster));
+    QVERIFY(::kill(pid_t(prozess), 0) != 0);
+    QVERIFY(!QGuiApplication::overrideCursor());
     QVERIFY(!QFile::exists(datei));
-    QVERIFY(!seite.isVisible());
+    QVERIFY(meldungen.gezeigt.isEmpty());
 }
 
 FORTOLAN_TEST_MAIN(TestDruck)

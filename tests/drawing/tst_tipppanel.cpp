@@ -1,6 +1,8 @@
 #include "drawing/druck.h"
+#include "drawing/druckvorgang.h"
 #include "drawing/tippdatei.h"
 #include "drawing/tipppanel.h"
+#include "ersatzlp.h"
 #include "fensterfixture.h"
 #include "store/spielliste.h"
 #include "store/spielpanel.h"
@@ -16,6 +18,9 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 
@@ -86,7 +91,7 @@ const QString fragetext = u"Sie haben Ihre Tippreihen nicht an Ihrem Geburtstag 
                           u"Möchten Sie diese trotzdem ausdrucken?"_s;
 const QString druckertext = u"Der ausgewählte Drucker konnte nicht gefunden werden.\r"
                             u"Der Druck erfolgt immer auf den Standarddrucker.\r"
-                            u"Bitte prüfen Sie, ob der Drucker am Rechner angeschlossen ist (LPT1),\r"
+                            u"Bitte prüfen Sie, ob der Drucker am Rechner angeschlossen ist,\r"
                             u"bzw. er als Netzwerkdrucker online ist."_s;
 const QString schlechtereihen =
     u"Diese Tippreihen wurde unter Ausschluss wichtigster Angaben ermittelt. Der Eindruck, dass diese "
@@ -247,6 +252,8 @@ private slots:
     void printedPageThroughTheLink();
     void noPrinterShowsBox_data();
     void noPrinterShowsBox();
+    void clickDuringHandOverDoesNothing();
+    void closingDuringHandOverEndsTheProgram();
 };
 
 void TestTipppanel::initTestCase() {
@@ -659,6 +666,9 @@ void TestTipppanel::noPrinterShowsBox() {
     f.bisanzeige(datei(zeilen));
     spielanlegen(u"Anna"_s, {{u"erstelldat"_s, fall == 3 ? u"04.02.2026"_s : u"05.02.2026"_s}});
     std::optional<Druckerersatz> drucker;
+    // The print system knows no default destination.
+    Ersatzlp lp;
+    lp.antworten(1);
     if (fall != 0)
         drucker.emplace();
     if (fall == 1 || fall == 3)
@@ -672,7 +682,7 @@ void TestTipppanel::noPrinterShowsBox() {
     f.klick("tippsdruck");
 
     const int fragen = fall == 3 ? 1 : 0;
-    QCOMPARE(f.meldungen.gezeigt.size(), fragen + 1);
+    QTRY_COMPARE(f.meldungen.gezeigt.size(), fragen + 1);
     const Meldung::Anfrage& box = f.meldungen.gezeigt.last();
     QCOMPARE(box.text, druckertext);
     QCOMPARE(box.titel, u"Drucker nicht verfügbar"_s);
@@ -687,8 +697,71 @@ void TestTipppanel::noPrinterShowsBox() {
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     f.meldungen.antworten = {Meldung::Antwort::ja};
     f.klick("tippsdruck");
-    QCOMPARE(f.meldungen.gezeigt.size(), 2 * (fragen + 1));
+    QTRY_COMPARE(f.meldungen.gezeigt.size(), 2 * (fragen + 1));
     QCOMPARE(f.meldungen.gezeigt.last().titel, u"Drucker nicht verfügbar"_s);
+}
+
+void TestTipppanel::clickDuringHandOverDoesNothing() {
+    Zwoelffixture f;
+    QList<QByteArray> zeilen;
+    for (const QString& r : zwoelfreihen)
+        zeilen.append(kodiert(r));
+    f.bisanzeige(datei(zeilen));
+    // Not made on the birthday: each request would ask first.
+    spielanlegen(u"Anna"_s, {{u"erstelldat"_s, u"04.02.2026"_s}});
+    Ersatzlp lp;
+    lp.anhalten();
+    f.meldungen.antworten = {Meldung::Antwort::ja};
+
+    f.klick("tippsdruck");
+    QTRY_COMPARE(lp.auftraege().size(), 1);
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+
+    // The window answers; a second click asks nothing and starts no second job.
+    f.meldungen.antworten = {Meldung::Antwort::ja};
+    f.klick("tippsdruck");
+    f.klick("tippsdruck");
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    QVERIFY(druckseite::laufenderdruck(f.fenster.get()));
+
+    lp.freigeben();
+    QTRY_VERIFY(!druckseite::laufenderdruck(f.fenster.get()));
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(lp.auftraege().size(), 1);
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    // Printed once, and the link prints again afterwards.
+    f.meldungen.antworten = {Meldung::Antwort::ja};
+    f.klick("tippsdruck");
+    QTRY_COMPARE(lp.auftraege().size(), 2);
+    QTRY_VERIFY(!druckseite::laufenderdruck(f.fenster.get()));
+}
+
+void TestTipppanel::closingDuringHandOverEndsTheProgram() {
+    Zwoelffixture f;
+    QList<QByteArray> zeilen;
+    for (const QString& r : zwoelfreihen)
+        zeilen.append(kodiert(r));
+    f.bisanzeige(datei(zeilen));
+    spielanlegen(u"Anna"_s, {{u"erstelldat"_s, u"05.02.2026"_s}});
+    Ersatzlp lp;
+    lp.anhalten();
+    lp.antworten(1);
+    f.klick("tippsdruck");
+    QTRY_COMPARE(lp.auftraege().size(), 1);
+    const qint64 prozess = lp.prozess(0);
+    QVERIFY(prozess > 0);
+
+    // Esc closes the window while lp hangs: the program ends, with no box and no wait for lp.
+    QTimer::singleShot(0, f.fenster.get(), [&] { QTest::keyClick(f.fenster.get(), Qt::Key_Escape); });
+    // Should the program outlive its window, this ends the loop with another code.
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!f.fenster->isVisible());
+    QVERIFY(!druckseite::laufenderdruck(f.fenster.get()));
+    QVERIFY(::kill(pid_t(prozess), 0) != 0);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
 }
 
 FORTOLAN_TEST_MAIN(TestTipppanel)

@@ -275,13 +275,15 @@ void TestDateikopieren::failureTextNamesSetWebAddress() {
 }
 
 void TestDateikopieren::runningFortolanBlocksProgramFile_data() {
-    QTest::addColumn<QString>("sperre"); // "gehalten", "verwaist" (a dead process), "keine"
+    QTest::addColumn<QString>("sperre"); // "gehalten", "verwaist" (a dead process), "keine", "ordner"
     QTest::addColumn<QString>("datei");
     QTest::addColumn<bool>("blockiert");
     QTest::newRow("lock held") << u"gehalten"_s << u"Fortolan"_s << true;
     QTest::newRow("lock held, other file") << u"gehalten"_s << u"de.fortolan.fortolan.desktop"_s << false;
     QTest::newRow("lock of a crashed run") << u"verwaist"_s << u"Fortolan"_s << false;
     QTest::newRow("no lock") << u"keine"_s << u"Fortolan"_s << false;
+    // Fortolan starts without a lock it cannot make; so nothing runs for the installer either.
+    QTest::newRow("a folder where the lock belongs") << u"ordner"_s << u"Fortolan"_s << false;
 }
 
 void TestDateikopieren::runningFortolanBlocksProgramFile() {
@@ -295,6 +297,8 @@ void TestDateikopieren::runningFortolanBlocksProgramFile() {
         QVERIFY(laufend.tryLock(0));
     if (sperre == u"verwaist"_s)
         dateischreiben(sperrpfad(), "2147480000\nFortolan\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    if (sperre == u"ordner"_s)
+        QVERIFY(QDir().mkpath(sperrpfad()));
 
     Testsystem system;
     Skriptmeldung meldungen;

@@ -56,6 +56,9 @@ private slots:
     void failuresShowTheirBoxes();
     void missingRuntimeNamesPackages_data();
     void missingRuntimeNamesPackages();
+    void missingFontsWarnAndStartFortolan_data();
+    void missingFontsWarnAndStartFortolan();
+    void missingFontsAfterAFailedCopyAddNoWarning();
     void unsupportedSystemEndsSilently_data();
     void unsupportedSystemEndsSilently();
     void groupInOtherLetterCaseIsNotTheGroup();
@@ -334,9 +337,6 @@ void TestInstalliere::missingRuntimeNamesPackages_data() {
     QTest::newRow("Qt Print Support and one Liberation font")
         << QStringList{u"Qt6PrintSupport"_s} << QStringList{u"Liberation Mono"_s}
         << u"apt-get install libqt6printsupport6 fonts-liberation"_s;
-    QTest::newRow("every font") << QStringList()
-                                << QStringList{u"Liberation Sans"_s, u"Liberation Mono"_s, u"DejaVu Sans"_s}
-                                << u"apt-get install fonts-liberation fonts-dejavu-core"_s;
     QTest::newRow("everything")
         << QStringList{u"Qt6Svg"_s, u"Qt6PrintSupport"_s}
         << QStringList{u"Liberation Sans"_s, u"Liberation Mono"_s, u"DejaVu Sans"_s}
@@ -364,6 +364,51 @@ void TestInstalliere::missingRuntimeNamesPackages() {
     QCOMPARE(dateilesen(h(programmpfad)), programm1);
     QCOMPARE(dateilesen(h(eintragspfad)), eintrag1);
     QCOMPARE(dateilesen(h(symbolpfad)), symbol1);
+    QVERIFY(m_system->gestartet.isEmpty());
+}
+
+void TestInstalliere::missingFontsWarnAndStartFortolan_data() {
+    QTest::addColumn<QStringList>("schriften");
+    QTest::addColumn<QString>("befehl");
+    QTest::newRow("every font") << QStringList{u"Liberation Sans"_s, u"Liberation Mono"_s, u"DejaVu Sans"_s}
+                                << u"apt-get install fonts-liberation fonts-dejavu-core"_s;
+    QTest::newRow("one Liberation font")
+        << QStringList{u"Liberation Sans"_s} << u"apt-get install fonts-liberation"_s;
+    QTest::newRow("DejaVu Sans") << QStringList{u"DejaVu Sans"_s} << u"apt-get install fonts-dejavu-core"_s;
+}
+
+void TestInstalliere::missingFontsWarnAndStartFortolan() {
+    QFETCH(QStringList, schriften);
+    QFETCH(QString, befehl);
+    m_system->fehlendeschriften = schriften;
+
+    laufen();
+
+    // One warning that names the command; the run is a success and Fortolan starts.
+    QCOMPARE(m_meldungen->gezeigt.size(), 1);
+    const Meldung::Anfrage& box = m_meldungen->gezeigt.first();
+    QCOMPARE(box.symbol, Meldung::Symbol::warnung);
+    QCOMPARE(box.titel, installertitel);
+    QCOMPARE(box.knoepfe, Meldung::Knoepfe::ok);
+    QVERIFY2(box.text.endsWith(u'\r' + befehl), qPrintable(box.text));
+    QCOMPARE(box.text.count(u"apt-get install"_s), 1);
+    QVERIFY(icon::installiertok);
+    QCOMPARE(dateilesen(h(programmpfad)), programm1);
+    QCOMPARE(dateilesen(h(eintragspfad)), eintrag1);
+    QCOMPARE(dateilesen(h(symbolpfad)), symbol1);
+    QCOMPARE(m_system->gestartet, QStringList{h(programmpfad)});
+}
+
+void TestInstalliere::missingFontsAfterAFailedCopyAddNoWarning() {
+    // The run failed already: its own box says so, and nothing claims that Fortolan starts.
+    m_system->fehlendeschriften = QStringList{u"DejaVu Sans"_s};
+    m_system->erzwungen.insert(h(eintragspfad), icon::Kopierergebnis::schreibgeschuetzt);
+
+    laufen();
+
+    QCOMPARE(m_meldungen->gezeigt.size(), 1);
+    QCOMPARE(m_meldungen->gezeigt.first().titel, u"Aktualisierung fehlgeschlagen"_s);
+    QVERIFY(!icon::installiertok);
     QVERIFY(m_system->gestartet.isEmpty());
 }
 

@@ -73,10 +73,13 @@ struct Fensterfixture {
         Uhr::setzeinstanz(nullptr);
     }
 
+    // Started and on the screen, as the user sees it before the first click.
     bool laden() {
         const bool ok = fenster->laden();
-        if (ok)
+        if (ok) {
             fenster->zeigen();
+            return QTest::qWaitForWindowExposed(fenster.get());
+        }
         return ok;
     }
 

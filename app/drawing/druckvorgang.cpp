@@ -1,0 +1,123 @@
+#include "druckvorgang.h"
+
+#include "drawing/druck.h"
+#include "drawing/druckuebergabe.h"
+#include "meldung.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QTemporaryFile>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Requests of no window share one place.
+QObject& besitzervon(QWidget* fenster) {
+    if (fenster)
+        return *fenster;
+    return *QCoreApplication::instance();
+}
+
+// A4 as in Germany, with a margin every printer can print within.
+QPageLayout standardlayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
+}
+
+} // namespace
+
+Druckvorgang::Druckvorgang(QObject& besitzer, QWidget* fenster, std::unique_ptr<QTemporaryFile> datei)
+    : QObject(&besitzer), m_fenster(fenster), m_datei(std::move(datei)),
+      m_uebergabe(new Druckuebergabe(this)) {
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    if (m_fenster)
+        m_fenster->installEventFilter(this);
+    connect(m_uebergabe, &Druckuebergabe::beendet, this, &Druckvorgang::fertig);
+    m_uebergabe->starten(m_datei->fileName());
+}
+
+Druckvorgang::~Druckvorgang() {
+    aufraeumen();
+}
+
+void Druckvorgang::aufraeumen() {
+    if (!m_laeuft)
+        return;
+    m_laeuft = false;
+    m_uebergabe->abbrechen();
+    m_datei.reset();
+    if (m_fenster)
+        m_fenster->removeEventFilter(this);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+bool Druckvorgang::eventFilter(QObject* ziel, QEvent* ereignis) {
+    // The window closes: the hand-over ends, and no box appears over a window that is gone.
+    if (ziel == m_fenster && ereignis->type() == QEvent::Close && m_laeuft) {
+        aufraeumen();
+        deleteLater();
+    }
+    return false;
+}
+
+void Druckvorgang::fertig(bool angenommen) {
+    aufraeumen();
+    deleteLater();
+    emit beendet(angenommen);
+    if (!angenommen)
+        druckseite::druckfehlermelden(m_fenster);
+}
+
+namespace druckseite {
+
+Druckvorgang* laufenderdruck(QWidget* fenster) {
+    for (Druckvorgang* vorgang : besitzervon(fenster).findChildren<Druckvorgang*>(Qt::FindDirectChildrenOnly))
+        if (vorgang->laeuft())
+            return vorgang;
+    return nullptr;
+}
+
+void druckfehlermelden(QWidget* eltern) {
+    Meldung::zeige(eltern, {u"Der ausgewählte Drucker konnte nicht gefunden werden.\r"
+                            u"Der Druck erfolgt immer auf den Standarddrucker.\r"
+                            u"Bitte prüfen Sie, ob der Drucker am Rechner angeschlossen ist,\r"
+                            u"bzw. er als Netzwerkdrucker online ist."_s,
+                            Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Drucker nicht verfügbar"_s});
+}
+
+Druckstart tippreihendrucken(const ziehung::Tippreihen& tippreihen, const QString& spielname,
+                             QWidget* eltern) {
+    if (laufenderdruck(eltern))
+        return Druckstart::besetzt;
+    bool gedruckt = false;
+    std::unique_ptr<QTemporaryFile> datei;
+    const bool eigenerdrucker = bool(druckerquelle());
+    {
+        // Each request lays out a page of its own; it is gone before any box appears.
+        druck seite;
+        seite.fuellen(tippreihen, spielname);
+        if (eigenerdrucker) {
+            const std::unique_ptr<QPrinter> drucker = druckerquelle()();
+            gedruckt = drucker && seite.drucken(*drucker);
+        } else {
+            datei = std::make_unique<QTemporaryFile>(QDir::tempPath() + u"/fortolan-XXXXXX.pdf"_s);
+            if (!datei->open() || !seite.indatei(*datei, standardlayout()))
+                datei.reset();
+        }
+    }
+    if (eigenerdrucker || !datei) {
+        if (!gedruckt)
+            druckfehlermelden(eltern);
+        return gedruckt ? Druckstart::gedruckt : Druckstart::fehlgeschlagen;
+    }
+    new Druckvorgang(besitzervon(eltern), eltern, std::move(datei));
+    return Druckstart::uebergeben;
+}
+
+} // namespace druckseite

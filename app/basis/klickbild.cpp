@@ -2,11 +2,20 @@
 
 #include "bilder.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
-Klickbild::Klickbild(QWidget* eltern) : QLabel(eltern) {
-    setFocusPolicy(Qt::NoFocus);
+Klickbild::Klickbild(QWidget* eltern, Art art) : QLabel(eltern), m_art(art) {
+    const bool bedienbar = art == Art::verweis || art == Art::knopf;
+    // Tab reaches it; a mouse click does not take the focus from a box that has it.
+    setFocusPolicy(bedienbar ? Qt::TabFocus : Qt::NoFocus);
     setCursor(bilder::handcursor());
+}
+
+void Klickbild::druecken() {
+    if (isEnabled() && isVisible())
+        emit geklickt();
 }
 
 void Klickbild::mousePressEvent(QMouseEvent* ereignis) {
@@ -38,4 +47,39 @@ void Klickbild::mouseReleaseEvent(QMouseEvent* ereignis) {
         return;
     }
     QLabel::mouseReleaseEvent(ereignis);
+}
+
+void Klickbild::keyPressEvent(QKeyEvent* ereignis) {
+    const int taste = ereignis->key();
+    if (focusPolicy() != Qt::NoFocus &&
+        (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Space)) {
+        ereignis->accept();
+        // A held key presses once, as a held mouse button clicks once.
+        if (!ereignis->isAutoRepeat())
+            druecken();
+        return;
+    }
+    QLabel::keyPressEvent(ereignis);
+}
+
+void Klickbild::paintEvent(QPaintEvent* ereignis) {
+    QLabel::paintEvent(ereignis);
+    // Shown once the keyboard is used, as the style shows it on the boxes; a mouse user sees none.
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    // Inside the border of a selected menu item, so both can be seen.
+    QPainter maler(this);
+    QPen stift(palette().color(QPalette::WindowText), 1, Qt::DotLine);
+    maler.setPen(stift);
+    maler.drawRect(rect().adjusted(2, 2, -3, -3));
+}
+
+void Klickbild::focusInEvent(QFocusEvent* ereignis) {
+    QLabel::focusInEvent(ereignis);
+    update();
+}
+
+void Klickbild::focusOutEvent(QFocusEvent* ereignis) {
+    QLabel::focusOutEvent(ereignis);
+    update();
 }

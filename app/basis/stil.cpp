@@ -4,8 +4,13 @@
 #include "basis/schrift.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 namespace stil {
 
@@ -54,6 +59,36 @@ void offeneliste(QComboBox* liste) {
                        " border: 1px solid rgb(128, 128, 255); outline: 0; }"
                        "QAbstractItemView::item:selected, QAbstractItemView::item:hover {"
                        " background: rgb(128, 128, 255); color: black; }"));
+}
+
+namespace {
+
+class Fokusstil final : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* maler,
+                       const QWidget* w) const override {
+        if (element != PE_FrameFocusRect) {
+            QProxyStyle::drawPrimitive(element, option, maler, w);
+            return;
+        }
+        maler->save();
+        maler->setPen(QPen(option->palette.color(QPalette::WindowText), 1, Qt::DotLine));
+        maler->setBrush(Qt::NoBrush);
+        maler->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        maler->restore();
+    }
+};
+
+} // namespace
+
+QStyle* fokusstil() {
+    // One for the program, going with the application object.
+    static QPointer<QStyle> stil;
+    if (!stil) {
+        stil = new Fokusstil;
+        stil->setParent(qApp);
+    }
+    return stil;
 }
 
 Klickbild* verweis(QWidget* eltern, const QString& name, const QString& text, const QRect& ort) {

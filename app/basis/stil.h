@@ -6,6 +6,7 @@
 #include <QString>
 
 class QComboBox;
+class QStyle;
 class QLabel;
 class QWidget;
 class Klickbild;
@@ -17,8 +18,9 @@ namespace stil {
 inline const QColor hellblau{155, 172, 191};
 // The program's text colour.
 inline const QColor lila{128, 128, 255};
-// Links to outside targets.
-inline const QColor verweisblau{0, 0, 192};
+// Links to outside targets. Lighter than the RGB 0, 0, 192 of old: on black that could hardly be
+// read (1.8:1), this reaches 4.6:1.
+inline const QColor verweisblau{96, 96, 255};
 // Background of a disabled field of the personal data panel.
 inline const QColor dunkelgrau{64, 64, 64};
 
@@ -33,6 +35,10 @@ QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, 
 // The open list of a combo box is a window of its own: it gets the panel's colours, a
 // border and a highlighted current item, or it would be black on black.
 void offeneliste(QComboBox* liste);
+
+// The style of the check boxes: as the application's, but their focus mark, shown once the
+// keyboard is used, is a thin dotted frame in the text colour, as the links have it.
+QStyle* fokusstil();
 
 // A link label: Arial 9.75 pt bold underlined in the program's text colour, with the pointing hand.
 Klickbild* verweis(QWidget* eltern, const QString& name, const QString& text, const QRect& ort);

@@ -32,10 +32,14 @@ float zeittakt(Phase phase, bool sternbilder) {
     return sternbilder ? p.taktmitsternbildern : p.taktohne;
 }
 
-QString prozenttext(float gesamtstand) {
+int prozentwert(float gesamtstand) {
     // Single precision throughout, like the value itself.
     const float prozent = gesamtstand / static_cast<float>(gesamtziel) * 100.0f;
-    return u" "_s + QString::number(static_cast<qint64>(prozent)) + u" %"_s;
+    return static_cast<int>(prozent);
+}
+
+QString prozenttext(float gesamtstand) {
+    return u" "_s + QString::number(prozentwert(gesamtstand)) + u" %"_s;
 }
 
 double gesamtbalken(float gesamtstand, bool mituntergrenze) {

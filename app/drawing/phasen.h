@@ -41,6 +41,8 @@ inline constexpr double gesamtbalkenmindest = 390;
 
 // " 84 %": a blank, the integer part of the percentage, a blank, the percent sign.
 QString prozenttext(float gesamtstand);
+// The integer part of the percentage.
+int prozentwert(float gesamtstand);
 
 // Width of the overall bar; the paced phases never show it narrower than 390.
 double gesamtbalken(float gesamtstand, bool mituntergrenze);

@@ -6,6 +6,7 @@
 #include "basis/stil.h"
 #include "basis/uhr.h"
 #include "basis/umbruchlabel.h"
+#include "basis/zugang.h"
 #include "drawing/auslosung.h"
 #include "drawing/phasen.h"
 #include "drawing/reihen.h"
@@ -104,11 +105,16 @@ void Ziehungpanel::bauen(QWidget& fenster) {
     stil::hintergrundfarbe(Frmziehung, Qt::black);
 
     statusinf = rahmenlabel(Frmziehung, u"statusinf"_s, twiprect(0, 0, 4695, 240));
+    // Its texts are the drawing's news: a screen reader speaks them as they come.
+    zugang::ansage(statusinf);
     statusobermittel = rahmenlabel(Frmziehung, u"statusobermittel"_s, twiprect(0, 240, 4665, 100));
     stil::hintergrundfarbe(statusobermittel, balkenblau);
     // The bar grows beneath its caption.
     statusobergross = rahmenlabel(Frmziehung, u"statusobergroß"_s, twiprect(585, 2850, 390, 255));
     stil::hintergrundfarbe(statusobergross, balkenblau);
+    // On the blue bar the program's text colour could hardly be read (3.7:1); the balls' colour can (6.9:1).
+    stil::textfarbe(statusobergross, kugelfarbe);
+    zugang::fortschritt(statusobergross, u"Status der Gesamtziehung"_s);
     statusinfgross = rahmenlabel(Frmziehung, u"statusinfgroß"_s, twiprect(1560, 2880, 2415, 255));
     statusinfproz = rahmenlabel(Frmziehung, u"statusinfproz"_s, twiprect(4080, 0, 615, 240));
 

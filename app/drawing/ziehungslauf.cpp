@@ -4,6 +4,7 @@
 #include "basis/klickbild.h"
 #include "basis/uhr.h"
 #include "basis/umbruchlabel.h"
+#include "basis/zugang.h"
 #include "drawing/phasen.h"
 #include "drawing/reihen.h"
 #include "drawing/tippdatei.h"
@@ -52,6 +53,7 @@ void Ziehungpanel::kugelnzeigen(const Kugeln& stand) {
 
 void Ziehungpanel::phasentext(const QString& text) {
     statusinf->setText(text);
+    zugang::textgeaendert(statusinf);
 }
 
 void Ziehungpanel::phasenbalken(double twips) {
@@ -60,6 +62,7 @@ void Ziehungpanel::phasenbalken(double twips) {
 
 void Ziehungpanel::gesamtanzeige(float gesamtstand, bool mituntergrenze) {
     statusobergross->setText(prozenttext(gesamtstand));
+    zugang::fortschrittsetzen(statusobergross, prozentwert(gesamtstand));
     statusobergross->resize(einheiten::twippx(gesamtbalken(gesamtstand, mituntergrenze)),
                             statusobergross->height());
 }
@@ -198,6 +201,8 @@ void Ziehungpanel::ende(Ausgang ausgang) {
         return;
     Lblweiterzutipps->show();
     ziehlblallg->show();
+    // The completion is news: a screen reader speaks it.
+    zugang::textgeaendert(ziehlblallg);
 }
 
 void Ziehungpanel::verlassen() {

@@ -28,6 +28,7 @@ namespace {
 
 QCheckBox* kastenbauen(QWidget& fenster, const QString& text, const QRect& ort) {
     auto* k = new QCheckBox(text, &fenster);
+    k->setStyle(stil::fokusstil());
     k->setFont(arial(9.75));
     stil::textfarbe(k, stil::lila);
     // Black behind the caption; the box itself keeps its light ground, so the tick shows.
@@ -119,7 +120,9 @@ void Persdatenpanel::bauen(QWidget& fenster) {
         const QString n = name(b.s);
         if (istkasten(b.s)) {
             auto* k = kastenbauen(fenster, b.text, b.ort);
-            connect(k, &QCheckBox::clicked, this, [this, s = b.s](bool an) {
+            // Any change but the panel's own (which is blocked): a click, the keyboard, and the
+            // toggle of the accessibility bus.
+            connect(k, &QCheckBox::toggled, this, [this, s = b.s](bool an) {
                 m_daten.ankreuzen(s, an);
                 anzeigen();
             });
@@ -128,7 +131,9 @@ void Persdatenpanel::bauen(QWidget& fenster) {
             // The star signs and the base number are the program's to write.
             const bool nurlesen = b.s == Txtbasiszahl || kasten(b.s) == Chhoroskop;
             auto* t = textfeldbauen(fenster, b.ort, nurlesen);
-            connect(t, &QLineEdit::textEdited, this, [this, s = b.s](const QString& text) {
+            // Any change but the panel's own (which is blocked): typing, and text set through
+            // the accessibility bus.
+            connect(t, &QLineEdit::textChanged, this, [this, s = b.s](const QString& text) {
                 m_daten.textsetzen(s, text);
                 anzeigen();
             });
@@ -146,6 +151,19 @@ void Persdatenpanel::bauen(QWidget& fenster) {
         w->setObjectName(n);
         m_steuer[b.s] = w;
     }
+    // The fields are named as a screen reader reads them: by their check box's caption, or the
+    // caption above them.
+    const std::pair<Steuer, QString> namen[]{
+        {Txtvorname, u"Vorname"_s},       {Txtnachname, u"Nachname"_s},
+        {Txtgeburtsort, u"Geburtsort"_s}, {Txtgeburtstag, u"Geburtstag"_s},
+        {comgeschlecht, u"Geschlecht"_s}, {Comhaarfarbe, u"Haarfarbe"_s},
+        {Comhaarart, u"Haarart"_s},       {Comaugenfarbe, u"Augenfarbe 1"_s},
+        {Comaug2, u"Augenfarbe 2"_s},     {Comaug3, u"Augenfarbe 3"_s},
+        {Txthoroeuro, u"Tierkreis"_s},    {Txthorochin, u"Chinesisch"_s},
+        {Txthoroplanet, u"Planet"_s},     {Txthorohaus, u"Haus"_s},
+        {Txthoroelement, u"Element"_s},   {Txtbasiszahl, u"Basiszahl"_s}};
+    for (const auto& [s, n] : namen)
+        m_steuer[s]->setAccessibleName(n);
     // Its box stands to the right of its caption.
     m_steuer[Chhaarfarbe]->setLayoutDirection(Qt::RightToLeft);
     m_steuer[Txtgeburtstag]->installEventFilter(this);
@@ -162,6 +180,7 @@ void Persdatenpanel::bauen(QWidget& fenster) {
         stil::verweis(&fenster, u"lblbasiszahl"_s, u"Basiszahl ermitteln"_s, cmrect(5.08, 8.68, 4.05, 0.45));
     lblbasiszurueck =
         stil::verweis(&fenster, u"lblbasiszurück"_s, u"zurücksetzen"_s, cmrect(11.01, 8.68, 2.35, 0.45));
+    lblbasiszurueck->setAccessibleDescription(u"Lädt die gespeicherten Angaben des Spiels wieder"_s);
     persdatenlblweiter = stil::verweis(&fenster, u"persdatenlblweiter"_s, u"weiter zur Ziehung"_s,
                                        cmrect(7.62, 9.74, 3.62, 0.45));
     persdatenlblweiter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

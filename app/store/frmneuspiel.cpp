@@ -5,6 +5,7 @@
 #include "basis/klickbild.h"
 #include "basis/schrift.h"
 #include "basis/stil.h"
+#include "basis/zugang.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,7 @@ frmneuspiel::frmneuspiel(QWidget* hauptfenster)
     lblimpress->setObjectName(u"lblimpress"_s);
     lblimpress->setGeometry(cmrect(0.21, 2.96, 4.05, 1.51));
     lblimpress->setPixmap(bilder::svgbild(u"schriftzug"_s, lblimpress->size()));
+    zugang::zierde(lblimpress);
     // The text box lies over the logo's top edge.
     lblimpress->lower();
 

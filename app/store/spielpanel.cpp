@@ -43,6 +43,7 @@ Spielpanel::Spielpanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen:
 
     Lstteilnehmer = new QComboBox(Frmoption);
     Lstteilnehmer->setObjectName(u"Lstteilnehmer"_s);
+    Lstteilnehmer->setAccessibleName(u"Welches Spiel soll es sein:"_s);
     Lstteilnehmer->setEditable(true);
     // Typed text is never taken into the list.
     Lstteilnehmer->setInsertPolicy(QComboBox::NoInsert);

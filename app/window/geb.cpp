@@ -7,6 +7,7 @@
 #include "basis/stil.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -65,7 +66,7 @@ geb::geb(QWidget* eltern) : QWidget(eltern) {
     lbl1 = textfeld(this, u"lbl1"_s, QString(), cmrect(0.21, 0.21, 11.67, 0.87), titel);
     lbl2 = textfeld(this, u"lbl2"_s, QString(), cmrect(0.21, 1.48, 2.78, 0.87), unterschrift);
 
-    lblimpress = new Klickbild(this);
+    lblimpress = new Klickbild(this, Klickbild::Art::zier);
     lblimpress->setObjectName(u"lblimpress"_s);
     lblimpress->setGeometry(cmrect(2.96, 1.06, 4.05, 1.51));
     lblimpress->setPixmap(bilder::svgbild(u"schriftzug"_s, lblimpress->size()));
@@ -81,6 +82,15 @@ geb::geb(QWidget* eltern) : QWidget(eltern) {
 void geb::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(0, 0, bilder::sternkarte(size()));
+}
+
+void geb::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->key() == Qt::Key_Escape) {
+        ereignis->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(ereignis);
 }
 
 void geb::closeEvent(QCloseEvent* ereignis) {

@@ -27,6 +27,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
+    // Esc dismisses the hint as "Hinweis ausblenden" does.
+    void keyPressEvent(QKeyEvent* ereignis) override;
 };
 
 // Fills the title, the signature and the text of the hint window by hinweisnum; a

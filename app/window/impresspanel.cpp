@@ -51,6 +51,7 @@ Impresspanel::Impresspanel(QWidget& fenster) : QObject(&fenster) {
     lblimpresszurueck =
         stil::verweis(&fenster, u"lblimpresszurück"_s, u"zurück"_s, cmrect(8.68, 9.74, 1.08, 0.53));
     lblimpresszurueck->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblimpresszurueck->setAccessibleDescription(u"Schließt die Angaben über Fortolan"_s);
 
     connect(lblimpresszurueck, &Klickbild::geklickt, this, &Impresspanel::zurueck);
     connect(Label6, &Klickbild::geklickt, this, [this] { verweisoeffnen(Label6, webziel()); });

@@ -17,6 +17,7 @@ struct Punktbeschreibung {
     QString bildname;
     QString titelname;
     QString text;
+    QString beschreibung; // what a press does, for a screen reader
     QString svg;
     QRect bild;
     QRect titel;
@@ -27,27 +28,33 @@ struct Punktbeschreibung {
 QList<Punktbeschreibung> punktliste() {
     using einheiten::cmrect;
     return {
-        {u"lblstart_klick"_s, u"lblstartalt"_s, u"Start"_s, u"stier"_s, cmrect(0.85, 6.77, 1.88, 1.88),
-         cmrect(1.06, 7.83, 1.51, 0.56), false, stil::hellblau},
-        {u"lblopt_klick"_s, u"Lblopt_klickalt"_s, u"Spiel"_s, u"waage"_s, cmrect(2.41, 1.91, 1.88, 1.88),
-         cmrect(2.83, 3.17, 1.08, 0.56), false, stil::hellblau},
-        {u"lblpersdaten_klick"_s, u"Lblpersdaten_klickalt"_s, u"Daten"_s, u"loewe"_s,
-         cmrect(8.04, 0.21, 1.88, 1.88), cmrect(8.36, 1.48, 1.30, 0.56), false, stil::hellblau},
-        {u"lblziehung_klick"_s, u"lblziehung_klickalt"_s, u"Ziehung"_s, u"wassermann"_s,
-         cmrect(14.61, 1.91, 1.88, 2.25), cmrect(14.61, 3.60, 1.72, 0.56), false, stil::hellblau},
-        {u"lbltipps_klick"_s, u"Lbltipps_klickalt"_s, u"Die Zwölf"_s, u"haende"_s,
-         cmrect(15.24, 5.93, 2.65, 2.51), cmrect(15.45, 7.83, 2.35, 0.56), true, stil::hellblau},
-        {u"lblende"_s, u"Lblendealt"_s, u"Ende"_s, u"jungfrau"_s, cmrect(15.66, 9.31, 1.64, 2.99),
-         cmrect(15.88, 11.64, 1.51, 0.56), false, stil::hellblau},
-        {u"lblimpress"_s, u"lblimpressalt"_s, u"über Fortolan"_s, u"schriftzug"_s,
-         cmrect(0.21, 11.01, 4.05, 1.51), cmrect(0.42, 11.85, 3.62, 0.56), false, stil::lila},
+        {u"lblstart_klick"_s, u"lblstartalt"_s, u"Start"_s, u"Beginnt den Weg zu Ihren Tippreihen"_s,
+         u"stier"_s, cmrect(0.85, 6.77, 1.88, 1.88), cmrect(1.06, 7.83, 1.51, 0.56), false, stil::hellblau},
+        {u"lblopt_klick"_s, u"Lblopt_klickalt"_s, u"Spiel"_s, u"Öffnet die Auswahl der Spiele"_s, u"waage"_s,
+         cmrect(2.41, 1.91, 1.88, 1.88), cmrect(2.83, 3.17, 1.08, 0.56), false, stil::hellblau},
+        {u"lblpersdaten_klick"_s, u"Lblpersdaten_klickalt"_s, u"Daten"_s,
+         u"Öffnet Ihre persönlichen Angaben"_s, u"loewe"_s, cmrect(8.04, 0.21, 1.88, 1.88),
+         cmrect(8.36, 1.48, 1.30, 0.56), false, stil::hellblau},
+        {u"lblziehung_klick"_s, u"lblziehung_klickalt"_s, u"Ziehung"_s, u"Öffnet die Ziehung"_s,
+         u"wassermann"_s, cmrect(14.61, 1.91, 1.88, 2.25), cmrect(14.61, 3.60, 1.72, 0.56), false,
+         stil::hellblau},
+        {u"lbltipps_klick"_s, u"Lbltipps_klickalt"_s, u"Die Zwölf"_s, u"Zeigt Ihre zwölf Tippreihen"_s,
+         u"haende"_s, cmrect(15.24, 5.93, 2.65, 2.51), cmrect(15.45, 7.83, 2.35, 0.56), true, stil::hellblau},
+        {u"lblende"_s, u"Lblendealt"_s, u"Ende"_s, u"Schließt das Programm"_s, u"jungfrau"_s,
+         cmrect(15.66, 9.31, 1.64, 2.99), cmrect(15.88, 11.64, 1.51, 0.56), false, stil::hellblau},
+        {u"lblimpress"_s, u"lblimpressalt"_s, u"über Fortolan"_s,
+         u"Zeigt Version und Hersteller von Fortolan"_s, u"schriftzug"_s, cmrect(0.21, 11.01, 4.05, 1.51),
+         cmrect(0.42, 11.85, 3.62, 0.56), false, stil::lila},
     };
 }
 
 Menuepfad::Menuepunkt baue(QWidget& fenster, const Punktbeschreibung& b) {
     Menuepfad::Menuepunkt p;
-    p.bild = new Klickbild(&fenster);
+    // Picture and caption are one button, named by the caption; the caption itself is no control.
+    p.bild = new Klickbild(&fenster, Klickbild::Art::knopf);
     p.bild->setObjectName(b.bildname);
+    p.bild->setAccessibleName(b.text);
+    p.bild->setAccessibleDescription(b.beschreibung);
     p.bild->setGeometry(b.bild);
     // The figure keeps clear of the caption, which lies over the lower part of the box.
     QPixmap bild(b.bild.size());
@@ -63,7 +70,7 @@ Menuepfad::Menuepunkt baue(QWidget& fenster, const Punktbeschreibung& b) {
     // The border of the selected look.
     stil::textfarbe(p.bild, b.farbe);
 
-    p.titel = new Klickbild(&fenster);
+    p.titel = new Klickbild(&fenster, Klickbild::Art::teil);
     p.titel->setObjectName(b.titelname);
     p.titel->setGeometry(b.titel);
     p.titel->setText(b.text);

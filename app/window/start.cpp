@@ -6,6 +6,7 @@
 #include "basis/stil.h"
 #include "basis/uhr.h"
 #include "basis/umbruchlabel.h"
+#include "basis/zugang.h"
 #include "drawing/tipppanel.h"
 #include "drawing/ziehungpanel.h"
 #include "meldung.h"
@@ -40,6 +41,7 @@ using namespace Qt::StringLiterals;
 
 start::start(QWidget* eltern) : QWidget(eltern), m_daten([] { return Uhr::instanz().heute(); }) {
     setObjectName(u"start"_s);
+    zugang::einrichten();
     // No title bar and no task-bar button; the window stays the program's main window.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_QuitOnClose, true);
@@ -53,6 +55,7 @@ start::start(QWidget* eltern) : QWidget(eltern), m_daten([] { return Uhr::instan
     startpicdeckel->setObjectName(u"startpicdeckel"_s);
     startpicdeckel->setGeometry(einheiten::cmrect(3.53, 2.22, 11.46, 8.33));
     startpicdeckel->setPixmap(bilder::deckel());
+    zugang::zierde(startpicdeckel);
 
     m_spielpanel = new Spielpanel(*this, m_zustand, m_speicher);
     m_persdatenpanel = new Persdatenpanel(*this, m_zustand, m_speicher, m_daten);
@@ -142,6 +145,9 @@ void start::geoeffnet(qint16 punkt) {
 void start::spielbeginnen(const QString& spiel) {
     optionframe(false);
     m_zustand.spielname = spiel;
+    // The window has no title bar; the title names the game for a screen reader and the task list.
+    setWindowTitle(u"Fortolan – "_s + spiel);
+    setAccessibleName(windowTitle());
     m_pfad->weiter(Menuepfad::spiel);
 }
 
@@ -165,11 +171,18 @@ void start::hinweiszeigen(qint16 nummer) {
         m_hinweisfenster = new geb;
         fensterplatz::zeigen(*m_hinweisfenster, pos());
         // Closing unloads it: the next hint loads a new one, even before the old one is deleted.
-        connect(m_hinweisfenster, &geb::entladen, this, [this] { m_hinweisfenster = nullptr; });
+        connect(m_hinweisfenster, &geb::entladen, this, [this] {
+            m_hinweisfenster = nullptr;
+            if (isVisible())
+                activateWindow();
+        });
     }
     m_hinweisfenster->show();
     m_hinweisfenster->raise();
     hinweistext(*m_hinweisfenster, m_zustand.hinweisnum);
+    // The hint takes the keyboard, so it is read at once; dismissed, it gives it back.
+    m_hinweisfenster->activateWindow();
+    m_hinweisfenster->persdatenlblweiter->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 start::~start() {
@@ -348,6 +361,56 @@ void start::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+QList<QWidget*> start::tabfolge() const {
+    const auto bedienbar = [this](QWidget* w) {
+        return w && w->window() == this && w->isVisible() && w->isEnabled() &&
+               (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+    };
+    QList<QWidget*> folge;
+    for (qint16 n = Menuepfad::startpunkt; n <= Menuepfad::ende; ++n) {
+        if (bedienbar(m_pfad->punkt(n).bild))
+            folge.append(m_pfad->punkt(n).bild);
+    }
+    QWidget* ueber = m_pfad->punkt(Menuepfad::ueber).bild;
+    QList<QWidget*> panel;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (bedienbar(w) && !folge.contains(w) && w != ueber)
+            panel.append(w);
+    }
+    // Reading order: line by line from the top, and along a line from the left.
+    std::stable_sort(panel.begin(), panel.end(), [this](QWidget* a, QWidget* b) {
+        const QPoint pa = a->mapTo(this, QPoint(0, 0));
+        const QPoint pb = b->mapTo(this, QPoint(0, 0));
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    folge += panel;
+    if (bedienbar(ueber))
+        folge.append(ueber);
+    return folge;
+}
+
+bool start::focusNextPrevChild(bool vor) {
+    return tabweiter(vor, Qt::OtherFocusReason);
+}
+
+bool start::tabweiter(bool vor, Qt::FocusReason grund) {
+    const QList<QWidget*> folge = tabfolge();
+    if (folge.isEmpty())
+        return false;
+    // The control that has the keyboard, or the one it belongs to (a drop-down's edit field).
+    QWidget* jetzt = QApplication::focusWidget();
+    while (jetzt && jetzt != this && !folge.contains(jetzt))
+        jetzt = jetzt->parentWidget();
+    const qsizetype stelle = folge.indexOf(jetzt);
+    qsizetype naechste = 0;
+    if (stelle < 0)
+        naechste = vor ? 0 : folge.size() - 1;
+    else
+        naechste = (stelle + (vor ? 1 : folge.size() - 1)) % folge.size();
+    folge[naechste]->setFocus(grund);
+    return true;
+}
+
 const QWidget* start::besitzer(const QWidget* w) const {
     const QWidget* fenster = w ? w->window() : nullptr;
     while (fenster && fenster->windowType() == Qt::Popup && fenster->parentWidget())
@@ -356,6 +419,16 @@ const QWidget* start::besitzer(const QWidget* w) const {
 }
 
 bool start::eventFilter(QObject* ziel, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::KeyPress && qobject_cast<QWidget*>(ziel) &&
+        static_cast<QWidget*>(ziel)->window() == this && !QApplication::activePopupWidget()) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        const bool tab = taste->key() == Qt::Key_Tab && !(taste->modifiers() & ~Qt::ShiftModifier);
+        if (tab || taste->key() == Qt::Key_Backtab) {
+            const bool vor = tab && !(taste->modifiers() & Qt::ShiftModifier);
+            tabweiter(vor, vor ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
     if (ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape &&
         besitzer(qobject_cast<QWidget*>(ziel)) == this) {
         // Esc on an open drop-down list closes the list only, as everywhere on the desktop.

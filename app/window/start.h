@@ -69,6 +69,8 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+    // When the control that has the keyboard is hidden, the keyboard moves on in reading order.
+    bool focusNextPrevChild(bool vor) override;
 
 private:
     void verbinden();
@@ -81,6 +83,10 @@ private:
     void ziehungzusehen();
     // A hidden control never keeps the keyboard: typing must not reach what is not seen.
     void fokuspruefen();
+    // What Tab visits, in its order: what can be used now in reading order, the menu path
+    // first, then the open panel from top left to bottom right, then "über Fortolan".
+    QList<QWidget*> tabfolge() const;
+    bool tabweiter(bool vor, Qt::FocusReason grund);
     // The window a key press belongs to: a popup (the open drop-down list) counts as its owner's.
     const QWidget* besitzer(const QWidget* w) const;
 

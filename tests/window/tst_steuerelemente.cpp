@@ -63,6 +63,10 @@ void TestSteuerelemente::placeFontAndColour_data() {
     const QColor lila(128, 128, 255);
     const QColor keine;
     const QColor blau(0, 0, 192);
+    // Lighter where RGB 128, 128, 255 on the blue bar and RGB 0, 0, 192 on black could hardly be
+    // read (3.7:1 and 1.8:1): RGB 192, 192, 255 and RGB 96, 96, 255 reach 6.9:1 and 4.6:1.
+    const QColor hellaufblau(192, 192, 255);
+    const QColor hellblau(96, 96, 255);
     const QColor durchsichtig(Qt::transparent);
     const QColor schwarz(0, 0, 0);
     const auto zeile = [&](const char* name, Ort ort, const char* familie, double punkt, bool fett,
@@ -138,7 +142,7 @@ void TestSteuerelemente::placeFontAndColour_data() {
     zeile("statusinf", twips(0, 0, 4695, 240), "", 0, false, false, lila, false, durchsichtig);
     zeile("statusobermittel", twips(0, 240, 4665, 100), "", 0, false, false, keine, false, blau);
     zeile("statusinfgroß", twips(1560, 2880, 2415, 255), "", 0, false, false, lila, false, durchsichtig);
-    zeile("statusobergroß", twips(585, 2850, -1, 255), "", 0, false, false, lila, false, blau);
+    zeile("statusobergroß", twips(585, 2850, -1, 255), "", 0, false, false, hellaufblau, false, blau);
     zeile("statusinfproz", twips(4080, 0, -1, -1), "", 0, false, false, keine);
     zeile("ziehlblallg", {5.5, 3.81, 7.22, 5.11}, "Arial", 11.25, false, false, lila, false, durchsichtig);
     zeile("Lblziehungfertig1", {3.81, 4.45, 10.82, 0.5}, "Arial", 12, false, false, lila, false,
@@ -176,10 +180,10 @@ void TestSteuerelemente::placeFontAndColour_data() {
     zeile("lblimpresszurück", {8.68, 9.74, 1.08, 0.53}, "Arial", 9.75, true, true, lila, false, durchsichtig);
     zeile("Label7", {1.06, 0.00, 4.05, 0.45}, "Arial", 9.75, false, false, lila, false, durchsichtig);
     zeile("Lblversion", {5.08, 0.00, 0.87, 0.45}, "Arial", 9.75, true, false, lila, false, durchsichtig);
-    zeile("Label6", {0.64, 0.64, 5.74, 0.53}, "Arial", 9.75, true, true, blau, false, durchsichtig);
+    zeile("Label6", {0.64, 0.64, 5.74, 0.53}, "Arial", 9.75, true, true, hellblau, false, durchsichtig);
     zeile("begrüßlbl7", {1.48, 1.06, 4.89, 0.45}, "Arial", 9, false, false, lila, false, durchsichtig);
     zeile("Label2", {1.27, 4.87, 4.68, 0.87}, "Arial", 9.75, false, false, lila, false, durchsichtig);
-    zeile("Label3", {2.33, 5.71, 2.14, 0.53}, "Arial", 9.75, true, true, blau, false, durchsichtig);
+    zeile("Label3", {2.33, 5.71, 2.14, 0.53}, "Arial", 9.75, true, true, hellblau, false, durchsichtig);
 }
 
 void TestSteuerelemente::placeFontAndColour() {

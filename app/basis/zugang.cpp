@@ -1,0 +1,250 @@
+#include "zugang.h"
+
+#include "basis/klickbild.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVariant>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace zugang {
+
+namespace {
+
+const char* const zierdename = "fortolanZierde";
+const char* const fortschrittname = "fortolanFortschritt";
+const char* const fortschrittwert = "fortolanFortschrittwert";
+const char* const ansagename = "fortolanAnsage";
+
+Beobachter beobachter = nullptr;
+
+void melden(QAccessibleEvent& ereignis) {
+    if (beobachter)
+        beobachter(&ereignis);
+    QAccessible::updateAccessibility(&ereignis);
+}
+
+// Left out of the tree: decoration, and a menu caption, which is part of its picture's button.
+bool ausgelassen(const QWidget* w) {
+    if (w->property(zierdename).toBool())
+        return true;
+    const auto* k = qobject_cast<const Klickbild*>(w);
+    return k && (k->art() == Klickbild::Art::teil || k->art() == Klickbild::Art::zier);
+}
+
+// A window whose children a screen reader sees without the decoration.
+class Fensterzugang : public QAccessibleWidget {
+public:
+    Fensterzugang(QWidget* w, QAccessible::Role rolle) : QAccessibleWidget(w, rolle) {}
+
+    int childCount() const override { return int(kinder().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> k = kinder();
+        if (index < 0 || index >= k.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(k[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override {
+        return kind ? int(kinder().indexOf(qobject_cast<QWidget*>(kind->object()))) : -1;
+    }
+
+private:
+    QList<QWidget*> kinder() const {
+        QList<QWidget*> liste;
+        for (QWidget* w : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isWindow() && !ausgelassen(w))
+                liste.append(w);
+        }
+        return liste;
+    }
+};
+
+// A clickable picture or link: a button or a link with the press action of a click.
+class Klickbildzugang : public QAccessibleWidget {
+public:
+    explicit Klickbildzugang(Klickbild* k)
+        : QAccessibleWidget(k, k->art() == Klickbild::Art::knopf ? QAccessible::Button : QAccessible::Link) {}
+
+    Klickbild* klickbild() const { return static_cast<Klickbild*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString name = klickbild()->accessibleName();
+            return name.isEmpty() ? klickbild()->text() : name;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (klickbild()->art() == Klickbild::Art::verweis)
+            s.linked = true;
+        return s;
+    }
+
+    // Offered only while it can be clicked: shown and enabled.
+    QStringList actionNames() const override {
+        QStringList namen;
+        if (klickbild()->isVisible() && klickbild()->isEnabled())
+            namen.append(pressAction());
+        return namen + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& aktion) override {
+        if (aktion == pressAction())
+            klickbild()->druecken();
+        else
+            QAccessibleWidget::doAction(aktion);
+    }
+    QString localizedActionDescription(const QString& aktion) const override {
+        if (aktion == pressAction())
+            return u"drücken"_s;
+        return QAccessibleWidget::localizedActionDescription(aktion);
+    }
+};
+
+// The overall bar of the drawing: a progress bar with its value in per cent.
+class Fortschrittzugang : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit Fortschrittzugang(QWidget* w) : QAccessibleWidget(w, QAccessible::ProgressBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType art) override {
+        if (art == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return widget()->property(fortschrittname).toString();
+        if (t == QAccessible::Value)
+            return QString::number(currentValue().toInt()) + u" %"_s;
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return widget()->property(fortschrittwert).toInt(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return 100; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+};
+
+// A drop-down list with an edit field, named by its accessible name: on Linux Qt names a
+// list by its text, which would leave the field without a name a screen reader can say.
+class Listenzugang : public QAccessibleWidget {
+public:
+    explicit Listenzugang(QComboBox* c) : QAccessibleWidget(c, QAccessible::ComboBox) {}
+
+    QComboBox* liste() const { return static_cast<QComboBox*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return liste()->accessibleName();
+        if (t == QAccessible::Value)
+            return liste()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    // The edit field, through which the text is read and written.
+    int childCount() const override { return liste()->lineEdit() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && liste()->lineEdit() ? QAccessible::queryAccessibleInterface(liste()->lineEdit())
+                                                 : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override {
+        return kind && liste()->lineEdit() && kind->object() == liste()->lineEdit() ? 0 : -1;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = liste()->view()->isVisible();
+        s.editable = liste()->isEditable();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& aktion) override {
+        if (aktion != showMenuAction() && aktion != pressAction()) {
+            QAccessibleWidget::doAction(aktion);
+            return;
+        }
+        if (liste()->view()->isVisible())
+            liste()->hidePopup();
+        else
+            liste()->showPopup();
+    }
+};
+
+// A status line: a label whose text changes as the drawing goes on.
+class Ansagezugang : public QAccessibleWidget {
+public:
+    explicit Ansagezugang(QWidget* w) : QAccessibleWidget(w, QAccessible::StatusBar) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* fabrik(const QString& klasse, QObject* objekt) {
+    auto* w = qobject_cast<QWidget*>(objekt);
+    if (!w)
+        return nullptr;
+    if (klasse == u"Klickbild"_s)
+        return new Klickbildzugang(static_cast<Klickbild*>(w));
+    if (klasse == u"QComboBox"_s && !w->accessibleName().isEmpty())
+        return new Listenzugang(static_cast<QComboBox*>(w));
+    if (klasse == u"start"_s || klasse == u"geb"_s)
+        return new Fensterzugang(w, QAccessible::Window);
+    if (klasse == u"frmneuspiel"_s)
+        return new Fensterzugang(w, QAccessible::Dialog);
+    if (w->property(fortschrittname).isValid() && klasse == u"QLabel"_s)
+        return new Fortschrittzugang(w);
+    if (w->property(ansagename).toBool() && klasse == u"QLabel"_s)
+        return new Ansagezugang(w);
+    return nullptr;
+}
+
+} // namespace
+
+void einrichten() {
+    static bool eingerichtet = false;
+    if (eingerichtet)
+        return;
+    eingerichtet = true;
+    QAccessible::installFactory(fabrik);
+}
+
+void zierde(QWidget* w) {
+    w->setProperty(zierdename, true);
+}
+
+void fortschritt(QWidget* w, const QString& name) {
+    w->setProperty(fortschrittname, name);
+    w->setProperty(fortschrittwert, 0);
+}
+
+void fortschrittsetzen(QWidget* w, int prozent) {
+    if (w->property(fortschrittwert).toInt() == prozent)
+        return;
+    w->setProperty(fortschrittwert, prozent);
+    QAccessibleValueChangeEvent ereignis(w, prozent);
+    melden(ereignis);
+}
+
+void ansage(QWidget* w) {
+    w->setProperty(ansagename, true);
+}
+
+void textgeaendert(QWidget* w) {
+    QAccessibleEvent ereignis(w, QAccessible::NameChanged);
+    melden(ereignis);
+}
+
+void setzebeobachter(Beobachter neu) {
+    beobachter = neu;
+}
+
+} // namespace zugang

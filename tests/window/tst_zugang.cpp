@@ -1,0 +1,497 @@
+#include "basis/zugang.h"
+#include "fensterfixture.h"
+#include "store/frmneuspiel.h"
+#include "window/geb.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Element {
+    QString rolle;
+    QString name;
+    bool operator<(const Element& e) const { return rolle != e.rolle ? rolle < e.rolle : name < e.name; }
+    bool operator==(const Element&) const = default;
+};
+using Elemente = QList<Element>;
+
+QString rollenname(QAccessible::Role r) {
+    switch (r) {
+    case QAccessible::Button:
+        return u"Knopf"_s;
+    case QAccessible::Link:
+        return u"Verweis"_s;
+    case QAccessible::CheckBox:
+        return u"Kasten"_s;
+    case QAccessible::ComboBox:
+        return u"Liste"_s;
+    default:
+        return u"Rolle %1"_s.arg(int(r));
+    }
+}
+
+// The action that does what a click does: press, or toggle for a check box.
+QString klickaktion(QAccessibleInterface* i) {
+    return i->role() == QAccessible::CheckBox ? QAccessibleActionInterface::toggleAction()
+                                              : QAccessibleActionInterface::pressAction();
+}
+
+// What a screen reader offers to press: named items with the action of a click that are shown and usable.
+void drueckbare(QAccessibleInterface* i, Elemente& aus) {
+    if (!i || i->state().invisible)
+        return;
+    if (QAccessibleActionInterface* a = i->actionInterface()) {
+        if (!i->state().disabled && a->actionNames().contains(klickaktion(i)))
+            aus.append({rollenname(i->role()), i->text(QAccessible::Name)});
+    }
+    for (int k = 0; k < i->childCount(); ++k)
+        drueckbare(i->child(k), aus);
+}
+
+Elemente drueckbare(QWidget* fenster) {
+    Elemente e;
+    drueckbare(QAccessible::queryAccessibleInterface(fenster), e);
+    std::sort(e.begin(), e.end());
+    return e;
+}
+
+QAccessibleInterface* finden(QAccessibleInterface* i, const QString& rolle, const QString& name) {
+    if (!i || i->state().invisible)
+        return nullptr;
+    if (rollenname(i->role()) == rolle && i->text(QAccessible::Name) == name)
+        return i;
+    for (int k = 0; k < i->childCount(); ++k) {
+        if (QAccessibleInterface* t = finden(i->child(k), rolle, name))
+            return t;
+    }
+    return nullptr;
+}
+
+// Presses an item through the accessibility interface, as a screen reader does.
+bool druecken(QWidget* fenster, const QString& rolle, const QString& name) {
+    QAccessibleInterface* i = finden(QAccessible::queryAccessibleInterface(fenster), rolle, name);
+    if (!i || !i->actionInterface())
+        return false;
+    i->actionInterface()->doAction(klickaktion(i));
+    return true;
+}
+
+bool textsetzen(QWidget* fenster, const QString& name, const QString& text) {
+    QAccessibleInterface* i = finden(QAccessible::queryAccessibleInterface(fenster), u"Rolle 42"_s, name);
+    if (!i || !i->editableTextInterface())
+        return false;
+    i->editableTextInterface()->replaceText(0, i->textInterface()->characterCount(), text);
+    return true;
+}
+
+const Element knopf(const QString& n) {
+    return {u"Knopf"_s, n};
+}
+const Element verweis(const QString& n) {
+    return {u"Verweis"_s, n};
+}
+const Element kasten(const QString& n) {
+    return {u"Kasten"_s, n};
+}
+
+// Every accessibility event the program raises.
+struct Ereignisse {
+    static inline QList<std::tuple<QAccessible::Event, QString, QVariant>> liste;
+    static void merken(QAccessibleEvent* e) {
+        QVariant wert;
+        if (e->type() == QAccessible::ValueChanged)
+            wert = static_cast<QAccessibleValueChangeEvent*>(e)->value();
+        QString name;
+        if (e->object())
+            name = e->object()->objectName();
+        if (e->type() == QAccessible::NameChanged && e->accessibleInterface())
+            wert = e->accessibleInterface()->text(QAccessible::Name);
+        liste.append({e->type(), name, wert});
+    }
+};
+
+// Answers the new-game dialog while its modal loop runs.
+void dialogbeantworten(std::function<void(frmneuspiel&)> handlung) {
+    QTimer::singleShot(0, [handlung] {
+        if (auto* d = qobject_cast<frmneuspiel*>(QApplication::activeModalWidget()))
+            handlung(*d);
+    });
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Elemente)
+
+class TestZugang : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { testdatenleeren(); }
+
+    void pressableItemsAreThoseSeen_data();
+    void pressableItemsAreThoseSeen();
+    void fieldsAreNamed();
+    void decorationIsNotRead();
+    void wholeGameWithoutMouse();
+    void keyboardOnly();
+    void tabFollowsReadingOrder();
+    void drawingIsAnnounced();
+    void hintTakesAndGivesBackTheKeyboard();
+    void windowNamesTheGame();
+    void textsCanBeRead_data();
+    void textsCanBeRead();
+};
+
+void TestZugang::pressableItemsAreThoseSeen_data() {
+    QTest::addColumn<int>("zustand");
+    QTest::addColumn<Elemente>("erwartet");
+    const Elemente rand{knopf(u"Ende"_s), knopf(u"über Fortolan"_s)};
+    const Elemente bisspiel = rand + Elemente{knopf(u"Start"_s), knopf(u"Spiel"_s)};
+    const Elemente bisdaten = bisspiel + Elemente{knopf(u"Daten"_s)};
+    const Elemente bisziehung = bisdaten + Elemente{knopf(u"Ziehung"_s)};
+    QTest::newRow("start") << 0 << rand + Elemente{knopf(u"Start"_s)};
+    QTest::newRow("after Start") << 1 << bisspiel;
+    QTest::newRow("Spiel") << 2
+                           << bisspiel + Elemente{{u"Liste"_s, u"Welches Spiel soll es sein:"_s},
+                                                  verweis(u"neues Spiel"_s),
+                                                  verweis(u"Spiel löschen"_s),
+                                                  verweis(u"Spiel beginnen"_s)};
+    // The fields are greyed until their box is ticked; "Sternbildangaben verwenden" waits for a date.
+    QTest::newRow("Daten") << 3
+                           << bisdaten + Elemente{kasten(u"alles auswählen"_s),
+                                                  kasten(u"Vorname"_s),
+                                                  kasten(u"Nachname"_s),
+                                                  kasten(u"Haarfarbe"_s),
+                                                  kasten(u"Geburtsort"_s),
+                                                  kasten(u"Augenfarbe"_s),
+                                                  kasten(u"Geschlecht"_s),
+                                                  kasten(u"Geburtstag"_s),
+                                                  verweis(u"Basiszahl ermitteln"_s),
+                                                  verweis(u"zurücksetzen"_s),
+                                                  verweis(u"weiter zur Ziehung"_s)};
+    QTest::newRow("Ziehung, before the run") << 4 << bisziehung + Elemente{verweis(u"Ziehung beginnen"_s)};
+    QTest::newRow("Ziehung, during the run") << 5 << bisziehung + Elemente{verweis(u"Ziehung abbrechen"_s)};
+    QTest::newRow("Ziehung, after the run") << 6 << bisziehung + Elemente{verweis(u"zu den Fortolan"_s)};
+    // Rows without star signs: the hint took the print link away.
+    QTest::newRow("Die Zwölf") << 7 << bisziehung + Elemente{knopf(u"Die Zwölf"_s)};
+    QTest::newRow("about panel") << 8
+                                 << rand + Elemente{verweis(u"zurück"_s),
+                                                    verweis(u">>Version im Internet prüfen<<"_s),
+                                                    verweis(u">>Kontakt<<"_s)};
+}
+
+void TestZugang::pressableItemsAreThoseSeen() {
+    QFETCH(int, zustand);
+    QFETCH(Elemente, erwartet);
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    Elemente waehrend;
+    const auto bis = [&](int z) {
+        if (z >= 1)
+            f.klick("lblstart_klick");
+        if (z >= 2)
+            f.klick("lblopt_klick");
+        if (z >= 3) {
+            f.klick("optlblweiter");
+            f.klick("lblpersdaten_klick");
+        }
+        if (z >= 4) {
+            f.klick("persdatenlblweiter");
+            f.klick("lblziehung_klick");
+        }
+        if (z == 5) {
+            // Read once while the run handles events.
+            QTimer::singleShot(0, [&] { waehrend = drueckbare(f.fenster.get()); });
+            f.klick("Lblweiterzutipps");
+        }
+        if (z >= 6 && z != 8)
+            f.klick("Lblweiterzutipps");
+        if (z == 7) {
+            f.klick("Lblweiterzutipps");
+            f.klick("lbltipps_klick");
+        }
+        if (z == 8)
+            f.klick("lblimpress");
+    };
+    bis(zustand);
+    std::sort(erwartet.begin(), erwartet.end());
+    QCOMPARE(zustand == 5 ? waehrend : drueckbare(f.fenster.get()), erwartet);
+}
+
+void TestZugang::fieldsAreNamed() {
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    f.klick("lblstart_klick");
+    f.spielbeginnen(u"Anna"_s);
+    f.klick("lblpersdaten_klick");
+    const QList<std::pair<const char*, QString>> felder{
+        {"Txtvorname", u"Vorname"_s},       {"Txtnachname", u"Nachname"_s},
+        {"Txtgeburtsort", u"Geburtsort"_s}, {"Txtgeburtstag", u"Geburtstag"_s},
+        {"comgeschlecht", u"Geschlecht"_s}, {"Comhaarfarbe", u"Haarfarbe"_s},
+        {"Comhaarart", u"Haarart"_s},       {"Comaugenfarbe", u"Augenfarbe 1"_s},
+        {"Comaug2", u"Augenfarbe 2"_s},     {"Comaug3", u"Augenfarbe 3"_s},
+        {"Txthoroeuro", u"Tierkreis"_s},    {"Txthorochin", u"Chinesisch"_s},
+        {"Txthoroplanet", u"Planet"_s},     {"Txthorohaus", u"Haus"_s},
+        {"Txthoroelement", u"Element"_s},   {"Txtbasiszahl", u"Basiszahl"_s}};
+    for (const auto& [objekt, name] : felder) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(f.element(objekt));
+        QVERIFY2(i, objekt);
+        QCOMPARE(i->text(QAccessible::Name), name);
+    }
+    f.klick("lblopt_klick");
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.element("Lstteilnehmer"))->text(QAccessible::Name),
+             u"Welches Spiel soll es sein:"_s);
+}
+
+void TestZugang::decorationIsNotRead() {
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    f.klick("lblstart_klick");
+    QAccessibleInterface* fenster = QAccessible::queryAccessibleInterface(f.fenster.get());
+    QStringList gelesen;
+    for (int k = 0; k < fenster->childCount(); ++k)
+        gelesen.append(fenster->child(k)->object()->objectName());
+    // The cover and the captions of the menu items (part of their pictures' buttons) are not read.
+    for (const char* name :
+         {"startpicdeckel", "lblstartalt", "Lblopt_klickalt", "Lblendealt", "lblimpressalt"})
+        QVERIFY2(!gelesen.contains(QString::fromUtf8(name)), name);
+    QVERIFY(gelesen.contains(u"lblstart_klick"_s));
+    // Ende says what it does.
+    QAccessibleInterface* ende = QAccessible::queryAccessibleInterface(f.element("lblende"));
+    QCOMPARE(ende->text(QAccessible::Name), u"Ende"_s);
+    QCOMPARE(ende->text(QAccessible::Description), u"Schließt das Programm"_s);
+    // The hint window's logo is decoration.
+    f.fenster->hinweiszeigen(2);
+    QAccessibleInterface* hinweis = QAccessible::queryAccessibleInterface(f.fenster->hinweisfenster());
+    for (int k = 0; k < hinweis->childCount(); ++k)
+        QVERIFY(hinweis->child(k)->object()->objectName() != u"lblimpress"_s);
+}
+
+void TestZugang::wholeGameWithoutMouse() {
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    QWidget* w = f.fenster.get();
+    QVERIFY(druecken(w, u"Knopf"_s, u"Start"_s));
+    QVERIFY(druecken(w, u"Knopf"_s, u"Spiel"_s));
+    dialogbeantworten([](frmneuspiel& d) {
+        QVERIFY(textsetzen(&d, QString(), u"Anna"_s));
+        QVERIFY(druecken(&d, u"Verweis"_s, u"übernehmen"_s));
+    });
+    QVERIFY(druecken(w, u"Verweis"_s, u"neues Spiel"_s));
+    QVERIFY(druecken(w, u"Verweis"_s, u"Spiel beginnen"_s));
+    QVERIFY(druecken(w, u"Knopf"_s, u"Daten"_s));
+    QVERIFY(druecken(w, u"Kasten"_s, u"Vorname"_s));
+    QVERIFY(textsetzen(w, u"Vorname"_s, u"abc"_s));
+    QVERIFY(druecken(w, u"Verweis"_s, u"weiter zur Ziehung"_s));
+    QVERIFY(druecken(w, u"Knopf"_s, u"Ziehung"_s));
+    QVERIFY(druecken(w, u"Verweis"_s, u"Ziehung beginnen"_s));
+    QVERIFY(druecken(w, u"Verweis"_s, u"zu den Fortolan"_s));
+    QVERIFY(druecken(w, u"Knopf"_s, u"Die Zwölf"_s));
+    QVERIFY(QFile::exists(spielordner(u"Anna"_s) + u"/die12.txt"_s));
+    QCOMPARE(static_cast<QLabel*>(f.element("Lbltipp1"))->text(), u" 1, 2, 3, 4, 5, 7,"_s);
+}
+
+void TestZugang::keyboardOnly() {
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    QApplication::setActiveWindow(f.fenster.get());
+    const auto ziel = [&] {
+        return QApplication::focusWidget() ? QApplication::focusWidget() : f.fenster.get();
+    };
+    // Tab until the named control has the keyboard, then press it with Enter.
+    const auto zu = [&](const char* name) {
+        // The window manager gives the main window the keyboard back when a dialog or the hint
+        // window closes; the offscreen platform has none.
+        if (!QApplication::activeWindow())
+            QApplication::setActiveWindow(f.fenster.get());
+        for (int n = 0; n < 60 && QApplication::focusWidget() != f.element(name); ++n)
+            QTest::keyClick(ziel(), Qt::Key_Tab);
+        return QApplication::focusWidget() == f.element(name);
+    };
+    const auto druecke = [&](const char* name) {
+        if (!zu(name))
+            return false;
+        QTest::keyClick(ziel(), Qt::Key_Return);
+        return true;
+    };
+    QVERIFY(druecke("lblstart_klick"));
+    QVERIFY(druecke("lblopt_klick"));
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->focusWidget())
+            return;
+        QTest::keyClicks(dialog->focusWidget(), u"Anna"_s);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    });
+    QVERIFY(druecke("optlbldatenhinzu"));
+    QVERIFY(druecke("optlblweiter"));
+    QVERIFY(druecke("lblpersdaten_klick"));
+    QVERIFY(zu("Chvorname"));
+    QTest::keyClick(ziel(), Qt::Key_Space);
+    QVERIFY(zu("Txtvorname"));
+    QTest::keyClicks(ziel(), u"abc"_s);
+    QVERIFY(druecke("persdatenlblweiter"));
+    QVERIFY(druecke("lblziehung_klick"));
+    QVERIFY(druecke("Lblweiterzutipps"));
+    // The hint took the keyboard; Esc dismisses it and gives the keyboard back.
+    QVERIFY(f.fenster->hinweisfenster());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!f.fenster->hinweisfenster() || !f.fenster->hinweisfenster()->isVisible());
+    QVERIFY(f.fenster->isVisible());
+    QVERIFY(druecke("Lblweiterzutipps"));
+    QVERIFY(druecke("lbltipps_klick"));
+    QCOMPARE(static_cast<QLabel*>(f.element("Lbltipp1"))->text(), u" 1, 2, 3, 4, 5, 7,"_s);
+    QVERIFY(QFile::exists(spielordner(u"Anna"_s) + u"/die12.txt"_s));
+}
+
+void TestZugang::tabFollowsReadingOrder() {
+    spielanlegen(u"Anna"_s);
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    QApplication::setActiveWindow(f.fenster.get());
+    f.klick("lblstart_klick");
+    f.klick("lblopt_klick");
+    QStringList folge;
+    f.element("lblstart_klick")->setFocus();
+    for (int n = 0; n < 9; ++n) {
+        QWidget* w = QApplication::focusWidget();
+        while (w && w->objectName().isEmpty())
+            w = w->parentWidget();
+        folge.append(w ? w->objectName() : QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // The path first, then the panel from top left to bottom right, then "über Fortolan", and round.
+    QCOMPARE(folge, (QStringList{u"lblstart_klick"_s, u"lblopt_klick"_s, u"lblende"_s, u"Lstteilnehmer"_s,
+                                 u"optlbldatenhinzu"_s, u"optlbldatenweg"_s, u"optlblweiter"_s,
+                                 u"lblimpress"_s, u"lblstart_klick"_s}));
+    // Shift+Tab goes back, and round.
+    QCOMPARE(QApplication::focusWidget(), f.element("lblopt_klick"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), f.element("lblstart_klick"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), f.element("lblimpress"));
+}
+
+void TestZugang::drawingIsAnnounced() {
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    f.klick("lblstart_klick");
+    f.spielbeginnen(u"Anna"_s);
+    f.klick("lblpersdaten_klick");
+    f.klick("persdatenlblweiter");
+    f.klick("lblziehung_klick");
+    Ereignisse::liste.clear();
+    zugang::setzebeobachter(&Ereignisse::merken);
+    f.klick("Lblweiterzutipps");
+    zugang::setzebeobachter(nullptr);
+    QStringList texte;
+    QList<int> prozente;
+    bool abschluss = false;
+    for (const auto& [art, objekt, wert] : Ereignisse::liste) {
+        if (art == QAccessible::NameChanged && objekt == u"statusinf"_s)
+            texte.append(wert.toString());
+        if (art == QAccessible::ValueChanged && objekt == u"statusobergroß"_s)
+            prozente.append(wert.toInt());
+        if (art == QAccessible::NameChanged && objekt == u"ziehlblallg"_s)
+            abschluss = abschluss || wert.toString().startsWith(u"Das Ermitteln Ihrer zwölf Glücksreihen"_s);
+    }
+    // The phases, the first tip and the recorded rows are told as they come.
+    QVERIFY(texte.contains(u"Analyse für das  Haus präzisieren..."_s));
+    QVERIFY(texte.contains(u"Gezogen wird Tipp Nr: 1 mit der Ordnungsnummer 2"_s));
+    // Row 10 (ordinal 1) is met first; its announcement names tip 2 and the ordinal of row 11.
+    QVERIFY(texte.contains(u"Gezogen wird Tipp Nr: 2 mit der Ordnungsnummer 21"_s));
+    // The overall progress as a progress bar's value, up to 91 per cent.
+    QVERIFY(prozente.contains(84));
+    QCOMPARE(prozente.last(), 91);
+    QVERIFY(std::is_sorted(prozente.begin(), prozente.end()));
+    QAccessibleInterface* balken = QAccessible::queryAccessibleInterface(f.element("statusobergroß"));
+    QCOMPARE(balken->role(), QAccessible::ProgressBar);
+    QCOMPARE(balken->text(QAccessible::Name), u"Status der Gesamtziehung"_s);
+    QCOMPARE(balken->valueInterface()->currentValue().toInt(), 91);
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.element("statusinf"))->role(), QAccessible::StatusBar);
+    QVERIFY(abschluss);
+}
+
+void TestZugang::hintTakesAndGivesBackTheKeyboard() {
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    QApplication::setActiveWindow(f.fenster.get());
+    f.element("lblende")->setFocus();
+    f.fenster->hinweiszeigen(1);
+    QPointer<geb> hinweis = f.fenster->hinweisfenster();
+    QTRY_COMPARE(QApplication::focusWidget(), hinweis->persdatenlblweiter);
+    // Esc while the hint has the keyboard dismisses the hint only.
+    QTest::keyClick(hinweis->persdatenlblweiter, Qt::Key_Escape);
+    QVERIFY(!hinweis || !hinweis->isVisible());
+    QVERIFY(f.fenster->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), f.element("lblende"));
+}
+
+void TestZugang::windowNamesTheGame() {
+    spielanlegen(u"Anna"_s);
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    QCOMPARE(f.fenster->windowTitle(), u"Fortolan"_s);
+    f.klick("lblstart_klick");
+    f.spielbeginnen(u"Anna"_s);
+    QCOMPARE(f.fenster->windowTitle(), u"Fortolan – Anna"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.fenster.get())->text(QAccessible::Name),
+             u"Fortolan – Anna"_s);
+}
+
+namespace {
+
+double leuchtdichte(const QColor& c) {
+    const auto kanal = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanal(c.red()) + 0.7152 * kanal(c.green()) + 0.0722 * kanal(c.blue());
+}
+
+double kontrast(const QColor& a, const QColor& b) {
+    const double la = leuchtdichte(a), lb = leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+void TestZugang::textsCanBeRead_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("grund"); // what the text stands on
+    const QColor schwarz(0, 0, 0);
+    const QColor balken(0, 0, 192);
+    QTest::newRow("about link Label6") << u"Label6"_s << schwarz;
+    QTest::newRow("about link Label3") << u"Label3"_s << schwarz;
+    QTest::newRow("percentage on its bar") << u"statusobergroß"_s << balken;
+    QTest::newRow("phase text") << u"statusinf"_s << schwarz;
+    QTest::newRow("a link") << u"persdatenlblweiter"_s << schwarz;
+    QTest::newRow("a check box") << u"Chvorname"_s << schwarz;
+    QTest::newRow("the game list") << u"Lstteilnehmer"_s << schwarz;
+    QTest::newRow("a row") << u"Lbltipp1"_s << schwarz;
+}
+
+void TestZugang::textsCanBeRead() {
+    QFETCH(QString, name);
+    QFETCH(QColor, grund);
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    QWidget* w = f.fenster->steuerelement(name);
+    QVERIFY(w);
+    const QColor text = w->palette().color(QPalette::Active, QPalette::WindowText);
+    QVERIFY2(kontrast(text, grund) >= 4.5,
+             qPrintable(u"%1: %2"_s.arg(text.name()).arg(kontrast(text, grund))));
+}
+
+FORTOLAN_TEST_MAIN(TestZugang)
+#include "tst_zugang.moc"

@@ -64,6 +64,10 @@ Tippdatei tippdateilesen(const QString& pfad) {
     const QByteArray inhalt = kanal.read(lotto::zeilenlesengrenze + 1);
     if (kanal.error() != QFileDevice::NoError)
         return fehler(u"Die Datei „%1“ lässt sich nicht lesen."_s.arg(pfad));
+    return tippinhaltlesen(inhalt, pfad);
+}
+
+Tippdatei tippinhaltlesen(const QByteArray& inhalt, const QString& pfad) {
     if (inhalt.size() > lotto::zeilenlesengrenze)
         return fehler(u"Die Datei „%1“ ist keine Tippdatei: sie ist größer als 1 MiB."_s.arg(pfad));
     if (!steuerzeichenfrei(inhalt))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <array>
@@ -34,5 +35,9 @@ struct Tippdatei {
 // file, unreadable, larger than 1 MiB, holding a control character other than the line
 // ends, or without any non-empty line is refused with its reason. Nothing is deleted.
 Tippdatei tippdateilesen(const QString& pfad);
+
+// The same rules on bytes already read (at most one byte past 1 MiB is enough to tell a file
+// that is too large); pfad only names the file in the reasons.
+Tippdatei tippinhaltlesen(const QByteArray& inhalt, const QString& pfad);
 
 } // namespace reihenprogramm

@@ -12,8 +12,10 @@
 #include "personal/basiszahl.h"
 
 #include <QList>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 

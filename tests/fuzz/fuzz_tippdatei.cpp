@@ -53,10 +53,12 @@ void lesartenvergleichen(const QByteArray& inhalt, const std::optional<QStringLi
                          const reihenprogramm::Tippdatei& zeile) {
     if (!zeile.fehler.isEmpty())
         return;
-    EIGENSCHAFT(fenster && *fenster == texte(zeile), beschreibung(inhalt) + u"\n    Fenster: "_s +
-                                                         (fenster ? fenster->join(u'|') : u"abgelehnt"_s) +
-                                                         u"\n    Kommandozeile: "_s +
-                                                         texte(zeile).join(u'|'));
+    const auto was = [&] {
+        return beschreibung(inhalt) + u"\n    Fenster: "_s +
+               (fenster ? fenster->join(u'|') : u"abgelehnt"_s) + u"\n    Kommandozeile: "_s +
+               texte(zeile).join(u'|');
+    };
+    EIGENSCHAFT(fenster && *fenster == texte(zeile), was());
 }
 
 // What the command line is documented to refuse: more than 1 MiB, a control character other than

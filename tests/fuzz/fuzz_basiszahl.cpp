@@ -6,7 +6,8 @@
 //   the ticks: one character each for Geschlecht, Geburtstag, Haarfarbe, Augenfarbe, Geburtsort,
 //   Vorname, Nachname and "Sternbildangaben verwenden", an odd code ("1") ticks,
 //   then the texts: Geschlecht, the birthday's jahrwert, monatwert, tagwert, its Chinese and
-//   western sign, Haarfarbe, Haarart, Augenfarbe, aug2, aug3, Geburtsort, Vorname, Nachname.
+//   western sign, Haarfarbe, Haarart, Augenfarbe, aug2, aug3, Geburtsort, Vorname, Nachname
+//   (UTF-8, or UTF-16 after a first byte 0xFF).
 
 #include "fuzzhilfe.h"
 #include "personal/basiszahl.h"
@@ -56,7 +57,18 @@ struct Eingabe {
     QList<QByteArray> zeilen;
 
     QByteArray bytes(Zeile z) const { return z < zeilen.size() ? zeilen[z] : QByteArray(); }
-    QString text(Zeile z) const { return QString::fromUtf8(bytes(z)); }
+    // UTF-8; a line that begins with the byte 0xFF holds UTF-16 code units (low byte first) instead,
+    // so that unpaired surrogates come too.
+    QString text(Zeile z) const {
+        const QByteArray b = bytes(z);
+        if (!b.startsWith('\xff'))
+            return QString::fromUtf8(b);
+        QString t;
+        for (qsizetype i = 1; i + 1 < b.size(); i += 2)
+            t += QChar(static_cast<char16_t>(static_cast<unsigned char>(b[i]) |
+                                             static_cast<unsigned char>(b[i + 1]) << 8));
+        return t;
+    }
     bool an(Haekchen h) const {
         const QByteArray k = bytes(haekchenzeile);
         return h < k.size() && (static_cast<unsigned char>(k[h]) & 1) != 0;

@@ -2,6 +2,7 @@
 
 #include "drawing/reihen.h"
 #include "drawing/tippdatei.h"
+#include "store/datenordner.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,9 +25,10 @@ std::optional<std::array<int, 6>> tipptextzahlen(const QString& text) {
     return zahlen;
 }
 
-Tippdatei tippdateilesen(const QString& pfad) {
-    // The same reading as the tip display's, so both refuse the same files.
-    const ziehung::Tippdateiinhalt inhalt = ziehung::tippdateilesen(pfad);
+namespace {
+
+// The rows of what the reading gave, decoded.
+Tippdatei dateizeilen(const ziehung::Tippdateiinhalt& inhalt) {
     Tippdatei d;
     d.fehler = inhalt.fehler;
     for (const QString& text : ziehung::tippzeilendecodieren(inhalt.zeilen)) {
@@ -38,6 +40,17 @@ Tippdatei tippdateilesen(const QString& pfad) {
         d.reihen.append(r);
     }
     return d;
+}
+
+} // namespace
+
+Tippdatei tippdateilesen(const QString& pfad) {
+    // The same reading as the tip display's, so both refuse the same files.
+    return dateizeilen(ziehung::tippdateilesen(pfad));
+}
+
+Tippdatei tippinhaltlesen(const QByteArray& inhalt, const QString& pfad) {
+    return dateizeilen(ziehung::tippdateipruefen(datenordner::inhaltlesen(inhalt, pfad)));
 }
 
 } // namespace reihenprogramm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <array>
@@ -33,5 +34,9 @@ struct Tippdatei {
 // (CR, LF or CR LF), one character per byte, the first twelve decoded. A file it refuses
 // comes back with the reason. Nothing is deleted.
 Tippdatei tippdateilesen(const QString& pfad);
+
+// The same rules on bytes already read (at most one byte past 1 MiB is enough to tell a file
+// that is too large); pfad only names the file in the reasons.
+Tippdatei tippinhaltlesen(const QByteArray& inhalt, const QString& pfad);
 
 } // namespace reihenprogramm

@@ -131,6 +131,12 @@ Gelesen dateilesen(const QString& pfad) {
         g.fehler = Lesefehler::unlesbar;
         return g;
     }
+    return inhaltlesen(inhalt, pfad);
+}
+
+Gelesen inhaltlesen(const QByteArray& inhalt, const QString& pfad) {
+    Gelesen g;
+    g.pfad = pfad;
     if (inhalt.size() > zeilenlesengrenze) {
         g.fehler = Lesefehler::zugross;
         return g;

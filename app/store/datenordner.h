@@ -77,6 +77,9 @@ struct Gelesen {
 // Reads the non-empty lines of a file; a file larger than zeilenlesengrenze is not read.
 // Nothing is ever deleted, whatever the outcome.
 Gelesen dateilesen(const QString& pfad);
+// The same for bytes already read (one byte past zeilenlesengrenze is enough to tell a file
+// that is too large); pfad only names the file.
+Gelesen inhaltlesen(const QByteArray& inhalt, const QString& pfad);
 // The same for a file of the current game's folder, named with a leading "/" ("/die12.txt").
 Gelesen zeilenlesen(const QString& datenpfad, const QString& spielname, const QString& dateiname);
 

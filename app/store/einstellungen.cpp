@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QStandardPaths>
 
 namespace einstellungen {
@@ -53,13 +54,27 @@ Speicher::Schreiben Speicher::aendern(const QString& gruppe, const QList<Aenderu
     if (!datei)
         return Schreiben::unlesbar;
     const QByteArray vorher = datei->inhalt();
+    // What the group must hold afterwards: what it held, with the changes.
+    QMap<QString, QString> soll;
+    for (const inidatei::Eintrag& e : datei->gruppe(gruppe))
+        soll.insert(e.schluessel, e.wert);
     for (const Aenderung& a : aenderungen) {
-        if (a.wert)
+        if (a.wert) {
             datei->setzen(gruppe, a.schluessel, *a.wert);
-        else
+            soll.insert(a.schluessel, *a.wert);
+        } else {
             datei->entfernen(gruppe, a.schluessel);
+            soll.remove(a.schluessel);
+        }
     }
     const QByteArray nachher = datei->inhalt();
+    // A file edited by hand may hold an open quote or a line that runs on into the next: a new
+    // line after it would be swallowed. Such a file is not written over.
+    QMap<QString, QString> ist;
+    for (const inidatei::Eintrag& e : inidatei::Datei(nachher).gruppe(gruppe))
+        ist.insert(e.schluessel, e.wert);
+    if (ist != soll)
+        return Schreiben::nichtgeschrieben;
     // Nothing to change is nothing to write (and no failure on a full disk).
     if (nachher == vorher)
         return Schreiben::gespeichert;

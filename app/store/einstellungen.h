@@ -43,7 +43,8 @@ public:
     enum class Schreiben {
         gespeichert,     // every change is on disk
         unlesbar,        // the file cannot be read, so it is not overwritten (lesefehler told so)
-        nichtgeschrieben // the new file could not be written (full disk, read-only folder)
+        nichtgeschrieben // the new file could not be written (full disk, read-only folder), or a file
+                         // broken by hand could not hold the change
     };
     // Applies every change in one write: the file holds all of them afterwards, or none.
     // Unless gespeichert, the file on disk is as it was.

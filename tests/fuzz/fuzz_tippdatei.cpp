@@ -154,7 +154,9 @@ void dateirundweg(const std::array<QString, 12>& tipptexte, const QByteArray& in
     const auto was = [&] { return beschreibung(inhalt) + u" erwartet "_s + erwartet.join(u'|'); };
     EIGENSCHAFT(zeile.fehler.isEmpty() == !erwartet.isEmpty(), was() + u" Fehler "_s + zeile.fehler);
     EIGENSCHAFT(texte(zeile) == erwartet, was() + u" gelesen "_s + texte(zeile).join(u'|'));
-    EIGENSCHAFT(fensterlesen(datei) == erwartet, was());
+    // A file of empty rows only holds no row: both refuse it.
+    EIGENSCHAFT(fensterlesen(datei) == (erwartet.isEmpty() ? std::nullopt : std::optional<QStringList>(erwartet)),
+                was());
     reihenpruefen(datei, zeile);
 }
 

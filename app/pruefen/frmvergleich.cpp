@@ -282,7 +282,6 @@ void frmvergleich::bilanzzeigen() {
 void frmvergleich::oeffnen() {
     platzieren();
     open();
-    raise();
     activateWindow();
     txtzahl[0]->setFocus();
 }

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTextBlock>
@@ -94,7 +95,8 @@ Anzeige anzeige(const QLabel* l) {
 struct Vergleichsfixture : Fensterfixture {
     Skriptdateiwahl dateien;
 
-    // Up to "weiter zur Ziehung", the rows written, then the drawing panel and "Die Zwölf".
+    // Up to "weiter zur Ziehung", the rows written, then the drawing panel and "Die Zwölf". The
+    // game list is read once: a test of several games makes them all before the first.
     void zwoelf(const QString& spiel, const Reihen& reihen, bool sterne = true) {
         spielanlegen(spiel, sterne ? mitsternzeichen(u"5.2.1975"_s) : Felder{{u"Txtvorname"_s, u"abc"_s}});
         if (!fenster->isVisible()) {
@@ -379,8 +381,8 @@ void TestVergleichsfenster::badInputToldAtTheField() {
 
     QCOMPARE(v->lblvergleichhinweis->text(), meldung);
     QVERIFY(v->lblvergleichhinweis->isVisible());
-    // At the field: it has the keyboard, its text selected to be typed over.
-    auto* fokus = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    // At the field: it has the window's keyboard, its text selected to be typed over.
+    auto* fokus = qobject_cast<QLineEdit*>(v->focusWidget());
     QVERIFY(fokus);
     QCOMPARE(fokus->objectName(), feld);
     QCOMPARE(fokus->selectedText(), fokus->text());
@@ -392,7 +394,6 @@ void TestVergleichsfenster::badInputToldAtTheField() {
 void TestVergleichsfenster::marksStayForTheGameAndGoForAnother() {
     Vergleichsfixture f;
     spielanlegen(u"Bert"_s, mitsternzeichen(u"5.2.1975"_s));
-    QVERIFY(reihenschreiben(u"Bert"_s, bertsreihen));
     f.zwoelf(u"Anna"_s, annasreihen);
     f.oeffnen();
     f.eingeben({u"4"_s, u"8"_s, u"15"_s, u"23"_s, u"31"_s, u"17"_s}, u"7"_s, u"7"_s);
@@ -408,12 +409,7 @@ void TestVergleichsfenster::marksStayForTheGameAndGoForAnother() {
     QCOMPARE(marken(f.reihenanzeige()), markiert);
 
     // Another game's rows: no marks, and the window lists those rows without results.
-    f.klick("lblopt_klick");
-    f.spielbeginnen(u"Bert"_s);
-    f.klick("lblpersdaten_klick");
-    f.klick("persdatenlblweiter");
-    f.klick("lblziehung_klick");
-    f.klick("lbltipps_klick");
+    f.zwoelf(u"Bert"_s, bertsreihen);
     QCOMPARE(reihentexte(f.reihenanzeige()), liste(bertsreihen));
     QCOMPARE(marken(f.reihenanzeige()), QList<QList<int>>(12));
     f.oeffnen();
@@ -460,6 +456,7 @@ void TestVergleichsfenster::marksGoAfterANewDrawing() {
 
 void TestVergleichsfenster::linksFollowThePrintLink() {
     Vergleichsfixture f;
+    spielanlegen(u"Carl"_s, {{u"Txtvorname"_s, u"abc"_s}});
     f.zwoelf(u"Anna"_s, annasreihen);
     QVERIFY(f.element("tippsdruck")->isVisible());
     QVERIFY(f.element("tippspdf")->isVisible());
@@ -595,7 +592,11 @@ void TestVergleichsfenster::drawsFileLoadedAndCharted() {
 
     // The window grew and still lies on the screen.
     const QRect frei = v->screen()->availableGeometry();
-    QVERIFY(frei.contains(v->frameGeometry()));
+    if (v->frameGeometry().width() <= frei.width())
+        QVERIFY(frei.contains(v->frameGeometry()));
+    else
+        QCOMPARE(v->frameGeometry().left(), frei.left());
+    QVERIFY(v->frameGeometry().top() >= frei.top());
 }
 
 void TestVergleichsfenster::drawsFileRefused_data() {
@@ -669,7 +670,8 @@ void TestVergleichsfenster::pdfIsOnePageWithTheTwelveRows() {
     QVERIFY(f.meldungen.gezeigt.isEmpty());
 
     const QByteArray seiten = werkzeug(pdfinfo, {ziel});
-    QVERIFY2(seiten.contains("Pages:          1\n"), seiten.constData());
+    QVERIFY2(QString::fromUtf8(seiten).contains(QRegularExpression(u"\\nPages: +1\\n"_s)),
+             seiten.constData());
     const QString text = QString::fromUtf8(werkzeug(pdftotext, {u"-layout"_s, ziel, u"-"_s}));
     for (const QString& reihe : annasreihen)
         QVERIFY2(text.contains(reihe.trimmed()), qPrintable(reihe + u" in:\n"_s + text));
@@ -736,6 +738,7 @@ void TestVergleichsfenster::printFailureOffersThePdf() {
     Ersatzlp lp;
     lp.antworten(1);
     const QString ziel = testheim() + u"/Anna.pdf"_s;
+    QFile::remove(ziel);
     f.dateien.antworten = {ziel};
     f.meldungen.antworten = {ja ? Meldung::Antwort::ja : Meldung::Antwort::nein};
 

@@ -125,8 +125,10 @@ frmvergleich::frmvergleich(QWidget* hauptfenster)
     ziehungstabelle->horizontalHeader()->setFixedHeight(zeile + 2);
     ziehungstabelle->verticalHeader()->setMinimumSectionSize(1);
     ziehungstabelle->verticalHeader()->setDefaultSectionSize(zeile);
-    ziehungstabelle->setColumnWidth(0, einheiten::px(1.05));
-    ziehungstabelle->setColumnWidth(1, einheiten::px(3.40));
+    // The last column takes what is left, so no empty header shows beside it.
+    ziehungstabelle->horizontalHeader()->setStretchLastSection(true);
+    ziehungstabelle->setColumnWidth(0, einheiten::px(0.95));
+    ziehungstabelle->setColumnWidth(1, einheiten::px(3.30));
     for (int k = 2; k < tabellenkopf.size(); ++k)
         ziehungstabelle->setColumnWidth(k, einheiten::px(0.75));
     for (QWidget* w : {static_cast<QWidget*>(lblziehungsinfo), static_cast<QWidget*>(ziehungsdiagramm),

@@ -20,12 +20,12 @@ _fortolan_reihen()
             done < <("$1" --spiele 2>/dev/null)
             return
             ;;
-        --datei)
+        --datei | --ziehungen)
             _filedir
             return
             ;;
         --vorname | --nachname | --geburtsort | --geburtstag | --geschlecht | --haarfarbe | --haarart | \
-            --augenfarbe | --aug2 | --aug3 | --heute)
+            --augenfarbe | --aug2 | --aug3 | --heute | --pruefen | --superzahl | --endziffer)
             return
             ;;
     esac
@@ -34,8 +34,8 @@ _fortolan_reihen()
 
     if [[ $cur == -* || -z $cur ]]; then
         local optionen="--vorname --nachname --geburtsort --geburtstag --geschlecht --haarfarbe --haarart
-            --augenfarbe --aug2 --aug3 --sternzeichen --heute --spiel --spiele --datei --json --help -h
-            --version"
+            --augenfarbe --aug2 --aug3 --sternzeichen --heute --spiel --spiele --datei --pruefen
+            --superzahl --endziffer --ziehungen --json --help -h --version"
         COMPREPLY=($(compgen -W "$optionen" -- "$cur"))
     fi
 } &&

@@ -22,9 +22,11 @@ fortolan_pakete() {
 FORTOLAN_BAUPAKETE=(build-essential cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
     fonts-liberation fonts-dejavu-core help2man locales file)
 # What the tests run beyond the build: the checks of the menu entry, the software-centre metadata,
-# the manual pages, the shell completion and the package; and a real window manager on a virtual
-# screen with the X utilities that tell where the server has a window.
-FORTOLAN_TESTPAKETE=(desktop-file-utils appstream man-db bash-completion lintian xvfb openbox x11-utils)
+# the manual pages, the shell completion and the package; a real window manager on a virtual
+# screen with the X utilities that tell where the server has a window; and pdftotext and pdfinfo, which
+# read back the page saved as a PDF.
+FORTOLAN_TESTPAKETE=(desktop-file-utils appstream man-db bash-completion lintian xvfb openbox x11-utils
+    poppler-utils)
 
 # fortolan_bauen TYPE [TARGET...]: configures and builds the named targets, or everything.
 fortolan_bauen() {

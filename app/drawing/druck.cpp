@@ -128,16 +128,18 @@ bool druck::drucken(QPrinter& drucker) {
 }
 
 bool druck::indatei(QFileDevice& datei, const QPageLayout& layout) {
-    {
-        QPdfWriter pdf(&datei);
-        pdf.setResolution(1200);
-        pdf.setPageLayout(layout);
-        pdf.setTitle(u"Fortolan"_s);
-        pdf.setCreator(u"Fortolan"_s);
-        if (!seitemalen(pdf, pdf.resolution(), layout.paintRectPixels(pdf.resolution()).size()))
-            return false;
-    }
+    if (!inpdf(datei, layout))
+        return false;
     return datei.flush() && datei.error() == QFileDevice::NoError && datei.size() > 0;
+}
+
+bool druck::inpdf(QIODevice& ziel, const QPageLayout& layout) {
+    QPdfWriter pdf(&ziel);
+    pdf.setResolution(1200);
+    pdf.setPageLayout(layout);
+    pdf.setTitle(u"Fortolan"_s);
+    pdf.setCreator(u"Fortolan"_s);
+    return seitemalen(pdf, pdf.resolution(), layout.paintRectPixels(pdf.resolution()).size());
 }
 
 bool druck::seitemalen(QPagedPaintDevice& geraet, int aufloesung, const QSizeF& platz) {

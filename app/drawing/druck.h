@@ -10,6 +10,7 @@
 #include <memory>
 
 class QFileDevice;
+class QIODevice;
 class QLabel;
 class QPageLayout;
 class QPagedPaintDevice;
@@ -39,6 +40,8 @@ public:
     // Paints the page as one PDF page into the open file, for the print system; false when that
     // fails. Touches no print system: asking one can take minutes when its server does not answer.
     bool indatei(QFileDevice& datei, const QPageLayout& layout);
+    // The same one-page PDF into any device (a buffer for a file written whole or not at all).
+    bool inpdf(QIODevice& ziel, const QPageLayout& layout);
 
     QLabel* drucklbl1 = nullptr;
     std::array<QLabel*, 12> Lbltipp{}; // index 0 is Lbltipp1

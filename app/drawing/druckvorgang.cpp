@@ -2,6 +2,7 @@
 
 #include "drawing/druck.h"
 #include "drawing/druckuebergabe.h"
+#include "drawing/pdfspeichern.h"
 #include "meldung.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPointer>
 #include <QTemporaryFile>
 #include <QWidget>
 
@@ -22,12 +24,6 @@ QObject& besitzervon(QWidget* fenster) {
     if (fenster)
         return *fenster;
     return *QCoreApplication::instance();
-}
-
-// A4 as in Germany, with a margin every printer can print within.
-QPageLayout standardlayout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                       QPageLayout::Millimeter);
 }
 
 } // namespace
@@ -70,8 +66,10 @@ void Druckvorgang::fertig(bool angenommen) {
     aufraeumen();
     deleteLater();
     emit beendet(angenommen);
-    if (!angenommen)
-        druckseite::druckfehlermelden(m_fenster);
+    // The box waits for the user; what Ja does is kept apart from this object, which is going.
+    const std::function<void()> stattdessen = m_stattdessen;
+    if (!angenommen && druckseite::druckfehlermelden(m_fenster) && stattdessen)
+        stattdessen();
 }
 
 namespace druckseite {
@@ -83,12 +81,19 @@ Druckvorgang* laufenderdruck(QWidget* fenster) {
     return nullptr;
 }
 
-void druckfehlermelden(QWidget* eltern) {
-    Meldung::zeige(eltern, {u"Der ausgewählte Drucker konnte nicht gefunden werden.\r"
-                            u"Der Druck erfolgt immer auf den Standarddrucker.\r"
-                            u"Bitte prüfen Sie, ob der Drucker am Rechner angeschlossen ist,\r"
-                            u"bzw. er als Netzwerkdrucker online ist."_s,
-                            Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Drucker nicht verfügbar"_s});
+bool druckfehlermelden(QWidget* eltern) {
+    return Meldung::zeige(eltern, {u"Der ausgewählte Drucker konnte nicht gefunden werden.\r"
+                                   u"Der Druck erfolgt immer auf den Standarddrucker.\r"
+                                   u"Bitte prüfen Sie, ob der Drucker am Rechner angeschlossen ist,\r"
+                                   u"bzw. er als Netzwerkdrucker online ist.\r"
+                                   u"Möchten Sie die Seite stattdessen als PDF speichern?"_s,
+                                   Meldung::Knoepfe::janein, Meldung::Symbol::fehler,
+                                   u"Drucker nicht verfügbar"_s}) == Meldung::Antwort::ja;
+}
+
+QPageLayout standardlayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
 }
 
 Druckstart tippreihendrucken(const ziehung::Tippreihen& tippreihen, const QString& spielname,
@@ -111,12 +116,20 @@ Druckstart tippreihendrucken(const ziehung::Tippreihen& tippreihen, const QStrin
                 datei.reset();
         }
     }
+    // The rows of this request, whatever the panel shows when the box is answered.
+    // A window that is gone meanwhile gets no dialog.
+    const auto stattdessen = [tippreihen, spielname, mitfenster = eltern != nullptr,
+                              eltern = QPointer<QWidget>(eltern)] {
+        if (eltern || !mitfenster)
+            alspdfspeichern(tippreihen, spielname, eltern);
+    };
     if (eigenerdrucker || !datei) {
-        if (!gedruckt)
-            druckfehlermelden(eltern);
+        if (!gedruckt && druckfehlermelden(eltern))
+            stattdessen();
         return gedruckt ? Druckstart::gedruckt : Druckstart::fehlgeschlagen;
     }
-    new Druckvorgang(besitzervon(eltern), eltern, std::move(datei));
+    auto* vorgang = new Druckvorgang(besitzervon(eltern), eltern, std::move(datei));
+    vorgang->setzestattdessen(stattdessen);
     return Druckstart::uebergeben;
 }
 

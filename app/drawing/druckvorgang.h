@@ -3,15 +3,18 @@
 #include "drawing/auslosung.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
+class QPageLayout;
 class QTemporaryFile;
 class QWidget;
 class Druckuebergabe;
 
 // A page handed to the print system for a window: the window keeps answering and shows the busy
 // cursor until the print system took the job or it failed; a failure shows the box "Drucker nicht
-// verfügbar" over the window. Closing the window ends the hand-over without a box.
+// verfügbar" over the window, and its Ja runs stattdessen. Closing the window ends the hand-over
+// without a box.
 class Druckvorgang final : public QObject {
     Q_OBJECT
 public:
@@ -20,6 +23,8 @@ public:
     ~Druckvorgang() override;
 
     bool laeuft() const { return m_laeuft; }
+    // What Ja in the failure box does: the page kept as a PDF.
+    void setzestattdessen(std::function<void()> stattdessen) { m_stattdessen = std::move(stattdessen); }
 
 signals:
     void beendet(bool gedruckt);
@@ -34,6 +39,7 @@ private:
     QWidget* m_fenster;
     std::unique_ptr<QTemporaryFile> m_datei;
     Druckuebergabe* m_uebergabe;
+    std::function<void()> m_stattdessen;
     bool m_laeuft = true;
 };
 
@@ -49,7 +55,8 @@ enum class Druckstart {
 
 // Loads a fresh page, fills it and prints it: on a printer of the caller's own at once, else into
 // a file of its own that is handed to the print system's default destination without waiting.
-// When printing fails, shows the box "Drucker nicht verfügbar" over the window. The page is
+// When printing fails, shows the box "Drucker nicht verfügbar" over the window, which offers to
+// keep the page as a PDF instead; Ja saves the same rows as a PDF (alspdfspeichern). The page is
 // never shown.
 Druckstart tippreihendrucken(const ziehung::Tippreihen& tippreihen, const QString& spielname,
                              QWidget* eltern);
@@ -58,7 +65,10 @@ Druckstart tippreihendrucken(const ziehung::Tippreihen& tippreihen, const QStrin
 // when there is none.
 Druckvorgang* laufenderdruck(QWidget* fenster);
 
-// The box of a failed print.
-void druckfehlermelden(QWidget* eltern);
+// The box of a failed print; true when the user wants the page as a PDF instead.
+bool druckfehlermelden(QWidget* eltern);
+
+// A4 as in Germany, with a margin every printer can print within.
+QPageLayout standardlayout();
 
 } // namespace druckseite

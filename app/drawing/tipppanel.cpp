@@ -7,11 +7,14 @@
 #include "basis/uhr.h"
 #include "drawing/druck.h"
 #include "drawing/druckvorgang.h"
+#include "drawing/pdfspeichern.h"
 #include "drawing/tippdatei.h"
 #include "lotto.h"
 #include "meldung.h"
 #include "personal/datum.h"
 #include "personal/persdaten.h"
+#include "pruefen/frmvergleich.h"
+#include "pruefen/treffermarken.h"
 #include "store/datenordner.h"
 #include "store/einstellungen.h"
 #include "store/spielliste.h"
@@ -49,17 +52,68 @@ Tipppanel::Tipppanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen::S
         stil::verweis(&fenster, u"tippsdruck"_s, u"Tippreihen Drucken"_s, cmrect(6.77, 8.89, 5.53, 0.53));
     tippsdruck->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     connect(tippsdruck, &Klickbild::geklickt, this, [this] { drucken(); });
+    // In the font and colour of the print link, inside the panel's ellipse.
+    tippspdf = stil::verweis(&fenster, u"tippspdf"_s, u"Als PDF speichern"_s, cmrect(7.62, 9.53, 3.83, 0.53));
+    tippspdf->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    connect(tippspdf, &Klickbild::geklickt, this, &Tipppanel::alspdf);
+    tippsvergleich = stil::verweis(&fenster, u"tippsvergleich"_s, u"Mit Ziehung vergleichen"_s,
+                                   cmrect(7.24, 2.75, 4.60, 0.53));
+    tippsvergleich->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    connect(tippsvergleich, &Klickbild::geklickt, this, &Tipppanel::vergleichoeffnen);
 }
 
 void Tipppanel::tippsframe(bool boolwert) {
     tippslabel->setVisible(boolwert);
     tippsdruck->setVisible(boolwert && !m_ohnereihen);
+    tippspdf->setVisible(boolwert && !m_ohnereihen);
+    tippsvergleich->setVisible(boolwert && !m_ohnereihen);
     Frmtipps->setVisible(boolwert);
 }
 
 void Tipppanel::zeigen(const std::array<QString, 12>& reihen) {
+    m_marken.reset();
+    beschriften(reihen);
+}
+
+void Tipppanel::beschriften(const std::array<QString, 12>& reihen) {
     for (int n = 0; n < 12; ++n)
-        Lbltipp[n]->setText(reihen[n]);
+        treffermarken::entfernen(*Lbltipp[n], reihen[n]);
+}
+
+void Tipppanel::markenzeigen() {
+    if (!m_marken)
+        return;
+    for (std::size_t n = 0; n < 12; ++n) {
+        const QString& text = m_marken->reihen[n];
+        const auto reihe = pruefung::tipptextreihe(text);
+        if (!reihe)
+            continue;
+        const pruefung::Ergebnis e = pruefung::vergleichen(*reihe, m_marken->ziehung, m_marken->endziffer);
+        treffermarken::markieren(*Lbltipp[n], text, pruefung::trefferzahlen(*reihe, e));
+    }
+}
+
+void Tipppanel::alspdf() {
+    if (m_ohnereihen)
+        return;
+    // The page as the printout has it; no birthday question: nothing goes to paper.
+    druckseite::alspdfspeichern(m_zustand.tippreihen, m_zustand.spielname, &m_fenster);
+}
+
+void Tipppanel::vergleichoeffnen() {
+    if (m_ohnereihen)
+        return;
+    if (!m_vergleich) {
+        m_vergleich = new frmvergleich(&m_fenster);
+        connect(m_vergleich, &frmvergleich::verglichen, this,
+                [this](const pruefung::Ziehung& ziehung, std::optional<int> endziffer) {
+                    beschriften(m_zustand.tippreihen);
+                    m_marken = Marken{m_zustand.spielname, m_zustand.tippreihen, ziehung, endziffer};
+                    markenzeigen();
+                });
+    }
+    m_vergleich->reihensetzen(m_zustand.spielname, m_zustand.tippreihen);
+    m_vergleich->oeffnen();
 }
 
 void Tipppanel::tippanzeig() {
@@ -72,6 +126,8 @@ void Tipppanel::tippanzeig() {
         // panel nor for the print link, which would print them under this game's name.
         m_ohnereihen = true;
         tippsdruck->hide();
+        tippspdf->hide();
+        tippsvergleich->hide();
         m_zustand.tippreihen = {};
         zeigen({});
         Meldung::zeige(&m_fenster,
@@ -83,16 +139,23 @@ void Tipppanel::tippanzeig() {
     m_ohnereihen = false;
     // The link follows the rows shown: with rows of the current game it is there.
     tippsdruck->setVisible(Frmtipps->isVisible());
+    tippspdf->setVisible(Frmtipps->isVisible());
+    tippsvergleich->setVisible(Frmtipps->isVisible());
     const QStringList anzeigtipps = ziehung::tippzeilendecodieren(inhalt.zeilen);
     if (!m_daten.angekreuzt(persdaten::Chhoroskop)) {
         tippsdruck->hide();
+        tippspdf->hide();
         emit hinweis(6);
     }
     std::array<QString, 12> reihen;
     for (qsizetype j = 0; j < anzeigtipps.size() && j < 12; ++j)
         reihen[static_cast<std::size_t>(j)] = anzeigtipps[j];
     m_zustand.tippreihen = reihen;
-    zeigen(reihen);
+    // Shown again for the game and rows it marked, a comparison keeps its marks.
+    if (m_marken && (m_marken->spiel != m_zustand.spielname || m_marken->reihen != reihen))
+        m_marken.reset();
+    beschriften(reihen);
+    markenzeigen();
     emit angezeigt();
 }
 

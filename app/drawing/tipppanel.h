@@ -1,12 +1,17 @@
 #pragma once
 
+#include "pruefen/vergleich.h"
+
 #include <QObject>
+#include <QPointer>
 #include <array>
+#include <optional>
 
 class QFrame;
 class QLabel;
 class QWidget;
 class Klickbild;
+class frmvergleich;
 namespace einstellungen {
 class Speicher;
 }
@@ -17,8 +22,8 @@ namespace persdaten {
 class Daten;
 }
 
-// "Die Zwölf": the twelve rows of the current game in two columns, and the link
-// that prints them.
+// "Die Zwölf": the twelve rows of the current game in two columns, the link that prints them,
+// the one that keeps the page as a PDF and the one that checks the rows against a draw.
 class Tipppanel : public QObject {
     Q_OBJECT
 public:
@@ -31,8 +36,12 @@ public slots:
     void tippanzeig();
     // The click on "Tippreihen Drucken": the birthday question, then the page.
     void drucken();
-    // Sets the twelve labels, as a finished drawing does.
+    // Sets the twelve labels, as a finished drawing does; marks of a comparison go.
     void zeigen(const std::array<QString, 12>& reihen);
+    // The click on "Als PDF speichern": the page of the rows shown, into a file the user picks.
+    void alspdf();
+    // The click on "Mit Ziehung vergleichen": opens the comparison window for the rows shown.
+    void vergleichoeffnen();
 
 signals:
     // Shows a hint in the hint window.
@@ -48,8 +57,25 @@ private:
     // The last display found no rows: the print link has nothing to print.
     bool m_ohnereihen = false;
 
+    // The rows on the labels, plainly.
+    void beschriften(const std::array<QString, 12>& reihen);
+    // The hits of the last comparison in white; the rows plain when there is none.
+    void markenzeigen();
+    // A comparison marks the rows of its game until another game's rows or a new drawing's
+    // are shown.
+    struct Marken {
+        QString spiel;
+        std::array<QString, 12> reihen;
+        pruefung::Ziehung ziehung;
+        std::optional<int> endziffer;
+    };
+    std::optional<Marken> m_marken;
+    QPointer<frmvergleich> m_vergleich;
+
     QFrame* Frmtipps = nullptr;
     std::array<QLabel*, 12> Lbltipp{};
     QLabel* tippslabel = nullptr;
     Klickbild* tippsdruck = nullptr;
+    Klickbild* tippspdf = nullptr;
+    Klickbild* tippsvergleich = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "ausgabe.h"
 #include "personal/datum.h"
+#include "pruefen/ziehungsdatei.h"
 #include "reihenrechnung.h"
 #include "store/einstellungen.h"
 #include "store/spielliste.h"
@@ -10,6 +11,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -79,6 +81,21 @@ struct Optionen {
     QCommandLineOption datei{u"datei"_s,
                              u"entschlüsselt eine Tippdatei (die12.txt eines Spiels) und zeigt ihre Reihen"_s,
                              u"PFAD"_s};
+    QCommandLineOption pruefen{u"pruefen"_s,
+                               u"vergleicht die zwölf Reihen mit einer Ziehung: ihre sechs Gewinnzahlen, "
+                               u"getrennt durch Leerzeichen, etwa \"3 17 22 30 41 49\""_s,
+                               u"ZAHLEN"_s};
+    QCommandLineOption superzahl{u"superzahl"_s, u"die Superzahl der Ziehung, 0 bis 9 (nur mit --pruefen)"_s,
+                                 u"N"_s};
+    QCommandLineOption endziffer{
+        u"endziffer"_s,
+        u"die letzte Ziffer der Losnummer, 0 bis 9 (mit --pruefen oder --ziehungen); "
+        u"die Superzahl zählt, wenn sie ihr gleicht"_s,
+        u"N"_s};
+    QCommandLineOption ziehungen{u"ziehungen"_s,
+                                 u"zählt, wie die zwölf Reihen in den Ziehungen der DATEI abgeschnitten "
+                                 u"hätten: je Zeile ein Datum, sechs Zahlen und wahlweise die Superzahl"_s,
+                                 u"DATEI"_s};
     QCommandLineOption json{u"json"_s, u"gibt ein JSON-Objekt aus statt Text"_s};
     QCommandLineOption hilfe{QStringList{u"h"_s, u"help"_s}, u"zeigt diese Hilfe"_s};
     QCommandLineOption version{u"version"_s, u"zeigt Version, Copyright und Lizenz"_s};
@@ -88,8 +105,9 @@ struct Optionen {
             angaben.append(QCommandLineOption(a.name, a.beschreibung, a.wertname));
     }
     QList<QCommandLineOption> alle() const {
-        return angaben +
-               QList<QCommandLineOption>{sternzeichen, heute, spiel, spiele, datei, json, hilfe, version};
+        return angaben + QList<QCommandLineOption>{sternzeichen, heute,   spiel,     spiele,
+                                                   datei,        pruefen, superzahl, endziffer,
+                                                   ziehungen,    json,    hilfe,     version};
     }
 };
 
@@ -129,7 +147,7 @@ QString optionstext(const QCommandLineOption& o) {
 }
 
 Ausgang fehler(const QString& text) {
-    return {fehlerstatus, {}, text};
+    return {fehlerstatus, {}, text, {}};
 }
 
 // Why the parser refused the arguments, in German: Qt's own messages are English.
@@ -232,7 +250,83 @@ Ausgang spieleausgabe() {
         if (einzeilig(name) == name)
             text += name.toUtf8() + '\n';
     }
-    return {0, text, {}};
+    return {0, text, {}, {}};
+}
+
+// What is asked of the rows beyond showing them: a draw to check them against (--pruefen), or
+// a file of past draws to count them over (--ziehungen).
+struct Pruefauftrag {
+    bool pruefen = false;
+    bool ziehungen = false;
+    pruefung::Ziehung ziehung;
+    std::optional<int> endziffer;
+    pruefung::Ziehungsdaten daten;
+    QStringList hinweise;
+    QString fehler;
+
+    bool gegeben() const { return pruefen || ziehungen; }
+};
+
+Pruefauftrag pruefauftrag(const QCommandLineParser& parser, const Optionen& optionen) {
+    Pruefauftrag a;
+    a.pruefen = parser.isSet(optionen.pruefen);
+    a.ziehungen = parser.isSet(optionen.ziehungen);
+    const auto fehler = [&a](const QString& text) {
+        a.fehler = text;
+        return a;
+    };
+    if (a.pruefen && a.ziehungen)
+        return fehler(u"--pruefen und --ziehungen lassen sich nicht verbinden."_s);
+    if (parser.isSet(optionen.superzahl) && !a.pruefen)
+        return fehler(u"--superzahl gilt nur zusammen mit --pruefen."_s);
+    if (parser.isSet(optionen.endziffer) && !a.gegeben())
+        return fehler(u"--endziffer gilt nur zusammen mit --pruefen oder --ziehungen."_s);
+    if (a.pruefen) {
+        // The numbers as one argument, split at blanks (commas and semicolons are taken too).
+        const QStringList zahlen =
+            parser.value(optionen.pruefen).split(QRegularExpression(u"[\\s,;]+"_s), Qt::SkipEmptyParts);
+        const pruefung::Eingabe e = pruefung::eingabelesen(zahlen, parser.value(optionen.superzahl),
+                                                           parser.value(optionen.endziffer));
+        if (!e.ziehung) {
+            const QString option = e.feld == pruefung::feldsuperzahl   ? u"--superzahl"_s
+                                   : e.feld == pruefung::feldendziffer ? u"--endziffer"_s
+                                                                       : u"--pruefen"_s;
+            return fehler(option + u": "_s + e.fehler);
+        }
+        a.ziehung = *e.ziehung;
+        a.endziffer = e.endziffer;
+    }
+    if (a.ziehungen) {
+        const pruefung::Ziffer ziffer = pruefung::zifferlesen(parser.value(optionen.endziffer));
+        if (!ziffer.gueltig)
+            return fehler(u"--endziffer: Die Endziffer der Losnummer ist eine Ziffer von 0 bis 9."_s);
+        a.endziffer = ziffer.wert;
+        a.daten = pruefung::ziehungsdateilesen(parser.value(optionen.ziehungen));
+        if (!a.daten.fehler.isEmpty())
+            return fehler(a.daten.fehler);
+        for (const pruefung::Zeilenproblem& p : a.daten.probleme)
+            a.hinweise.append(
+                u"%1: Zeile %2 der Ziehungsdatei übersprungen: %3"_s.arg(programm).arg(p.zeile).arg(
+                    einzeilig(p.grund)));
+        if (const qsizetype weitere = a.daten.problemzahl - a.daten.probleme.size(); weitere > 0)
+            a.hinweise.append(
+                u"%1: %2 weitere Zeilen der Ziehungsdatei übersprungen."_s.arg(programm).arg(weitere));
+    }
+    return a;
+}
+
+Ausgang pruefausgabe(const QList<Pruefreihe>& reihen, const Pruefauftrag& a, bool alsjson) {
+    if (a.pruefen)
+        return {0,
+                alsjson ? pruefungsjsonausgabe(reihen, a.ziehung, a.endziffer)
+                        : pruefungstextausgabe(reihen, a.ziehung, a.endziffer),
+                {},
+                {}};
+    return {0,
+            alsjson ? ziehungenjsonausgabe(reihen, a.daten, a.endziffer)
+                    : ziehungentextausgabe(reihen, a.daten, a.endziffer),
+            {},
+            a.hinweise};
 }
 
 Ausgang rechnen(const QCommandLineParser& parser, const Optionen& optionen, QDate heute) {
@@ -246,17 +340,29 @@ Ausgang rechnen(const QCommandLineParser& parser, const Optionen& optionen, QDat
         }
         return spieleausgabe();
     }
+    const Pruefauftrag auftrag = pruefauftrag(parser, optionen);
+    if (!auftrag.fehler.isEmpty())
+        return fehler(auftrag.fehler);
     if (parser.isSet(optionen.datei)) {
+        const QStringList erlaubt{u"datei"_s,     u"json"_s,      u"help"_s,     u"pruefen"_s,
+                                  u"superzahl"_s, u"endziffer"_s, u"ziehungen"_s};
         for (const QCommandLineOption& o : optionen.alle()) {
             const QString name = o.names().last();
-            if (name != u"datei"_s && name != u"json"_s && name != u"help"_s && parser.isSet(o))
-                return fehler(
-                    u"--datei lässt sich nur mit --json verbinden, nicht mit %1."_s.arg(optionsname(name)));
+            if (!erlaubt.contains(name) && parser.isSet(o))
+                return fehler(u"--datei lässt sich nur mit --json, --pruefen, --superzahl, --endziffer und "
+                              u"--ziehungen verbinden, nicht mit %1."_s.arg(optionsname(name)));
         }
         const Tippdatei d = tippdateilesen(parser.value(optionen.datei));
         if (!d.fehler.isEmpty())
             return fehler(d.fehler);
-        return {0, parser.isSet(optionen.json) ? dateijsonausgabe(d.reihen) : dateitextausgabe(d.reihen), {}};
+        if (auftrag.gegeben()) {
+            QList<Pruefreihe> reihen;
+            for (const Dateireihe& r : d.reihen)
+                reihen.append({r.text, pruefung::tipptextreihe(r.text)});
+            return pruefausgabe(reihen, auftrag, parser.isSet(optionen.json));
+        }
+        return {
+            0, parser.isSet(optionen.json) ? dateijsonausgabe(d.reihen) : dateitextausgabe(d.reihen), {}, {}};
     }
 
     if (parser.isSet(optionen.heute)) {
@@ -300,17 +406,25 @@ Ausgang rechnen(const QCommandLineParser& parser, const Optionen& optionen, QDat
             return fehler(u"Aus diesen Angaben lässt sich keine Basiszahl ermitteln."_s);
     }
     const Ergebnis e = ergebnis(daten);
-    return {0, parser.isSet(optionen.json) ? jsonausgabe(e) : textausgabe(e), {}};
+    if (auftrag.gegeben()) {
+        QList<Pruefreihe> reihen;
+        for (const Tippreihe& t : e.reihen)
+            reihen.append({t.tipptext, t.zahlen});
+        return pruefausgabe(reihen, auftrag, parser.isSet(optionen.json));
+    }
+    return {0, parser.isSet(optionen.json) ? jsonausgabe(e) : textausgabe(e), {}, {}};
 }
 
 } // namespace
 
 QString hilfetext() {
     const Optionen optionen;
-    QString text = u"Aufruf: %1 [ANGABEN] [--sternzeichen] [--heute DATUM] [--json]\n"
-                   u"  oder: %1 --spiel NAME [--heute DATUM] [--json]\n"
-                   u"  oder: %1 --datei PFAD [--json]\n"
+    QString text = u"Aufruf: %1 [ANGABEN] [--sternzeichen] [--heute DATUM] [PRÜFUNG] [--json]\n"
+                   u"  oder: %1 --spiel NAME [--heute DATUM] [PRÜFUNG] [--json]\n"
+                   u"  oder: %1 --datei PFAD [PRÜFUNG] [--json]\n"
                    u"  oder: %1 --spiele\n"
+                   u"PRÜFUNG: --pruefen ZAHLEN [--superzahl N] [--endziffer N]\n"
+                   u"     oder --ziehungen DATEI [--endziffer N]\n"
                    u"\n"
                    u"Ermittelt ohne Fenster die Basiszahl und die zwölf Tippreihen von Fortolan. Dieselben\n"
                    u"Angaben ergeben am selben Tag dieselben Reihen wie die Ziehung im Programm.\n"
@@ -324,6 +438,10 @@ QString hilfetext() {
     text += u"\nWeitere Optionen:\n"_s;
     for (const QCommandLineOption& o : {optionen.heute, optionen.spiel, optionen.spiele, optionen.datei,
                                         optionen.json, optionen.hilfe, optionen.version})
+        text += optionstext(o);
+    text += u"\nPrüfung der zwölf Reihen (der Angaben, des Spiels oder der Tippdatei):\n"_s;
+    for (const QCommandLineOption& o :
+         {optionen.pruefen, optionen.superzahl, optionen.endziffer, optionen.ziehungen})
         text += optionstext(o);
     text += u"\n"
             u"Ausgabe als Text: die Zeile \"Basiszahl: …\", mit Sternzeichen die Zeilen\n"
@@ -343,6 +461,25 @@ QString hilfetext() {
             u"wenn der Text ein Tipptext aus sechs Zahlen ist, und \"ordnungsnummer\", wenn\n"
             u"sie eine Reihe bilden.\n"
             u"\n"
+            u"Mit --pruefen: die Zeile \"Gewinnzahlen: …; Superzahl: …; Endziffer: …\", dann je\n"
+            u"Reihe eine Zeile mit ihrer Nummer, ihrem Tipptext und ihrem Ergebnis, etwa\n"
+            u"\"5 Treffer + Superzahl, Gewinnklasse 3\". Gewinnklassen: 1 sechs Treffer und\n"
+            u"Superzahl, 2 sechs, 3 fünf und Superzahl, 4 fünf, 5 vier und Superzahl, 6 vier,\n"
+            u"7 drei und Superzahl, 8 drei, 9 zwei und Superzahl; die Superzahl zählt, wenn sie\n"
+            u"der Endziffer der Losnummer gleicht. Mit --json: {\"ziehung\": {...},\n"
+            u"\"reihen\": [...]}, je Reihe \"text\", \"zahlen\", \"treffer\", \"trefferzahlen\",\n"
+            u"\"superzahl\" und \"klasse\" (null ohne Gewinnklasse).\n"
+            u"\n"
+            u"Mit --ziehungen: die Zeile \"Ziehungen: …\", dann eine Tabelle: je Reihe die\n"
+            u"Ziehungen mit 3, 4, 5 und 6 Treffern, die Ziehungen je Gewinnklasse und das beste\n"
+            u"Ergebnis. Die Datei hat je Zeile ein Datum (T.M.JJJJ), sechs Zahlen und wahlweise\n"
+            u"die Superzahl, getrennt durch \";\", \",\" oder Tabulator; eine Kopfzeile ist\n"
+            u"erlaubt; stehen zwei Felder nach den Zahlen, gilt das letzte als Superzahl (das\n"
+            u"andere ist die Zusatzzahl alter Ziehungen). Zeilen, die sich nicht lesen lassen,\n"
+            u"werden übersprungen und auf der Fehlerausgabe genannt. Mit --json:\n"
+            u"{\"ziehungen\": {...}, \"reihen\": [...]}, je Reihe \"treffer\" (Ziehungen mit 0\n"
+            u"bis 6 Treffern), \"klassen\" (Ziehungen je Gewinnklasse 1 bis 9) und \"bestes\".\n"
+            u"\n"
             u"Rückgabewert: 0 bei Erfolg, 2 bei einem Fehler; der Grund steht dann in einer\n"
             u"Zeile auf der Fehlerausgabe.\n"_s;
     return text;
@@ -359,9 +496,9 @@ Ausgang ausfuehren(const QStringList& argumente, QDate heute) {
     if (!parser.parse(argumente)) {
         ausgang = fehler(aufruffehler(parser, argumente, optionen.alle()));
     } else if (parser.isSet(optionen.hilfe)) {
-        ausgang = {0, hilfetext().toUtf8(), {}};
+        ausgang = {0, hilfetext().toUtf8(), {}, {}};
     } else if (parser.isSet(optionen.version)) {
-        ausgang = {0, aufrufantwort::versionsausgabe(programm).toUtf8(), {}};
+        ausgang = {0, aufrufantwort::versionsausgabe(programm).toUtf8(), {}, {}};
     } else if (!parser.positionalArguments().isEmpty()) {
         ausgang = fehler(u"Unerwartetes Argument „%1“ (Optionen beginnen mit --)."_s.arg(
             parser.positionalArguments().first()));

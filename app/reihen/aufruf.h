@@ -16,6 +16,8 @@ struct Ausgang {
     QByteArray ausgabe;
     // One German line without its line end, for standard error; empty on success.
     QString fehler;
+    // Lines for standard error on success too: lines of a draws file that were skipped.
+    QStringList hinweise;
 };
 
 // The help text (German), as --help prints it.

@@ -1,5 +1,7 @@
 #include "ausgabe.h"
 
+#include "personal/datum.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -84,6 +86,144 @@ QByteArray dateijsonausgabe(const QList<Dateireihe>& reihen) {
         liste.append(reihe);
     }
     return json(QJsonObject{{u"reihen"_s, liste}});
+}
+
+namespace {
+
+QJsonValue ziffer(std::optional<int> wert) {
+    return wert ? QJsonValue(*wert) : QJsonValue(QJsonValue::Null);
+}
+
+QString zahlentext(const std::array<int, 6>& zahlen) {
+    QStringList teile;
+    for (const int z : zahlen)
+        teile.append(QString::number(z));
+    return teile.join(u' ');
+}
+
+pruefung::Reihenliste reihenliste(const QList<Pruefreihe>& reihen) {
+    pruefung::Reihenliste liste{};
+    for (qsizetype r = 0; r < reihen.size() && r < 12; ++r)
+        liste[std::size_t(r)] = reihen[r].zahlen;
+    return liste;
+}
+
+} // namespace
+
+QByteArray pruefungstextausgabe(const QList<Pruefreihe>& reihen, const pruefung::Ziehung& ziehung,
+                                std::optional<int> endziffer) {
+    QString text = u"Gewinnzahlen: "_s + zahlentext(ziehung.zahlen);
+    text += u"; Superzahl: "_s + (ziehung.superzahl ? QString::number(*ziehung.superzahl) : u"keine"_s);
+    text += u"; Endziffer: "_s + (endziffer ? QString::number(*endziffer) : u"keine"_s);
+    text += pruefung::superzahlzaehlt(ziehung.superzahl, endziffer) ? u" (die Superzahl zählt)\n"_s
+                                                                    : u" (die Superzahl zählt nicht)\n"_s;
+    for (qsizetype r = 0; r < reihen.size(); ++r) {
+        const Pruefreihe& p = reihen[r];
+        const QString ergebnis =
+            p.zahlen ? pruefung::ergebnistext(pruefung::vergleichen(*p.zahlen, ziehung, endziffer))
+                     : u"keine Reihe"_s;
+        text += u"%1  %2  %3\n"_s.arg(r + 1, 2).arg(p.text.leftJustified(18), ergebnis);
+    }
+    return text.toUtf8();
+}
+
+QByteArray pruefungsjsonausgabe(const QList<Pruefreihe>& reihen, const pruefung::Ziehung& ziehung,
+                                std::optional<int> endziffer) {
+    const QJsonObject gezogen{
+        {u"zahlen"_s, zahlenliste(ziehung.zahlen)},
+        {u"superzahl"_s, ziffer(ziehung.superzahl)},
+        {u"endziffer"_s, ziffer(endziffer)},
+        {u"superzahlzaehlt"_s, pruefung::superzahlzaehlt(ziehung.superzahl, endziffer)}};
+    QJsonArray liste;
+    for (const Pruefreihe& p : reihen) {
+        QJsonObject reihe{{u"text"_s, p.text}};
+        if (p.zahlen) {
+            const pruefung::Ergebnis e = pruefung::vergleichen(*p.zahlen, ziehung, endziffer);
+            reihe.insert(u"zahlen"_s, zahlenliste(*p.zahlen));
+            reihe.insert(u"treffer"_s, e.treffer);
+            reihe.insert(u"trefferzahlen"_s, zahlenliste(pruefung::trefferzahlen(*p.zahlen, e)));
+            reihe.insert(u"superzahl"_s, e.superzahl);
+            reihe.insert(u"klasse"_s, e.klasse > 0 ? QJsonValue(e.klasse) : QJsonValue(QJsonValue::Null));
+        } else {
+            for (const QString& feld :
+                 {u"zahlen"_s, u"treffer"_s, u"trefferzahlen"_s, u"superzahl"_s, u"klasse"_s})
+                reihe.insert(feld, QJsonValue::Null);
+        }
+        liste.append(reihe);
+    }
+    return json(QJsonObject{{u"ziehung"_s, gezogen}, {u"reihen"_s, liste}});
+}
+
+QByteArray ziehungentextausgabe(const QList<Pruefreihe>& reihen, const pruefung::Ziehungsdaten& daten,
+                                std::optional<int> endziffer) {
+    const auto bilanz = pruefung::bilanz(reihenliste(reihen), daten.ziehungen, endziffer);
+    QDate erste;
+    QDate letzte;
+    for (const pruefung::Ziehung& z : daten.ziehungen) {
+        if (!erste.isValid() || z.datum < erste)
+            erste = z.datum;
+        if (!letzte.isValid() || z.datum > letzte)
+            letzte = z.datum;
+    }
+    QString text = u"Ziehungen: %1 vom %2 bis %3; Endziffer: %4\n"_s.arg(daten.ziehungen.size())
+                       .arg(datum::kurzform(erste), datum::kurzform(letzte),
+                            endziffer ? QString::number(*endziffer) : u"keine"_s);
+    text += u"Reihe  3 Tr.  4 Tr.  5 Tr.  6 Tr.  Kl.1  Kl.2  Kl.3  Kl.4  Kl.5  Kl.6  Kl.7  Kl.8  Kl.9  "
+            u"Bestes Ergebnis\n"_s;
+    for (qsizetype r = 0; r < reihen.size() && r < 12; ++r) {
+        const pruefung::Reihenbilanz& b = bilanz[std::size_t(r)];
+        QString zeile = u"%1"_s.arg(r + 1, 5);
+        for (int t = 3; t <= 6; ++t)
+            zeile += u"  %1"_s.arg(b.gewertet ? QString::number(b.nachtreffer[std::size_t(t)]) : u"-"_s, 5);
+        for (int k = 1; k <= 9; ++k)
+            zeile += u"  %1"_s.arg(b.gewertet ? QString::number(b.nachklasse[std::size_t(k)]) : u"-"_s, 4);
+        zeile += u"  "_s + (b.gewertet ? pruefung::bestestext(b) : u"keine Reihe"_s);
+        text += zeile + u'\n';
+    }
+    return text.toUtf8();
+}
+
+QByteArray ziehungenjsonausgabe(const QList<Pruefreihe>& reihen, const pruefung::Ziehungsdaten& daten,
+                                std::optional<int> endziffer) {
+    const auto bilanz = pruefung::bilanz(reihenliste(reihen), daten.ziehungen, endziffer);
+    QDate erste;
+    QDate letzte;
+    for (const pruefung::Ziehung& z : daten.ziehungen) {
+        if (!erste.isValid() || z.datum < erste)
+            erste = z.datum;
+        if (!letzte.isValid() || z.datum > letzte)
+            letzte = z.datum;
+    }
+    QJsonArray uebersprungen;
+    for (const pruefung::Zeilenproblem& p : daten.probleme)
+        uebersprungen.append(QJsonObject{{u"zeile"_s, qint64(p.zeile)}, {u"grund"_s, p.grund}});
+    const QJsonObject ziehungen{
+        {u"anzahl"_s, qint64(daten.ziehungen.size())}, {u"erste"_s, datum::kurzform(erste)},
+        {u"letzte"_s, datum::kurzform(letzte)},        {u"endziffer"_s, ziffer(endziffer)},
+        {u"uebersprungen"_s, uebersprungen},           {u"uebersprungenzahl"_s, qint64(daten.problemzahl)}};
+    QJsonArray liste;
+    for (qsizetype r = 0; r < reihen.size() && r < 12; ++r) {
+        const pruefung::Reihenbilanz& b = bilanz[std::size_t(r)];
+        QJsonObject reihe{{u"text"_s, reihen[r].text}};
+        if (b.gewertet) {
+            reihe.insert(u"zahlen"_s, zahlenliste(*reihen[r].zahlen));
+            reihe.insert(u"treffer"_s, zahlenliste(b.nachtreffer));
+            reihe.insert(u"klassen"_s,
+                         zahlenliste(std::array<int, 9>{b.nachklasse[1], b.nachklasse[2], b.nachklasse[3],
+                                                        b.nachklasse[4], b.nachklasse[5], b.nachklasse[6],
+                                                        b.nachklasse[7], b.nachklasse[8], b.nachklasse[9]}));
+            reihe.insert(u"bestes"_s,
+                         QJsonObject{{u"klasse"_s, b.besteklasse > 0 ? QJsonValue(b.besteklasse)
+                                                                     : QJsonValue(QJsonValue::Null)},
+                                     {u"treffer"_s, b.bestetreffer},
+                                     {u"datum"_s, datum::kurzform(b.bestesdatum)}});
+        } else {
+            for (const QString& feld : {u"zahlen"_s, u"treffer"_s, u"klassen"_s, u"bestes"_s})
+                reihe.insert(feld, QJsonValue::Null);
+        }
+        liste.append(reihe);
+    }
+    return json(QJsonObject{{u"ziehungen"_s, ziehungen}, {u"reihen"_s, liste}});
 }
 
 } // namespace reihenprogramm

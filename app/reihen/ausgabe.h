@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pruefen/ziehungsdatei.h"
 #include "reihenrechnung.h"
 #include "tippdateilesen.h"
 
@@ -26,5 +27,34 @@ QByteArray dateitextausgabe(const QList<Dateireihe>& reihen);
 // {"reihen": [{"text": " 1, 2, 3, 4, 5, 7,", "zahlen": [1, 2, 3, 4, 5, 7], "ordnungsnummer": 2}, …]}:
 // "zahlen" only when the text is a Tipptext, "ordnungsnummer" only when its numbers form a row.
 QByteArray dateijsonausgabe(const QList<Dateireihe>& reihen);
+
+// A row to check against draws: its text as shown, and its numbers when it is a row.
+struct Pruefreihe {
+    QString text;
+    std::optional<ziehung::Reihe> zahlen;
+};
+
+// "Gewinnzahlen: 3 17 22 30 41 49; Superzahl: 7; Endziffer: 7 (die Superzahl zählt)", then one
+// line a row: its index (2 places), its text and its result ("5 Treffer + Superzahl,
+// Gewinnklasse 3"), separated by two blanks; "keine Reihe" for a text that is none.
+QByteArray pruefungstextausgabe(const QList<Pruefreihe>& reihen, const pruefung::Ziehung& ziehung,
+                                std::optional<int> endziffer);
+
+// {"ziehung": {"zahlen", "superzahl", "endziffer", "superzahlzaehlt"}, "reihen": [{"text",
+// "zahlen", "treffer", "trefferzahlen", "superzahl", "klasse"}, …]}; for a text that is no row
+// "zahlen" and the rest are null, as is "klasse" below class 9 and a missing Superzahl.
+QByteArray pruefungsjsonausgabe(const QList<Pruefreihe>& reihen, const pruefung::Ziehung& ziehung,
+                                std::optional<int> endziffer);
+
+// "Ziehungen: 5234 vom 05.01.2000 bis 28.12.2024; Endziffer: 7", then a table: per row the
+// draws with 3, 4, 5 and 6 hits, the draws in each prize class 1..9 and the best result.
+QByteArray ziehungentextausgabe(const QList<Pruefreihe>& reihen, const pruefung::Ziehungsdaten& daten,
+                                std::optional<int> endziffer);
+
+// {"ziehungen": {"anzahl", "erste", "letzte", "endziffer", "uebersprungen": [{"zeile",
+// "grund"}, …], "uebersprungenzahl"}, "reihen": [{"text", "zahlen", "treffer": [draws with 0..6
+// hits], "klassen": [draws in class 1..9], "bestes": {"klasse", "treffer", "datum"}}, …]}.
+QByteArray ziehungenjsonausgabe(const QList<Pruefreihe>& reihen, const pruefung::Ziehungsdaten& daten,
+                                std::optional<int> endziffer);
 
 } // namespace reihenprogramm

@@ -21,6 +21,8 @@ int main(int argc, char* argv[]) {
         schreiben(stderr, ausgang.fehler.toUtf8() + '\n');
         return ausgang.status;
     }
+    for (const QString& hinweis : ausgang.hinweise)
+        schreiben(stderr, hinweis.toUtf8() + '\n');
     // Rows that did not reach their reader are a failure too (a full disk, a closed pipe).
     if (!schreiben(stdout, ausgang.ausgabe)) {
         schreiben(stderr, "fortolan-reihen: Die Ausgabe lässt sich nicht schreiben.\n");

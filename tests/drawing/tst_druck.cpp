@@ -366,9 +366,10 @@ void TestDruck::printingFailureShowsBox() {
     QCOMPARE(box.text, u"Der ausgewählte Drucker konnte nicht gefunden werden.\r"
                        u"Der Druck erfolgt immer auf den Standarddrucker.\r"
                        u"Bitte prüfen Sie, ob der Drucker am Rechner angeschlossen ist,\r"
-                       u"bzw. er als Netzwerkdrucker online ist."_s);
+                       u"bzw. er als Netzwerkdrucker online ist.\r"
+                       u"Möchten Sie die Seite stattdessen als PDF speichern?"_s);
     QCOMPARE(box.symbol, Meldung::Symbol::fehler);
-    QCOMPARE(box.knoepfe, Meldung::Knoepfe::ok);
+    QCOMPARE(box.knoepfe, Meldung::Knoepfe::janein);
     QCOMPARE(box.titel, u"Drucker nicht verfügbar"_s);
     if (fall != 0)
         QCOMPARE(waehrend.seiten, 1);

@@ -92,7 +92,8 @@ const QString fragetext = u"Sie haben Ihre Tippreihen nicht an Ihrem Geburtstag 
 const QString druckertext = u"Der ausgewählte Drucker konnte nicht gefunden werden.\r"
                             u"Der Druck erfolgt immer auf den Standarddrucker.\r"
                             u"Bitte prüfen Sie, ob der Drucker am Rechner angeschlossen ist,\r"
-                            u"bzw. er als Netzwerkdrucker online ist."_s;
+                            u"bzw. er als Netzwerkdrucker online ist.\r"
+                            u"Möchten Sie die Seite stattdessen als PDF speichern?"_s;
 const QString schlechtereihen =
     u"Diese Tippreihen wurde unter Ausschluss wichtigster Angaben ermittelt. Der Eindruck, dass diese "
     u"Tippreihen schlecht sind, ist richtig. Bitte lassen Sie sich Ihre Tippreihen unter Einbeziehung der "
@@ -677,7 +678,11 @@ void TestTipppanel::noPrinterShowsBox() {
         drucker->pdf = testheim() + u"/kein/ordner/seite.pdf"_s;
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     }
-    f.meldungen.antworten = {Meldung::Antwort::ja};
+    // Ja to the birthday question; Nein to keeping the page as a PDF.
+    const QList<Meldung::Antwort> antworten =
+        fall == 3 ? QList<Meldung::Antwort>{Meldung::Antwort::ja, Meldung::Antwort::nein}
+                  : QList<Meldung::Antwort>{Meldung::Antwort::nein};
+    f.meldungen.antworten = antworten;
 
     f.klick("tippsdruck");
 
@@ -686,7 +691,7 @@ void TestTipppanel::noPrinterShowsBox() {
     const Meldung::Anfrage& box = f.meldungen.gezeigt.last();
     QCOMPARE(box.text, druckertext);
     QCOMPARE(box.titel, u"Drucker nicht verfügbar"_s);
-    QCOMPARE(box.knoepfe, Meldung::Knoepfe::ok);
+    QCOMPARE(box.knoepfe, Meldung::Knoepfe::janein);
     QCOMPARE(box.symbol, Meldung::Symbol::fehler);
     // Nothing else changes, and the link can be clicked again.
     QCOMPARE(f.labels(), liste(zwoelfreihen));
@@ -695,7 +700,7 @@ void TestTipppanel::noPrinterShowsBox() {
     QVERIFY(f.fenster->isVisible());
     if (fall == 2)
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    f.meldungen.antworten = {Meldung::Antwort::ja};
+    f.meldungen.antworten = antworten;
     f.klick("tippsdruck");
     QTRY_COMPARE(f.meldungen.gezeigt.size(), 2 * (fragen + 1));
     QCOMPARE(f.meldungen.gezeigt.last().titel, u"Drucker nicht verfügbar"_s);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
@@ -217,6 +218,11 @@ private slots:
     void versionInGerman();
     void gamesInTheOrderOfTheGameList();
     void noGamesNoLines();
+    void rowsCheckedAgainstADraw_data();
+    void rowsCheckedAgainstADraw();
+    void rowsCheckedAsJson();
+    void rowsCountedOverDraws();
+    void drawsCountedAsJson();
 };
 
 void TestReihenaufruf::init() {
@@ -536,12 +542,14 @@ void TestReihenaufruf::errorsGiveOneGermanLine_data() {
          "(unlesbar)");
 
     // Tip files.
-    fall("file and data", {u"--datei"_s, pfad, u"--vorname"_s, u"abc"_s},
-         u"--datei lässt sich nur mit --json verbinden, nicht mit --vorname."_s, "x\r\n");
-    fall("file and game", {u"--spiel"_s, u"Anna"_s, u"--datei"_s, pfad},
-         u"--datei lässt sich nur mit --json verbinden, nicht mit --spiel."_s, "x\r\n");
-    fall("file and day", {u"--datei"_s, pfad, u"--heute"_s, u"1.1.2024"_s},
-         u"--datei lässt sich nur mit --json verbinden, nicht mit --heute."_s, "x\r\n");
+    const QString mitdatei =
+        u"--datei lässt sich nur mit --json, --pruefen, --superzahl, --endziffer und --ziehungen verbinden, "
+        u"nicht mit %1."_s;
+    fall("file and data", {u"--datei"_s, pfad, u"--vorname"_s, u"abc"_s}, mitdatei.arg(u"--vorname"_s),
+         "x\r\n");
+    fall("file and game", {u"--spiel"_s, u"Anna"_s, u"--datei"_s, pfad}, mitdatei.arg(u"--spiel"_s), "x\r\n");
+    fall("file and day", {u"--datei"_s, pfad, u"--heute"_s, u"1.1.2024"_s}, mitdatei.arg(u"--heute"_s),
+         "x\r\n");
     fall("missing file", {u"--datei"_s, pfad}, u"Die Datei „%1“ gibt es nicht."_s.arg(pfad), keine);
     fall("a folder", {u"--datei"_s, datenpfad() + u"Familie"_s},
          u"„%1“ ist keine Datei."_s.arg(datenpfad() + u"Familie"_s), keine);
@@ -559,6 +567,40 @@ void TestReihenaufruf::errorsGiveOneGermanLine_data() {
     fall("a line longer than a row", {u"--datei"_s, pfad},
          u"Die Datei „%1“ ist keine Tippdatei: ihre Zeile 2 ist länger als 18 Zeichen."_s.arg(pfad),
          "}{{zwxwsusorokojdl\r\n}{{zwxwsusorokojdl}{{zwxwsusorokojdl\r\n");
+    // Checking against draws.
+    const QStringList abc{u"--vorname"_s, u"abc"_s};
+    fall("five numbers", abc + QStringList{u"--pruefen"_s, u"1 2 3 4 5"_s},
+         u"--pruefen: Bitte geben Sie sechs Gewinnzahlen ein; es sind erst 5."_s);
+    fall("seven numbers", abc + QStringList{u"--pruefen"_s, u"1 2 3 4 5 6 7"_s},
+         u"--pruefen: Eine Ziehung hat sechs Gewinnzahlen, nicht 7."_s);
+    fall("a number twice", abc + QStringList{u"--pruefen"_s, u"1 2 3 4 5 1"_s},
+         u"--pruefen: Die Zahl 1 steht zweimal da."_s);
+    fall("50", abc + QStringList{u"--pruefen"_s, u"1 2 3 4 5 50"_s},
+         u"--pruefen: „50“ ist keine Zahl von 1 bis 49."_s);
+    fall("Superzahl 10", abc + QStringList{u"--pruefen"_s, u"1 2 3 4 5 6"_s, u"--superzahl"_s, u"10"_s},
+         u"--superzahl: Die Superzahl ist eine Ziffer von 0 bis 9 oder bleibt leer; „10“ ist keine."_s);
+    fall("last digit x", abc + QStringList{u"--pruefen"_s, u"1 2 3 4 5 6"_s, u"--endziffer"_s, u"x"_s},
+         u"--endziffer: Die Endziffer der Losnummer ist eine Ziffer von 0 bis 9 oder bleibt leer; „x“ ist "
+         u"keine."_s);
+    fall("Superzahl without a draw", abc + QStringList{u"--superzahl"_s, u"3"_s},
+         u"--superzahl gilt nur zusammen mit --pruefen."_s);
+    fall("last digit without a draw", abc + QStringList{u"--endziffer"_s, u"3"_s},
+         u"--endziffer gilt nur zusammen mit --pruefen oder --ziehungen."_s);
+    fall("a draw and a file of draws",
+         abc + QStringList{u"--pruefen"_s, u"1 2 3 4 5 6"_s, u"--ziehungen"_s, u"lotto.csv"_s},
+         u"--pruefen und --ziehungen lassen sich nicht verbinden."_s);
+    fall("Superzahl with a file of draws",
+         abc + QStringList{u"--ziehungen"_s, u"lotto.csv"_s, u"--superzahl"_s, u"3"_s},
+         u"--superzahl gilt nur zusammen mit --pruefen."_s);
+    fall("no file of draws", abc + QStringList{u"--ziehungen"_s, testheim() + u"/lotto.csv"_s},
+         u"Die Datei „%1“ gibt es nicht."_s.arg(testheim() + u"/lotto.csv"_s));
+    fall("a file without draws", {u"--datei"_s, pfad, u"--ziehungen"_s, pfad},
+         u"Die Datei „%1“ wird nicht verwendet. Sie enthält keine Ziehung, die sich lesen lässt."_s.arg(pfad),
+         "}{{zwxwsusorokojdl\r\n");
+    fall("last digit 12 with a file of draws",
+         abc + QStringList{u"--ziehungen"_s, pfad, u"--endziffer"_s, u"12"_s},
+         u"--endziffer: Die Endziffer der Losnummer ist eine Ziffer von 0 bis 9."_s);
+    fall("a draw without data", {u"--pruefen"_s, u"1 2 3 4 5 6"_s}, keineangaben);
     fall("larger than 1 MiB", {u"--datei"_s, pfad},
          u"Die Datei „%1“ ist keine Tippdatei: sie ist größer als 1 MiB."_s.arg(pfad),
          QByteArray((1 << 20) + 1, 'x'));
@@ -621,10 +663,12 @@ void TestReihenaufruf::helpInGerman() {
     const QString hilfe = QString::fromUtf8(lauf.ausgabe);
     QVERIFY2(hilfe.startsWith(u"Aufruf: fortolan-reihen "_s), qPrintable(hilfe));
     for (const QString& option :
-         {u"--vorname TEXT"_s, u"--nachname TEXT"_s, u"--geburtsort TEXT"_s, u"--geburtstag DATUM"_s,
-          u"--geschlecht TEXT"_s, u"--haarfarbe TEXT"_s, u"--haarart TEXT"_s, u"--augenfarbe TEXT"_s,
-          u"--aug2 TEXT"_s, u"--aug3 TEXT"_s, u"--sternzeichen"_s, u"--heute DATUM"_s, u"--spiel NAME"_s,
-          u"--spiele"_s, u"--datei PFAD"_s, u"--json"_s, u"-h, --help"_s, u"--version"_s})
+         {u"--vorname TEXT"_s,    u"--nachname TEXT"_s,  u"--geburtsort TEXT"_s, u"--geburtstag DATUM"_s,
+          u"--geschlecht TEXT"_s, u"--haarfarbe TEXT"_s, u"--haarart TEXT"_s,    u"--augenfarbe TEXT"_s,
+          u"--aug2 TEXT"_s,       u"--aug3 TEXT"_s,      u"--sternzeichen"_s,    u"--heute DATUM"_s,
+          u"--spiel NAME"_s,      u"--spiele"_s,         u"--datei PFAD"_s,      u"--pruefen ZAHLEN"_s,
+          u"--superzahl N"_s,     u"--endziffer N"_s,    u"--ziehungen DATEI"_s, u"--json"_s,
+          u"-h, --help"_s,        u"--version"_s})
         QVERIFY2(hilfe.contains(u"\n  "_s + option + u' '), qPrintable(option));
     // The stored hair shade without colour and the answer the program gives for it.
     QVERIFY(hilfe.contains(u"gilt als mit \"Nein\" beantwortet"_s));
@@ -688,6 +732,169 @@ void TestReihenaufruf::noGamesNoLines() {
     QCOMPARE(lauf.status, 0);
     QCOMPARE(lauf.fehler, QByteArray());
     QCOMPARE(lauf.ausgabe, QByteArray());
+}
+
+// The rows of "abc" against 7, 14, 36, 38, 1, 40 with the Superzahl 2.
+const QByteArray pruefungstext =
+    "Gewinnzahlen: 7 14 36 38 1 40; Superzahl: 2; Endziffer: 2 (die Superzahl zählt)\n"
+    " 1   1, 2, 3, 4, 5, 7,  2 Treffer + Superzahl, Gewinnklasse 9\n"
+    " 2   1, 2, 3, 4, 7,14,  3 Treffer + Superzahl, Gewinnklasse 7\n"
+    " 3   1, 2, 3, 4, 7,36,  3 Treffer + Superzahl, Gewinnklasse 7\n"
+    " 4   1, 2, 3, 5,14,18,  2 Treffer + Superzahl, Gewinnklasse 9\n"
+    " 5   1, 2, 3,17,38,39,  2 Treffer + Superzahl, Gewinnklasse 9\n"
+    " 6   1, 2, 3, 4, 5,10,  1 Treffer, kein Gewinn\n"
+    " 7   1, 2, 3, 4, 5,15,  1 Treffer, kein Gewinn\n"
+    " 8   1, 2, 3, 4,20,40,  2 Treffer + Superzahl, Gewinnklasse 9\n"
+    " 9   1, 2, 3, 9,10,35,  1 Treffer, kein Gewinn\n"
+    "10   1, 2, 3, 4, 5, 6,  1 Treffer, kein Gewinn\n"
+    "11   1, 2, 3, 4, 5,26,  1 Treffer, kein Gewinn\n"
+    "12   1, 2, 3, 4,11,28,  1 Treffer, kein Gewinn\n";
+
+void TestReihenaufruf::rowsCheckedAgainstADraw_data() {
+    QTest::addColumn<QStringList>("quelle");
+    QTest::addColumn<QStringList>("pruefung");
+    QTest::addColumn<QByteArray>("ausgabe");
+
+    const QStringList ziehung{u"--pruefen"_s, u"7 14 36 38 1 40"_s, u"--superzahl"_s,
+                              u"2"_s,         u"--endziffer"_s,     u"2"_s};
+    QTest::newRow("the data") << QStringList{u"--vorname"_s, u"abc"_s} << ziehung << pruefungstext;
+    QTest::newRow("the game") << QStringList{u"--spiel"_s, u"Familie"_s} << ziehung << pruefungstext;
+    QTest::newRow("the tip file") << QStringList{u"--datei"_s, tippdatei()} << ziehung << pruefungstext;
+    QTest::newRow("commas, another last digit")
+        << QStringList{u"--vorname"_s, u"abc"_s}
+        << QStringList{u"--endziffer"_s, u"5"_s, u"--pruefen"_s, u"1,2,3, 4,5,7"_s, u"--superzahl"_s, u"2"_s}
+        << QByteArray("Gewinnzahlen: 1 2 3 4 5 7; Superzahl: 2; Endziffer: 5 (die Superzahl zählt nicht)\n"
+                      " 1   1, 2, 3, 4, 5, 7,  6 Treffer, Gewinnklasse 2\n"
+                      " 2   1, 2, 3, 4, 7,14,  5 Treffer, Gewinnklasse 4\n"
+                      " 3   1, 2, 3, 4, 7,36,  5 Treffer, Gewinnklasse 4\n"
+                      " 4   1, 2, 3, 5,14,18,  4 Treffer, Gewinnklasse 6\n"
+                      " 5   1, 2, 3,17,38,39,  3 Treffer, Gewinnklasse 8\n"
+                      " 6   1, 2, 3, 4, 5,10,  5 Treffer, Gewinnklasse 4\n"
+                      " 7   1, 2, 3, 4, 5,15,  5 Treffer, Gewinnklasse 4\n"
+                      " 8   1, 2, 3, 4,20,40,  4 Treffer, Gewinnklasse 6\n"
+                      " 9   1, 2, 3, 9,10,35,  3 Treffer, Gewinnklasse 8\n"
+                      "10   1, 2, 3, 4, 5, 6,  5 Treffer, Gewinnklasse 4\n"
+                      "11   1, 2, 3, 4, 5,26,  5 Treffer, Gewinnklasse 4\n"
+                      "12   1, 2, 3, 4,11,28,  4 Treffer, Gewinnklasse 6\n");
+}
+
+void TestReihenaufruf::rowsCheckedAgainstADraw() {
+    QFETCH(QStringList, quelle);
+    QFETCH(QStringList, pruefung);
+    QFETCH(QByteArray, ausgabe);
+    speichern(u"Familie"_s, {{u"Txtvorname"_s, u"abc"_s}});
+    Testuhr uhr;
+    QVERIFY(ziehung::tippdateischreiben(datenpfad(), datenpfad() + u"Familie"_s, beispieltipps, uhr));
+
+    const Lauf lauf = starten(quelle + pruefung);
+
+    QVERIFY(lauf.beendet);
+    QCOMPARE(lauf.fehler, QByteArray());
+    QCOMPARE(lauf.status, 0);
+    QCOMPARE(lauf.ausgabe, ausgabe);
+}
+
+void TestReihenaufruf::rowsCheckedAsJson() {
+    // A hand-edited tip file: a line that is no row is named, not checked.
+    Testuhr uhr;
+    QVERIFY(ziehung::tippdateischreiben(datenpfad(), datenpfad() + u"Familie"_s, beispieltipps, uhr));
+    QList<QByteArray> zeilen = zeilenvon(lesen(tippdatei()));
+    zeilen = zeilen.mid(0, 2);
+    zeilen.append("}{{");
+    schreibe(tippdatei(), crlf(zeilen));
+
+    const Lauf lauf = starten({u"--datei"_s, tippdatei(), u"--pruefen"_s, u"7 14 36 38 1 40"_s, u"--json"_s});
+
+    QVERIFY(lauf.beendet);
+    QCOMPARE(lauf.fehler, QByteArray());
+    QCOMPARE(lauf.status, 0);
+    QCOMPARE(lauf.ausgabe.count('\n'), 1);
+    QCOMPARE(jsonobjekt(lauf.ausgabe), jsonobjekt(R"({
+        "ziehung": {"zahlen": [7, 14, 36, 38, 1, 40], "superzahl": null, "endziffer": null,
+                    "superzahlzaehlt": false},
+        "reihen": [
+        {"text": " 1, 2, 3, 4, 5, 7,", "zahlen": [1, 2, 3, 4, 5, 7], "treffer": 2, "trefferzahlen": [1, 7],
+         "superzahl": false, "klasse": null},
+        {"text": " 1, 2, 3, 4, 7,14,", "zahlen": [1, 2, 3, 4, 7, 14], "treffer": 3, "trefferzahlen": [1, 7, 14],
+         "superzahl": false, "klasse": 8},
+        {"text": " 1,", "zahlen": null, "treffer": null, "trefferzahlen": null, "superzahl": null,
+         "klasse": null}]})"));
+}
+
+// Draws of 1983 with a Zusatzzahl and no Superzahl, and of 2013 with the Superzahl 3.
+const QByteArray ziehungen = "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ;SZ\r\n"
+                             "05.01.1983;1;2;3;4;5;7;9;\r\n"
+                             "12.06.2013;40;41;42;43;44;45;;3\r\n"
+                             "kaputt\r\n"
+                             "15.06.2013;1;10;20;35;48;49;;3\r\n";
+
+void TestReihenaufruf::rowsCountedOverDraws() {
+    speichern(u"Familie"_s, {{u"Txtvorname"_s, u"abc"_s}});
+    const QString datei = testheim() + u"/lotto.csv"_s;
+    schreibe(datei, ziehungen);
+
+    const Lauf lauf =
+        starten({u"--spiel"_s, u"Familie"_s, u"--ziehungen"_s, datei, u"--endziffer"_s, u"3"_s});
+
+    QVERIFY(lauf.beendet);
+    QCOMPARE(lauf.status, 0);
+    // The line that is no draw is named on standard error; the rest is counted.
+    QCOMPARE(QString::fromUtf8(lauf.fehler),
+             u"fortolan-reihen: Zeile 4 der Ziehungsdatei übersprungen: „kaputt“ ist "
+             u"kein Datum (etwa 04.05.2013).\n"_s);
+    QCOMPARE(
+        lauf.ausgabe,
+        QByteArray("Ziehungen: 3 vom 05.01.1983 bis 15.06.2013; Endziffer: 3\n"
+                   "Reihe  3 Tr.  4 Tr.  5 Tr.  6 Tr.  Kl.1  Kl.2  Kl.3  Kl.4  Kl.5  Kl.6  Kl.7  Kl.8  Kl.9  "
+                   "Bestes Ergebnis\n"
+                   "    1      0      0      0      1     0     1     0     0     0     0     0     0     0  "
+                   "Kl. 2 am 05.01.1983\n"
+                   "    2      0      0      1      0     0     0     0     1     0     0     0     0     0  "
+                   "Kl. 4 am 05.01.1983\n"
+                   "    3      0      0      1      0     0     0     0     1     0     0     0     0     0  "
+                   "Kl. 4 am 05.01.1983\n"
+                   "    4      0      1      0      0     0     0     0     0     0     1     0     0     0  "
+                   "Kl. 6 am 05.01.1983\n"
+                   "    5      1      0      0      0     0     0     0     0     0     0     0     1     0  "
+                   "Kl. 8 am 05.01.1983\n"
+                   "    6      0      0      1      0     0     0     0     1     0     0     0     0     1  "
+                   "Kl. 4 am 05.01.1983\n"
+                   "    7      0      0      1      0     0     0     0     1     0     0     0     0     0  "
+                   "Kl. 4 am 05.01.1983\n"
+                   "    8      0      1      0      0     0     0     0     0     0     1     0     0     1  "
+                   "Kl. 6 am 05.01.1983\n"
+                   "    9      2      0      0      0     0     0     0     0     0     0     1     1     0  "
+                   "Kl. 7 am 15.06.2013\n"
+                   "   10      0      0      1      0     0     0     0     1     0     0     0     0     0  "
+                   "Kl. 4 am 05.01.1983\n"
+                   "   11      0      0      1      0     0     0     0     1     0     0     0     0     0  "
+                   "Kl. 4 am 05.01.1983\n"
+                   "   12      0      1      0      0     0     0     0     0     0     1     0     0     0  "
+                   "Kl. 6 am 05.01.1983\n"));
+}
+
+void TestReihenaufruf::drawsCountedAsJson() {
+    const QString datei = testheim() + u"/lotto.csv"_s;
+    schreibe(datei, ziehungen);
+
+    const Lauf lauf = starten({u"--vorname"_s, u"abc"_s, u"--ziehungen"_s, datei, u"--json"_s});
+
+    QVERIFY(lauf.beendet);
+    QCOMPARE(lauf.status, 0);
+    QCOMPARE(lauf.ausgabe.count('\n'), 1);
+    const QJsonObject o = jsonobjekt(lauf.ausgabe);
+    QCOMPARE(o.value(u"ziehungen"_s).toObject(), jsonobjekt(R"({"anzahl": 3, "erste": "05.01.1983",
+        "letzte": "15.06.2013", "endziffer": null, "uebersprungenzahl": 1,
+        "uebersprungen": [{"zeile": 4, "grund": "„kaputt“ ist kein Datum (etwa 04.05.2013)."}]})"));
+    const QJsonArray reihen = o.value(u"reihen"_s).toArray();
+    QCOMPARE(reihen.size(), 12);
+    // Without the last digit no Superzahl counts: row 9 is best with three hits, class 8.
+    QCOMPARE(reihen[8].toObject(),
+             jsonobjekt(R"({"text": " 1, 2, 3, 9,10,35,", "zahlen": [1, 2, 3, 9, 10, 35],
+        "treffer": [1, 0, 0, 2, 0, 0, 0], "klassen": [0, 0, 0, 0, 0, 0, 0, 2, 0],
+        "bestes": {"klasse": 8, "treffer": 3, "datum": "05.01.1983"}})"));
+    QCOMPARE(reihen[0].toObject().value(u"bestes"_s).toObject(),
+             jsonobjekt(R"({"klasse": 2, "treffer": 6, "datum": "05.01.1983"})"));
 }
 
 FORTOLAN_KERNTEST_MAIN(TestReihenaufruf)

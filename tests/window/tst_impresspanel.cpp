@@ -54,7 +54,7 @@ const QStringList persdatenliste{
     u"Challes"_s,        u"persdatenlblweiter"_s, u"lblbasiszahl"_s,   u"lblbasiszurück"_s,
     u"lblsternchin"_s,   u"lblsternhaus"_s,       u"lblsternplanet"_s, u"Lblsterntierkreis"_s,
     u"lblsternelement"_s};
-const QStringList tipps{u"tippslabel"_s, u"tippsdruck"_s, u"Frmtipps"_s};
+const QStringList tipps{u"tippslabel"_s, u"tippsdruck"_s, u"tippspdf"_s, u"tippsvergleich"_s, u"Frmtipps"_s};
 const QStringList impresspanel{u"lblimpresszurück"_s, u"frmimpressum"_s};
 
 // Twelve rows in the 18-character form.
@@ -272,12 +272,12 @@ void TestImpresspanel::openAndCloseInEveryState_data() {
                                      << startpunkt + spielpunkt + datenpunkt + ziehungpunkt + zwoelfpunkt +
                                             tipps
                                      << false << QStringList{};
-    // The whole panel comes back, and with it the print link that the hint had taken away.
+    // The whole panel comes back, and with it the print and PDF links that the hint had taken away.
     QTest::newRow("4 tip rows without star signs")
         << int(zwoelfohnesterne) << 4 << 4
         << startpunkt + spielpunkt + datenpunkt + ziehungpunkt + zwoelfpunkt +
-               QStringList{u"tippslabel"_s, u"Frmtipps"_s}
-        << false << QStringList{u"tippsdruck"_s};
+               QStringList{u"tippslabel"_s, u"Frmtipps"_s, u"tippsvergleich"_s}
+        << false << QStringList{u"tippsdruck"_s, u"tippspdf"_s};
 }
 
 void TestImpresspanel::openAndCloseInEveryState() {

@@ -174,6 +174,9 @@ void TestSteuerelemente::placeFontAndColour_data() {
           durchsichtig);
     zeile("tippslabel", {6.35, 3.39, 5.53, 0.87}, "Arial", 18, true, false, lila, true, durchsichtig);
     zeile("tippsdruck", {6.77, 8.89, 5.53, 0.53}, "Arial", 9.75, true, true, lila, false, durchsichtig);
+    // Below the print link and above the heading, inside the panel's ellipse.
+    zeile("tippspdf", {7.62, 9.53, 3.83, 0.53}, "Arial", 9.75, true, true, lila, false, durchsichtig);
+    zeile("tippsvergleich", {7.24, 2.75, 4.60, 0.53}, "Arial", 9.75, true, true, lila, false, durchsichtig);
     // The about panel: the frame in the system's button-text colour, its contents from the frame.
     zeile("frmimpressum", {5.50, 3.39, 7.22, 6.16}, "", 0, false, false, keine, false,
           QGuiApplication::palette().color(QPalette::ButtonText));
@@ -255,7 +258,9 @@ void TestSteuerelemente::frameProceduresNameExistingControls_data() {
                                                  u"statusobergroß"_s,   u"statusobermittel"_s,
                                                  u"Frmziehung"_s}
                                   << 2;
-    QTest::newRow("tippsframe") << QStringList{u"tippslabel"_s, u"tippsdruck"_s, u"Frmtipps"_s} << 3;
+    QTest::newRow("tippsframe") << QStringList{u"tippslabel"_s, u"tippsdruck"_s, u"tippspdf"_s,
+                                               u"tippsvergleich"_s, u"Frmtipps"_s}
+                                << 3;
     QTest::newRow("impressframe") << QStringList{u"lblimpresszurück"_s, u"frmimpressum"_s} << 4;
 }
 

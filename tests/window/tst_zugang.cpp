@@ -179,8 +179,10 @@ void TestZugang::pressableItemsAreThoseSeen_data() {
     QTest::newRow("Ziehung, before the run") << 4 << bisziehung + Elemente{verweis(u"Ziehung beginnen"_s)};
     QTest::newRow("Ziehung, during the run") << 5 << bisziehung + Elemente{verweis(u"Ziehung abbrechen"_s)};
     QTest::newRow("Ziehung, after the run") << 6 << bisziehung + Elemente{verweis(u"zu den Fortolan"_s)};
-    // Rows without star signs: the hint took the print link away.
-    QTest::newRow("Die Zwölf") << 7 << bisziehung + Elemente{knopf(u"Die Zwölf"_s)};
+    // Rows without star signs: the hint took the print and PDF links away; comparing stays.
+    QTest::newRow("Die Zwölf") << 7
+                               << bisziehung +
+                                      Elemente{knopf(u"Die Zwölf"_s), verweis(u"Mit Ziehung vergleichen"_s)};
     QTest::newRow("about panel") << 8
                                  << rand + Elemente{verweis(u"zurück"_s),
                                                     verweis(u">>Version im Internet prüfen<<"_s),

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "drawing/auslosung.h"
+#include "pruefen/ziehungsdatei.h"
+
+#include <QDialog>
+#include <array>
+#include <optional>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class Klickbild;
+class Trefferdiagramm;
+
+// "Mit Ziehung vergleichen": the numbers of one draw against the twelve rows of the game, and
+// how the rows would have done over a file of past draws. A small window in the look of the
+// new-game dialog; it blocks the main window while it is open and keeps what was typed.
+class frmvergleich : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmvergleich(QWidget* hauptfenster);
+
+    // The rows to check, as the panel shows them. Rows other than before clear the results;
+    // loaded draws stay and are counted for the new rows.
+    void reihensetzen(const QString& spiel, const ziehung::Tippreihen& reihen);
+    // Shows the window beside the main window, as far as the screen allows; returns at once.
+    void oeffnen();
+
+    std::array<QLineEdit*, 6> txtzahl{};
+    QLineEdit* txtsuperzahl = nullptr;
+    QLineEdit* txtendziffer = nullptr;
+    QLabel* lblvergleichhinweis = nullptr;
+    Klickbild* lblvergleichen = nullptr;
+    Klickbild* lblziehungenladen = nullptr;
+    Klickbild* lblvergleichschliessen = nullptr;
+    QFrame* Frmergebnis = nullptr;
+    std::array<QLabel*, 12> lblergebnis{};
+    QLabel* lblziehungsinfo = nullptr;
+    Trefferdiagramm* ziehungsdiagramm = nullptr;
+    QTableWidget* ziehungstabelle = nullptr;
+
+signals:
+    // A draw was checked: the panel marks the hits.
+    void verglichen(const pruefung::Ziehung& ziehung, std::optional<int> endziffer);
+
+public slots:
+    // The click on "vergleichen" (and Enter in a field).
+    void vergleichen();
+    // The click on "Ziehungen laden …".
+    void ziehungenladen();
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    void ergebnisseleeren();
+    void fehlerzeigen(int feld, const QString& text);
+    // The chart and the table for the loaded draws, with the Endziffer as it stands.
+    void bilanzzeigen();
+    void platzieren();
+
+    bool m_reihengesetzt = false;
+    QString m_spiel;
+    ziehung::Tippreihen m_reihen{};
+    pruefung::Reihenliste m_zahlen{};
+    QList<pruefung::Ziehung> m_ziehungen;
+    QString m_ziehungsdatei;
+};

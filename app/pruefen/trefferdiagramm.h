@@ -1,0 +1,34 @@
+#pragma once
+
+#include "pruefen/vergleich.h"
+
+#include <QWidget>
+#include <array>
+
+// How twelve rows did over many draws, painted: one group of bars a row, one bar for each
+// number of hits from 3 to 6, on a logarithmic scale so that rare hits still show.
+class Trefferdiagramm : public QWidget {
+    Q_OBJECT
+public:
+    explicit Trefferdiagramm(QWidget* eltern = nullptr);
+
+    void setzen(const std::array<pruefung::Reihenbilanz, 12>& bilanz);
+
+    // The draws with this many hits (3..6) of row 1..12, as the bar shows them.
+    int anzahl(int reihe, int treffer) const;
+    // The bar's rectangle in the widget; empty when it has no height.
+    QRectF balken(int reihe, int treffer) const;
+
+    // The colours of the bars for 3, 4, 5 and 6 hits.
+    static QColor farbe(int treffer);
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    QRectF flaeche() const;
+    double hoehe(int anzahl) const;
+    int skalenende() const;
+
+    std::array<pruefung::Reihenbilanz, 12> m_bilanz{};
+};

@@ -1,0 +1,246 @@
+#include "vergleich.h"
+
+#include "personal/datum.h"
+
+#include <bit>
+#include <cstdint>
+
+using namespace Qt::StringLiterals;
+
+namespace pruefung {
+
+namespace {
+
+// A text quoted in a message: short, and on one line.
+QString zitat(const QString& text) {
+    QString kurz = text.size() > 20 ? text.left(20) + u'…' : text;
+    for (QChar& c : kurz) {
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    }
+    return u"„"_s + kurz + u"“"_s;
+}
+
+// 1..49 in one or two ASCII digits; nullopt for anything else.
+std::optional<int> zahllesen(const QString& text) {
+    if (text.isEmpty() || text.size() > 2)
+        return std::nullopt;
+    int wert = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        wert = wert * 10 + (c.unicode() - u'0');
+    }
+    if (wert < 1 || wert > 49)
+        return std::nullopt;
+    return wert;
+}
+
+std::uint64_t maske(const std::array<int, 6>& zahlen) {
+    std::uint64_t m = 0;
+    for (const int z : zahlen)
+        m |= std::uint64_t{1} << z;
+    return m;
+}
+
+} // namespace
+
+std::optional<ziehung::Reihe> tipptextreihe(const QString& tipptext) {
+    if (tipptext.size() != 18)
+        return std::nullopt;
+    ziehung::Reihe reihe{};
+    for (int k = 0; k < 6; ++k) {
+        const QChar zehner = tipptext[3 * k];
+        const QChar einer = tipptext[3 * k + 1];
+        if (tipptext[3 * k + 2] != u',' || einer < u'0' || einer > u'9' ||
+            (zehner != u' ' && (zehner < u'1' || zehner > u'9')))
+            return std::nullopt;
+        reihe[std::size_t(k)] =
+            (zehner == u' ' ? 0 : (zehner.unicode() - u'0') * 10) + (einer.unicode() - u'0');
+    }
+    if (!ziehung::istreihe(reihe) || reihe[0] < 1)
+        return std::nullopt;
+    return reihe;
+}
+
+int gewinnklasse(int treffer, bool superzahl) {
+    switch (treffer) {
+    case 6:
+        return superzahl ? 1 : 2;
+    case 5:
+        return superzahl ? 3 : 4;
+    case 4:
+        return superzahl ? 5 : 6;
+    case 3:
+        return superzahl ? 7 : 8;
+    case 2:
+        return superzahl ? 9 : 0;
+    default:
+        return 0;
+    }
+}
+
+bool superzahlzaehlt(std::optional<int> superzahl, std::optional<int> endziffer) {
+    return superzahl && endziffer && *superzahl == *endziffer;
+}
+
+Ergebnis vergleichen(const ziehung::Reihe& reihe, const Ziehung& ziehung, std::optional<int> endziffer) {
+    Ergebnis e;
+    const std::uint64_t gezogen = maske(ziehung.zahlen);
+    for (std::size_t i = 0; i < reihe.size(); ++i) {
+        const int z = reihe[i];
+        e.getroffen[i] = z >= 1 && z <= 49 && (gezogen >> z & 1) != 0;
+        e.treffer += e.getroffen[i] ? 1 : 0;
+    }
+    e.superzahl = superzahlzaehlt(ziehung.superzahl, endziffer);
+    e.klasse = gewinnklasse(e.treffer, e.superzahl);
+    return e;
+}
+
+QList<int> trefferzahlen(const ziehung::Reihe& reihe, const Ergebnis& ergebnis) {
+    QList<int> liste;
+    for (std::size_t i = 0; i < reihe.size(); ++i) {
+        if (ergebnis.getroffen[i])
+            liste.append(reihe[i]);
+    }
+    return liste;
+}
+
+QString ergebnistext(const Ergebnis& ergebnis) {
+    QString text = u"%1 Treffer"_s.arg(ergebnis.treffer);
+    // The Superzahl is the ticket's, the same for every row: named where it makes the class.
+    if (ergebnis.klasse == 0)
+        return text + u", kein Gewinn"_s;
+    if (ergebnis.superzahl)
+        text += u" + Superzahl"_s;
+    return text + u", Gewinnklasse %1"_s.arg(ergebnis.klasse);
+}
+
+QString superzahltext(std::optional<int> superzahl, std::optional<int> endziffer) {
+    if (!superzahl)
+        return u"Ohne Superzahl zählen nur die Treffer."_s;
+    if (!endziffer)
+        return u"Ohne Endziffer der Losnummer zählt die Superzahl %1 nicht."_s.arg(*superzahl);
+    if (*superzahl == *endziffer)
+        return u"Die Superzahl %1 gleicht der Endziffer der Losnummer: sie zählt."_s.arg(*superzahl);
+    return u"Die Superzahl %1 gleicht nicht der Endziffer %2: sie zählt nicht."_s.arg(*superzahl)
+        .arg(*endziffer);
+}
+
+Ziffer zifferlesen(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {true, std::nullopt};
+    if (t.size() != 1 || t[0] < u'0' || t[0] > u'9')
+        return {false, std::nullopt};
+    return {true, t[0].unicode() - u'0'};
+}
+
+Eingabe eingabelesen(const QStringList& zahlen, const QString& superzahl, const QString& endziffer) {
+    Eingabe e;
+    const auto fehler = [&e](int feld, const QString& text) {
+        e.feld = feld;
+        e.fehler = text;
+        return e;
+    };
+    const auto fehlend = [](qsizetype gegeben) {
+        return gegeben == 0 ? u"Bitte geben Sie die sechs Gewinnzahlen ein."_s
+                            : u"Bitte geben Sie sechs Gewinnzahlen ein; es sind erst %1."_s.arg(gegeben);
+    };
+    qsizetype gegeben = 0;
+    for (const QString& text : zahlen)
+        gegeben += text.trimmed().isEmpty() ? 0 : 1;
+    // The first fault in the order of the fields.
+    Ziehung z;
+    std::uint64_t schon = 0;
+    qsizetype stelle = 0;
+    for (qsizetype i = 0; i < zahlen.size(); ++i) {
+        const QString text = zahlen[i].trimmed();
+        const int feld = int(std::min<qsizetype>(i, 5));
+        if (text.isEmpty()) {
+            if (gegeben < 6)
+                return fehler(feld, fehlend(gegeben));
+            continue;
+        }
+        const std::optional<int> wert = zahllesen(text);
+        if (!wert)
+            return fehler(feld, zitat(text) + u" ist keine Zahl von 1 bis 49."_s);
+        if (schon >> *wert & 1)
+            return fehler(feld, u"Die Zahl %1 steht zweimal da."_s.arg(*wert));
+        schon |= std::uint64_t{1} << *wert;
+        if (stelle < 6)
+            z.zahlen[std::size_t(stelle)] = *wert;
+        ++stelle;
+    }
+    if (gegeben > 6)
+        return fehler(5, u"Eine Ziehung hat sechs Gewinnzahlen, nicht %1."_s.arg(gegeben));
+    if (gegeben < 6)
+        return fehler(int(gegeben), fehlend(gegeben));
+    const Ziffer sz = zifferlesen(superzahl);
+    if (!sz.gueltig)
+        return fehler(feldsuperzahl, u"Die Superzahl ist eine Ziffer von 0 bis 9 oder bleibt leer; "_s +
+                                         zitat(superzahl.trimmed()) + u" ist keine."_s);
+    const Ziffer ez = zifferlesen(endziffer);
+    if (!ez.gueltig)
+        return fehler(feldendziffer, u"Die Endziffer der Losnummer ist eine Ziffer von 0 bis 9 oder bleibt "
+                                     u"leer; "_s +
+                                         zitat(endziffer.trimmed()) + u" ist keine."_s);
+    z.superzahl = sz.wert;
+    e.ziehung = z;
+    e.endziffer = ez.wert;
+    return e;
+}
+
+std::array<Reihenbilanz, 12> bilanz(const Reihenliste& reihen, const QList<Ziehung>& ziehungen,
+                                    std::optional<int> endziffer) {
+    std::array<Reihenbilanz, 12> bilanzen{};
+    std::array<std::uint64_t, 12> masken{};
+    for (std::size_t r = 0; r < reihen.size(); ++r) {
+        bilanzen[r].gewertet = reihen[r].has_value();
+        if (reihen[r])
+            masken[r] = maske(*reihen[r]);
+    }
+    // A class is better the lower its number; without one, more hits are better. The first
+    // draw that brought the best result is the one named.
+    const auto besser = [](int klasse, int treffer, const Reihenbilanz& b) {
+        if (klasse > 0)
+            return b.besteklasse == 0 || klasse < b.besteklasse;
+        return b.besteklasse == 0 && treffer > b.bestetreffer;
+    };
+    std::array<bool, 12> hatbestes{};
+    for (const Ziehung& z : ziehungen) {
+        const std::uint64_t gezogen = maske(z.zahlen);
+        const bool sz = superzahlzaehlt(z.superzahl, endziffer);
+        for (std::size_t r = 0; r < reihen.size(); ++r) {
+            Reihenbilanz& b = bilanzen[r];
+            if (!b.gewertet)
+                continue;
+            const int treffer = std::popcount(masken[r] & gezogen);
+            const int klasse = gewinnklasse(treffer, sz);
+            ++b.nachtreffer[std::size_t(treffer)];
+            ++b.nachklasse[std::size_t(klasse)];
+            if (!hatbestes[r] || besser(klasse, treffer, b)) {
+                hatbestes[r] = true;
+                b.besteklasse = klasse;
+                b.bestetreffer = treffer;
+                b.bestesuperzahl = klasse > 0 && sz;
+                b.bestesdatum = z.datum;
+            }
+        }
+    }
+    return bilanzen;
+}
+
+QString bestestext(const Reihenbilanz& b) {
+    if (!b.gewertet)
+        return u"–"_s;
+    if (b.besteklasse > 0) {
+        QString text = u"Kl. %1"_s.arg(b.besteklasse);
+        if (b.bestesdatum.isValid())
+            text += u" am "_s + datum::kurzform(b.bestesdatum);
+        return text;
+    }
+    return u"%1 Treffer"_s.arg(b.bestetreffer);
+}
+
+} // namespace pruefung

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "drawing/reihen.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+// The rows against the numbers of "6 aus 49": hits, the Superzahl and the prize classes.
+// The window and the command line both check through here.
+namespace pruefung {
+
+// One draw: six distinct numbers 1..49 in the order they were drawn, the Superzahl when
+// the draw has one, and its day when it comes from a file of draws.
+struct Ziehung {
+    std::array<int, 6> zahlen{};
+    std::optional<int> superzahl;
+    QDate datum;
+};
+
+// The row a Tipptext shows (" 3,17,22,30,41,49,"); none for any other text.
+std::optional<ziehung::Reihe> tipptextreihe(const QString& tipptext);
+
+// The prize class of "6 aus 49" for hits and a Superzahl that counts: 1 six and Superzahl,
+// 2 six, 3 five and Superzahl, 4 five, 5 four and Superzahl, 6 four, 7 three and
+// Superzahl, 8 three, 9 two and Superzahl; 0 for no class.
+int gewinnklasse(int treffer, bool superzahl);
+
+// The Superzahl counts when the draw has one and it equals the last digit of the ticket.
+bool superzahlzaehlt(std::optional<int> superzahl, std::optional<int> endziffer);
+
+// One row against one draw.
+struct Ergebnis {
+    int treffer = 0;
+    // Per number of the row (in its order): drawn or not.
+    std::array<bool, 6> getroffen{};
+    bool superzahl = false;
+    int klasse = 0;
+};
+
+Ergebnis vergleichen(const ziehung::Reihe& reihe, const Ziehung& ziehung, std::optional<int> endziffer);
+
+// The numbers of a row that were drawn, in the row's order.
+QList<int> trefferzahlen(const ziehung::Reihe& reihe, const Ergebnis& ergebnis);
+
+// "5 Treffer + Superzahl, Gewinnklasse 3", "4 Treffer, Gewinnklasse 6", "1 Treffer, kein Gewinn".
+QString ergebnistext(const Ergebnis& ergebnis);
+// Whether the Superzahl counts, in a sentence: "Die Superzahl 7 gleicht der Endziffer der
+// Losnummer: sie zählt."
+QString superzahltext(std::optional<int> superzahl, std::optional<int> endziffer);
+
+// What the user typed for one draw: six numbers, a Superzahl and the last digit of the
+// ticket, the last two may be empty. The first fault found, with the field it is at.
+struct Eingabe {
+    std::optional<Ziehung> ziehung;
+    std::optional<int> endziffer;
+    // On a fault: 0..5 the numbers, feldsuperzahl, feldendziffer; -1 when all is well.
+    int feld = -1;
+    QString fehler;
+};
+inline constexpr int feldsuperzahl = 6;
+inline constexpr int feldendziffer = 7;
+
+// zahlen holds the texts of the number fields (six in the window; any count from the
+// command line, where more than six is a fault too). Blanks around a text do not count.
+Eingabe eingabelesen(const QStringList& zahlen, const QString& superzahl, const QString& endziffer);
+
+// A digit 0..9, or an empty text (no digit given, gueltig all the same); blanks around it do
+// not count. Anything else is not gueltig.
+struct Ziffer {
+    bool gueltig = false;
+    std::optional<int> wert;
+};
+Ziffer zifferlesen(const QString& text);
+
+// How twelve rows did over many draws.
+struct Reihenbilanz {
+    // Draws by number of hits, 0..6.
+    std::array<int, 7> nachtreffer{};
+    // Draws by prize class, 1..9 (index 0: no class).
+    std::array<int, 10> nachklasse{};
+    // The best result: the lowest class reached (0: none), else the most hits; with the
+    // first draw that brought it.
+    int besteklasse = 0;
+    int bestetreffer = 0;
+    bool bestesuperzahl = false;
+    QDate bestesdatum;
+    bool gewertet = false; // false for a line of the tip file that is no row
+};
+
+using Reihenliste = std::array<std::optional<ziehung::Reihe>, 12>;
+
+std::array<Reihenbilanz, 12> bilanz(const Reihenliste& reihen, const QList<Ziehung>& ziehungen,
+                                    std::optional<int> endziffer);
+
+// "Kl. 3 am 12.03.2016", "2 Treffer", "–" for a row that is none.
+QString bestestext(const Reihenbilanz& b);
+
+} // namespace pruefung

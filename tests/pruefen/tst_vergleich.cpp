@@ -1,0 +1,288 @@
+#include "pruefen/vergleich.h"
+#include "testumgebung.h"
+
+using namespace Qt::StringLiterals;
+using pruefung::Ziehung;
+using Zahlen = std::array<int, 6>;
+using Ziffer = std::optional<int>;
+
+Q_DECLARE_METATYPE(Zahlen)
+Q_DECLARE_METATYPE(Ziffer)
+
+namespace {
+
+const Ziffer keine;
+
+Ziehung ziehungvon(const Zahlen& zahlen, Ziffer superzahl, QDate tag = {}) {
+    Ziehung z;
+    z.zahlen = zahlen;
+    z.superzahl = superzahl;
+    z.datum = tag;
+    return z;
+}
+
+} // namespace
+
+class TestVergleich : public QObject {
+    Q_OBJECT
+private slots:
+    void prizeClasses_data();
+    void prizeClasses();
+    void hitsMarkedByPosition();
+    void superzahlSentence();
+    void inputFaultsAtTheirField_data();
+    void inputFaultsAtTheirField();
+    void inputAccepted();
+    void tipTextAsRow_data();
+    void tipTextAsRow();
+    void balanceOverDraws();
+};
+
+void TestVergleich::prizeClasses_data() {
+    QTest::addColumn<Zahlen>("gezogen");
+    QTest::addColumn<Ziffer>("superzahl");
+    QTest::addColumn<Ziffer>("endziffer");
+    QTest::addColumn<int>("treffer");
+    QTest::addColumn<bool>("szzaehlt");
+    QTest::addColumn<int>("klasse"); // 0: none
+    QTest::addColumn<QString>("text");
+
+    // The row 3, 17, 22, 30, 41, 49 throughout; the draws are in the order they were drawn.
+    QTest::newRow("class 1: six and Superzahl")
+        << Zahlen{49, 3, 41, 17, 30, 22} << Ziffer(7) << Ziffer(7) << 6 << true << 1
+        << u"6 Treffer + Superzahl, Gewinnklasse 1"_s;
+    QTest::newRow("class 2: six, Superzahl differs")
+        << Zahlen{3, 17, 22, 30, 41, 49} << Ziffer(7) << Ziffer(8) << 6 << false << 2
+        << u"6 Treffer, Gewinnklasse 2"_s;
+    QTest::newRow("class 2: six, no last digit given") << Zahlen{3, 17, 22, 30, 41, 49} << Ziffer(7) << keine
+                                                       << 6 << false << 2 << u"6 Treffer, Gewinnklasse 2"_s;
+    QTest::newRow("class 3: five and Superzahl")
+        << Zahlen{3, 17, 22, 30, 41, 1} << Ziffer(0) << Ziffer(0) << 5 << true << 3
+        << u"5 Treffer + Superzahl, Gewinnklasse 3"_s;
+    QTest::newRow("class 4: five") << Zahlen{3, 17, 22, 30, 41, 1} << Ziffer(0) << Ziffer(1) << 5 << false
+                                   << 4 << u"5 Treffer, Gewinnklasse 4"_s;
+    QTest::newRow("class 5: four and Superzahl") << Zahlen{3, 17, 22, 30, 1, 2} << Ziffer(9) << Ziffer(9) << 4
+                                                 << true << 5 << u"4 Treffer + Superzahl, Gewinnklasse 5"_s;
+    QTest::newRow("class 6: four") << Zahlen{3, 17, 22, 30, 1, 2} << keine << Ziffer(9) << 4 << false << 6
+                                   << u"4 Treffer, Gewinnklasse 6"_s;
+    QTest::newRow("class 7: three and Superzahl")
+        << Zahlen{49, 1, 41, 2, 30, 4} << Ziffer(3) << Ziffer(3) << 3 << true << 7
+        << u"3 Treffer + Superzahl, Gewinnklasse 7"_s;
+    QTest::newRow("class 8: three") << Zahlen{49, 1, 41, 2, 30, 4} << Ziffer(3) << Ziffer(4) << 3 << false
+                                    << 8 << u"3 Treffer, Gewinnklasse 8"_s;
+    QTest::newRow("class 9: two and Superzahl") << Zahlen{3, 49, 1, 2, 4, 5} << Ziffer(5) << Ziffer(5) << 2
+                                                << true << 9 << u"2 Treffer + Superzahl, Gewinnklasse 9"_s;
+    QTest::newRow("two without Superzahl: no class") << Zahlen{3, 49, 1, 2, 4, 5} << Ziffer(5) << Ziffer(6)
+                                                     << 2 << false << 0 << u"2 Treffer, kein Gewinn"_s;
+    QTest::newRow("one and Superzahl: no class") << Zahlen{3, 1, 2, 4, 5, 6} << Ziffer(5) << Ziffer(5) << 1
+                                                 << true << 0 << u"1 Treffer, kein Gewinn"_s;
+    QTest::newRow("none and Superzahl: no class") << Zahlen{1, 2, 4, 5, 6, 7} << Ziffer(0) << Ziffer(0) << 0
+                                                  << true << 0 << u"0 Treffer, kein Gewinn"_s;
+    QTest::newRow("draw without Superzahl") << Zahlen{3, 17, 22, 1, 2, 4} << keine << Ziffer(0) << 3 << false
+                                            << 8 << u"3 Treffer, Gewinnklasse 8"_s;
+    // Neighbours of a row's numbers are no hits.
+    QTest::newRow("neighbours") << Zahlen{2, 16, 23, 31, 40, 48} << Ziffer(1) << Ziffer(1) << 0 << true << 0
+                                << u"0 Treffer, kein Gewinn"_s;
+}
+
+void TestVergleich::prizeClasses() {
+    QFETCH(Zahlen, gezogen);
+    QFETCH(Ziffer, superzahl);
+    QFETCH(Ziffer, endziffer);
+    QFETCH(int, treffer);
+    QFETCH(bool, szzaehlt);
+    QFETCH(int, klasse);
+    QFETCH(QString, text);
+
+    const pruefung::Ergebnis e = pruefung::vergleichen(ziehung::Reihe{3, 17, 22, 30, 41, 49},
+                                                       ziehungvon(gezogen, superzahl), endziffer);
+
+    QCOMPARE(e.treffer, treffer);
+    QCOMPARE(e.superzahl, szzaehlt);
+    QCOMPARE(e.klasse, klasse);
+    QCOMPARE(pruefung::gewinnklasse(treffer, szzaehlt), klasse);
+    QCOMPARE(pruefung::ergebnistext(e), text);
+}
+
+void TestVergleich::hitsMarkedByPosition() {
+    const ziehung::Reihe reihe{3, 17, 22, 30, 41, 49};
+    const pruefung::Ergebnis e = pruefung::vergleichen(reihe, ziehungvon({49, 5, 22, 3, 9, 10}, 4), 4);
+    QCOMPARE(e.getroffen, (std::array<bool, 6>{true, false, true, false, false, true}));
+    QCOMPARE(pruefung::trefferzahlen(reihe, e), (QList<int>{3, 22, 49}));
+    QCOMPARE(e.klasse, 7);
+}
+
+void TestVergleich::superzahlSentence() {
+    QCOMPARE(pruefung::superzahltext(7, 7),
+             u"Die Superzahl 7 gleicht der Endziffer der Losnummer: sie zählt."_s);
+    QCOMPARE(pruefung::superzahltext(7, 3),
+             u"Die Superzahl 7 gleicht nicht der Endziffer 3: sie zählt nicht."_s);
+    QCOMPARE(pruefung::superzahltext(0, keine),
+             u"Ohne Endziffer der Losnummer zählt die Superzahl 0 nicht."_s);
+    QCOMPARE(pruefung::superzahltext(keine, 3), u"Ohne Superzahl zählen nur die Treffer."_s);
+}
+
+void TestVergleich::inputFaultsAtTheirField_data() {
+    QTest::addColumn<QStringList>("zahlen");
+    QTest::addColumn<QString>("superzahl");
+    QTest::addColumn<QString>("endziffer");
+    QTest::addColumn<int>("feld"); // 6 Superzahl, 7 last digit
+    QTest::addColumn<QString>("fehler");
+
+    const QStringList gut{u"3"_s, u"17"_s, u"22"_s, u"30"_s, u"41"_s, u"49"_s};
+    const auto mit = [&gut](int feld, const QString& text) {
+        QStringList z = gut;
+        z[feld] = text;
+        return z;
+    };
+    QTest::newRow("50") << mit(2, u"50"_s) << QString() << QString() << 2
+                        << u"„50“ ist keine Zahl von 1 bis 49."_s;
+    QTest::newRow("0") << mit(0, u"0"_s) << QString() << QString() << 0
+                       << u"„0“ ist keine Zahl von 1 bis 49."_s;
+    QTest::newRow("a word") << mit(5, u"ab"_s) << QString() << QString() << 5
+                            << u"„ab“ ist keine Zahl von 1 bis 49."_s;
+    QTest::newRow("minus") << mit(1, u"-4"_s) << QString() << QString() << 1
+                           << u"„-4“ ist keine Zahl von 1 bis 49."_s;
+    QTest::newRow("three digits") << mit(1, u"017"_s) << QString() << QString() << 1
+                                  << u"„017“ ist keine Zahl von 1 bis 49."_s;
+    QTest::newRow("the same twice") << mit(4, u"17"_s) << QString() << QString() << 4
+                                    << u"Die Zahl 17 steht zweimal da."_s;
+    QTest::newRow("the same with a leading zero")
+        << mit(1, u"03"_s) << QString() << QString() << 1 << u"Die Zahl 3 steht zweimal da."_s;
+    QTest::newRow("one missing") << mit(3, QString()) << QString() << QString() << 3
+                                 << u"Bitte geben Sie sechs Gewinnzahlen ein; es sind erst 5."_s;
+    QTest::newRow("only blanks") << mit(0, u"  "_s) << QString() << QString() << 0
+                                 << u"Bitte geben Sie sechs Gewinnzahlen ein; es sind erst 5."_s;
+    QTest::newRow("none") << QStringList(6, QString()) << QString() << QString() << 0
+                          << u"Bitte geben Sie die sechs Gewinnzahlen ein."_s;
+    QTest::newRow("four given on the command line")
+        << gut.mid(0, 4) << QString() << QString() << 4
+        << u"Bitte geben Sie sechs Gewinnzahlen ein; es sind erst 4."_s;
+    QTest::newRow("seven given on the command line")
+        << gut + QStringList{u"1"_s} << QString() << QString() << 5
+        << u"Eine Ziehung hat sechs Gewinnzahlen, nicht 7."_s;
+    // The first fault in the order of the fields.
+    QTest::newRow("empty before a bad one")
+        << QStringList{u"3"_s, QString(), u"22"_s, u"30"_s, u"99"_s, u"49"_s} << QString() << QString() << 1
+        << u"Bitte geben Sie sechs Gewinnzahlen ein; es sind erst 5."_s;
+    QTest::newRow("Superzahl 10")
+        << gut << u"10"_s << QString() << 6
+        << u"Die Superzahl ist eine Ziffer von 0 bis 9 oder bleibt leer; „10“ ist keine."_s;
+    QTest::newRow("Superzahl a letter")
+        << gut << u"x"_s << u"3"_s << 6
+        << u"Die Superzahl ist eine Ziffer von 0 bis 9 oder bleibt leer; „x“ ist "
+           u"keine."_s;
+    QTest::newRow("last digit -1")
+        << gut << u"3"_s << u"-1"_s << 7
+        << u"Die Endziffer der Losnummer ist eine Ziffer von 0 bis 9 oder bleibt leer; "
+           u"„-1“ ist keine."_s;
+}
+
+void TestVergleich::inputFaultsAtTheirField() {
+    QFETCH(QStringList, zahlen);
+    QFETCH(QString, superzahl);
+    QFETCH(QString, endziffer);
+    QFETCH(int, feld);
+    QFETCH(QString, fehler);
+
+    const pruefung::Eingabe e = pruefung::eingabelesen(zahlen, superzahl, endziffer);
+
+    QVERIFY(!e.ziehung);
+    QCOMPARE(e.feld, feld);
+    QCOMPARE(e.fehler, fehler);
+}
+
+void TestVergleich::inputAccepted() {
+    // Blanks around the texts do not count; empty Superzahl and last digit are none.
+    pruefung::Eingabe e =
+        pruefung::eingabelesen({u" 49"_s, u"3 "_s, u"07"_s, u"22"_s, u"1"_s, u"30"_s}, QString(), u" "_s);
+    QVERIFY(e.ziehung);
+    QCOMPARE(e.ziehung->zahlen, (Zahlen{49, 3, 7, 22, 1, 30}));
+    QCOMPARE(e.ziehung->superzahl, keine);
+    QCOMPARE(e.endziffer, keine);
+    QCOMPARE(e.feld, -1);
+    QVERIFY(e.fehler.isEmpty());
+
+    e = pruefung::eingabelesen({u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s}, u"0"_s, u"9"_s);
+    QVERIFY(e.ziehung);
+    QCOMPARE(e.ziehung->superzahl, Ziffer(0));
+    QCOMPARE(e.endziffer, Ziffer(9));
+}
+
+void TestVergleich::tipTextAsRow_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("reihe");
+    QTest::addColumn<Zahlen>("zahlen");
+    QTest::newRow("a row") << u" 3,17,22,30,41,49,"_s << true << Zahlen{3, 17, 22, 30, 41, 49};
+    QTest::newRow("the first row") << u" 1, 2, 3, 4, 5, 6,"_s << true << Zahlen{1, 2, 3, 4, 5, 6};
+    QTest::newRow("the last row") << u"44,45,46,47,48,49,"_s << true << Zahlen{44, 45, 46, 47, 48, 49};
+    QTest::newRow("not ascending") << u" 3,17,22,30,49,41,"_s << false << Zahlen{};
+    QTest::newRow("a number twice") << u" 3,17,17,30,41,49,"_s << false << Zahlen{};
+    QTest::newRow("50") << u" 3,17,22,30,41,50,"_s << false << Zahlen{};
+    QTest::newRow("0") << u" 0,17,22,30,41,49,"_s << false << Zahlen{};
+    QTest::newRow("no comma at the end") << u" 3,17,22,30,41,49"_s << false << Zahlen{};
+    QTest::newRow("empty") << QString() << false << Zahlen{};
+    QTest::newRow("decoded noise") << u" 3-217,"_s << false << Zahlen{};
+}
+
+void TestVergleich::tipTextAsRow() {
+    QFETCH(QString, text);
+    QFETCH(bool, reihe);
+    QFETCH(Zahlen, zahlen);
+    const auto r = pruefung::tipptextreihe(text);
+    QCOMPARE(r.has_value(), reihe);
+    if (reihe)
+        QCOMPARE(*r, zahlen);
+}
+
+void TestVergleich::balanceOverDraws() {
+    pruefung::Reihenliste reihen{};
+    reihen[0] = ziehung::Reihe{1, 2, 3, 4, 5, 6};
+    reihen[1] = ziehung::Reihe{10, 20, 30, 40, 41, 42};
+    // reihen[2] is a line of the tip file that is no row.
+    const QList<Ziehung> ziehungen{
+        ziehungvon({1, 2, 3, 10, 20, 30}, 5, QDate(2013, 5, 4)),     // row 1: 3+SZ (7); row 2: 3+SZ (7)
+        ziehungvon({1, 2, 3, 4, 11, 12}, 1, QDate(2014, 1, 1)),      // row 1: 4 (6); row 2: 0
+        ziehungvon({1, 2, 13, 14, 15, 16}, 5, QDate(2015, 2, 2)),    // row 1: 2+SZ (9); row 2: 0+SZ
+        ziehungvon({1, 2, 3, 4, 10, 16}, 5, QDate(2016, 3, 3)),      // row 1: 4+SZ (5); row 2: 1
+        ziehungvon({1, 2, 3, 4, 20, 17}, 5, QDate(2017, 4, 4)),      // row 1: 4+SZ (5) again; row 2: 1
+        ziehungvon({40, 41, 42, 33, 34, 35}, {}, QDate(2018, 5, 5)), // row 1: 0; row 2: 3 (8)
+    };
+    const auto b = pruefung::bilanz(reihen, ziehungen, 5);
+
+    QVERIFY(b[0].gewertet);
+    QCOMPARE(b[0].nachtreffer, (std::array<int, 7>{1, 0, 1, 1, 3, 0, 0}));
+    QCOMPARE(b[0].nachklasse, (std::array<int, 10>{1, 0, 0, 0, 0, 2, 1, 1, 0, 1}));
+    // The first draw that brought the best class.
+    QCOMPARE(b[0].besteklasse, 5);
+    QCOMPARE(b[0].bestetreffer, 4);
+    QVERIFY(b[0].bestesuperzahl);
+    QCOMPARE(b[0].bestesdatum, QDate(2016, 3, 3));
+    QCOMPARE(pruefung::bestestext(b[0]), u"Kl. 5 am 03.03.2016"_s);
+
+    QCOMPARE(b[1].nachtreffer, (std::array<int, 7>{2, 2, 0, 2, 0, 0, 0}));
+    QCOMPARE(b[1].nachklasse, (std::array<int, 10>{4, 0, 0, 0, 0, 0, 0, 1, 1, 0}));
+    QCOMPARE(b[1].besteklasse, 7);
+    QCOMPARE(b[1].bestesdatum, QDate(2013, 5, 4));
+
+    QVERIFY(!b[2].gewertet);
+    QCOMPARE(b[2].nachtreffer, (std::array<int, 7>{}));
+    QCOMPARE(pruefung::bestestext(b[2]), u"–"_s);
+
+    // Without the last digit the Superzahl never counts: row 1 is best with class 6.
+    const auto ohne = pruefung::bilanz(reihen, ziehungen, std::nullopt);
+    QCOMPARE(ohne[0].nachklasse, (std::array<int, 10>{2, 0, 0, 0, 0, 0, 3, 0, 1, 0}));
+    QCOMPARE(ohne[0].besteklasse, 6);
+    QCOMPARE(ohne[0].bestesdatum, QDate(2014, 1, 1));
+
+    // A row that never reaches a class: its most hits.
+    pruefung::Reihenliste eine{};
+    eine[0] = ziehung::Reihe{44, 45, 46, 47, 48, 49};
+    const auto wenig = pruefung::bilanz(eine, ziehungen, 5);
+    QCOMPARE(wenig[0].besteklasse, 0);
+    QCOMPARE(wenig[0].bestetreffer, 0);
+    QCOMPARE(pruefung::bestestext(wenig[0]), u"0 Treffer"_s);
+}
+
+FORTOLAN_KERNTEST_MAIN(TestVergleich)
+#include "tst_vergleich.moc"

@@ -1,0 +1,801 @@
+#include "drawing/druckvorgang.h"
+#include "drawing/tippdatei.h"
+#include "ersatzlp.h"
+#include "fensterfixture.h"
+#include "kleinplatte.h"
+#include "pruefen/frmvergleich.h"
+#include "pruefen/trefferdiagramm.h"
+#include "skriptdateiwahl.h"
+#include "window/geb.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Reihen = std::array<QString, 12>;
+
+// Rows 3 and 7 share 8 and 15, so one draw can hit row 3 five times and row 7 three times.
+const Reihen annasreihen{u" 3,11,19,25,33,47,"_s, u" 5, 9,16,27,38,44,"_s, u" 4, 8,15,23,31,42,"_s,
+                         u" 2,13,21,29,36,45,"_s, u" 6,12,18,24,30,40,"_s, u" 1,10,20,26,34,49,"_s,
+                         u" 8,15,17,28,39,46,"_s, u" 7,14,22,32,41,48,"_s, u" 9,17,25,33,37,43,"_s,
+                         u"11,19,21,35,40,47,"_s, u" 3,12,27,31,38,45,"_s, u"13,16,24,30,36,44,"_s};
+const Reihen bertsreihen{u" 1, 2, 3, 4, 5, 6,"_s, u" 1, 2, 3, 4, 5, 7,"_s, u" 1, 2, 3, 4, 5,17,"_s,
+                         u" 1, 2, 3, 4, 5,49,"_s, u" 1, 2, 3, 4, 6, 7,"_s, u" 1,45,46,47,48,49,"_s,
+                         u" 2, 3, 4, 5, 6, 7,"_s, u" 6, 7,17,32,39,40,"_s, u"44,45,46,47,48,49,"_s,
+                         u" 9,19,29,39,40,41,"_s, u"11,22,33,34,35,36,"_s, u"12,13,14,15,16,17,"_s};
+
+// The rows the drawing makes for the first name "abc" without star signs.
+const Reihen abcreihen{u" 1, 2, 3, 4, 5, 7,"_s, u" 1, 2, 3, 4, 7,14,"_s, u" 1, 2, 3, 4, 7,36,"_s,
+                       u" 1, 2, 3, 5,14,18,"_s, u" 1, 2, 3,17,38,39,"_s, u" 1, 2, 3, 4, 5,10,"_s,
+                       u" 1, 2, 3, 4, 5,15,"_s, u" 1, 2, 3, 4,20,40,"_s, u" 1, 2, 3, 9,10,35,"_s,
+                       u" 1, 2, 3, 4, 5, 6,"_s, u" 1, 2, 3, 4, 5,26,"_s, u" 1, 2, 3, 4,11,28,"_s};
+
+const QString keingewinn = u"0 Treffer, kein Gewinn"_s;
+const QColor weiss(255, 255, 255);
+
+QString datenpfad() {
+    return testheim() + u"/data/Fortolan/"_s;
+}
+
+bool reihenschreiben(const QString& spiel, const Reihen& reihen) {
+    QDir().mkpath(spielordner(spiel));
+    return ziehung::tippdateischreiben(datenpfad(), spielordner(spiel), reihen);
+}
+
+QString textdatei(const QString& name, const QByteArray& inhalt) {
+    const QString pfad = testheim() + u"/"_s + name;
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
+        qFatal("cannot write %s", qPrintable(pfad));
+    return pfad;
+}
+
+QByteArray dateiinhalt(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+// What a row label shows: its text as on screen and the numbers drawn in white.
+struct Anzeige {
+    QString text;
+    QList<int> weiss;
+};
+
+Anzeige anzeige(const QLabel* l) {
+    Anzeige a;
+    if (l->textFormat() != Qt::RichText) {
+        a.text = l->text();
+        return a;
+    }
+    QTextDocument d;
+    d.setHtml(l->text());
+    a.text = d.toPlainText().replace(QChar::Nbsp, u' ');
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.charFormat().foreground().color() == weiss)
+                a.weiss.append(f.text().trimmed().toInt());
+        }
+    }
+    return a;
+}
+
+// A main window at "Die Zwölf" for Anna (star signs used) and the comparison window.
+struct Vergleichsfixture : Fensterfixture {
+    Skriptdateiwahl dateien;
+
+    // Up to "weiter zur Ziehung", the rows written, then the drawing panel and "Die Zwölf". The
+    // game list is read once: a test of several games makes them all before the first.
+    void zwoelf(const QString& spiel, const Reihen& reihen, bool sterne = true) {
+        spielanlegen(spiel, sterne ? mitsternzeichen(u"5.2.1975"_s) : Felder{{u"Txtvorname"_s, u"abc"_s}});
+        if (!fenster->isVisible()) {
+            QVERIFY(laden());
+            QApplication::setActiveWindow(fenster.get());
+            klick("lblstart_klick");
+        }
+        spielbeginnen(spiel);
+        klick("lblpersdaten_klick");
+        klick("persdatenlblweiter");
+        QVERIFY(reihenschreiben(spiel, reihen));
+        klick("lblziehung_klick");
+        klick("lbltipps_klick");
+        QVERIFY(element("Frmtipps")->isVisible());
+        if (auto* g = fenster->hinweisfenster())
+            g->close();
+    }
+
+    frmvergleich* vergleich() { return fenster->findChild<frmvergleich*>(); }
+
+    // The link clicked; the window opens over the main window.
+    frmvergleich* oeffnen() {
+        klick("tippsvergleich");
+        frmvergleich* v = vergleich();
+        if (v && !v->isVisible())
+            qWarning("the comparison window is not shown");
+        return v;
+    }
+
+    // Typed into the fields as a user types, each field emptied first, then "vergleichen".
+    void eingeben(const QStringList& zahlen, const QString& superzahl, const QString& endziffer) {
+        frmvergleich* v = vergleich();
+        const auto tippen = [](QLineEdit* feld, const QString& text) {
+            feld->setFocus();
+            feld->selectAll();
+            QTest::keyClick(feld, Qt::Key_Backspace);
+            QTest::keyClicks(feld, text);
+        };
+        for (qsizetype k = 0; k < 6; ++k)
+            tippen(v->txtzahl[std::size_t(k)], k < zahlen.size() ? zahlen[k] : QString());
+        tippen(v->txtsuperzahl, superzahl);
+        tippen(v->txtendziffer, endziffer);
+        QTest::mouseClick(v->lblvergleichen, Qt::LeftButton);
+    }
+
+    QList<Anzeige> reihenanzeige() {
+        QList<Anzeige> liste;
+        for (int j = 1; j <= 12; ++j)
+            liste.append(anzeige(element<QLabel>(qPrintable(u"Lbltipp%1"_s.arg(j)))));
+        return liste;
+    }
+
+    QStringList ergebnisse() {
+        QStringList liste;
+        for (QLabel* l : vergleich()->lblergebnis)
+            liste.append(l->text());
+        return liste;
+    }
+
+    void schliessen() {
+        QTest::mouseClick(vergleich()->lblvergleichschliessen, Qt::LeftButton);
+        QVERIFY(!vergleich()->isVisible());
+    }
+};
+
+QStringList reihentexte(const QList<Anzeige>& anzeigen) {
+    QStringList liste;
+    for (const Anzeige& a : anzeigen)
+        liste.append(a.text);
+    return liste;
+}
+
+QList<QList<int>> marken(const QList<Anzeige>& anzeigen) {
+    QList<QList<int>> liste;
+    for (const Anzeige& a : anzeigen)
+        liste.append(a.weiss);
+    return liste;
+}
+
+QStringList liste(const Reihen& reihen) {
+    return QStringList(reihen.begin(), reihen.end());
+}
+
+// "Reihe 1: …" for twelve results.
+QStringList reihenergebnisse(const QStringList& texte) {
+    QStringList liste;
+    for (qsizetype r = 0; r < texte.size(); ++r)
+        liste.append(u"Reihe %1: %2"_s.arg(r + 1).arg(texte[r]));
+    return liste;
+}
+
+QString programm(const char* name) {
+    return QStandardPaths::findExecutable(QString::fromLatin1(name));
+}
+
+// A tool's standard output; empty when it fails.
+QByteArray werkzeug(const QString& pfad, const QStringList& argumente) {
+    QProcess p;
+    p.start(pfad, argumente);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    return p.readAllStandardOutput();
+}
+
+const QByteArray ziehungsdatei = "Datum;Gewinnzahlen;;;;;;Superzahl\r\n"
+                                 "07.01.2023;4;8;15;23;31;17;7\r\n"
+                                 "14.01.2023;13;16;24;30;36;44;2\r\n"
+                                 "fiel aus\r\n"
+                                 "21.01.2023;8;15;17;28;1;2;7\r\n"
+                                 "28.01.2023;40;41;42;43;44;45;0\r\n";
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<QList<int>>)
+
+class TestVergleichsfenster : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { testdatenleeren(); }
+
+    void comparisonMarksExactlyTheHits_data();
+    void comparisonMarksExactlyTheHits();
+    void badInputToldAtTheField_data();
+    void badInputToldAtTheField();
+    void marksStayForTheGameAndGoForAnother();
+    void marksGoAfterANewDrawing();
+    void screenReaderReadsFieldsAndHits();
+    void linksFollowThePrintLink();
+    void linksInsideTheEllipse();
+    void drawsFileLoadedAndCharted();
+    void drawsFileRefused_data();
+    void drawsFileRefused();
+    void pdfIsOnePageWithTheTwelveRows();
+    void pdfCancelledWritesNothing();
+    void pdfWrittenWholeOrNotAtAll();
+    void printFailureOffersThePdf_data();
+    void printFailureOffersThePdf();
+};
+
+void TestVergleichsfenster::comparisonMarksExactlyTheHits_data() {
+    QTest::addColumn<QStringList>("zahlen");
+    QTest::addColumn<QString>("superzahl");
+    QTest::addColumn<QString>("endziffer");
+    QTest::addColumn<QList<QList<int>>>("weiss");
+    QTest::addColumn<QStringList>("ergebnisse");
+    QTest::addColumn<QString>("hinweis");
+
+    const QList<int> keine;
+    QTest::newRow("row 3 five, row 7 three, with the Superzahl")
+        << QStringList{u"4"_s, u"8"_s, u"15"_s, u"23"_s, u"31"_s, u"17"_s} << u"7"_s << u"7"_s
+        << QList<QList<int>>{keine,       keine, {4, 8, 15, 23, 31},
+                             keine,       keine, keine,
+                             {8, 15, 17}, keine, {17},
+                             keine,       {31},  keine}
+        << reihenergebnisse({keingewinn, keingewinn, u"5 Treffer + Superzahl, Gewinnklasse 3"_s, keingewinn,
+                             keingewinn, keingewinn, u"3 Treffer + Superzahl, Gewinnklasse 7"_s, keingewinn,
+                             u"1 Treffer, kein Gewinn"_s, keingewinn, u"1 Treffer, kein Gewinn"_s,
+                             keingewinn})
+        << u"Die Superzahl 7 gleicht der Endziffer der Losnummer: sie zählt."_s;
+    QTest::newRow("the same, another last digit")
+        << QStringList{u"31"_s, u"23"_s, u"17"_s, u"15"_s, u"8"_s, u"4"_s} << u"7"_s << u"2"_s
+        << QList<QList<int>>{keine,       keine, {4, 8, 15, 23, 31},
+                             keine,       keine, keine,
+                             {8, 15, 17}, keine, {17},
+                             keine,       {31},  keine}
+        << reihenergebnisse({keingewinn, keingewinn, u"5 Treffer, Gewinnklasse 4"_s, keingewinn, keingewinn,
+                             keingewinn, u"3 Treffer, Gewinnklasse 8"_s, keingewinn,
+                             u"1 Treffer, kein Gewinn"_s, keingewinn, u"1 Treffer, kein Gewinn"_s,
+                             keingewinn})
+        << u"Die Superzahl 7 gleicht nicht der Endziffer 2: sie zählt nicht."_s;
+    QTest::newRow("row 12 all six, no Superzahl")
+        << QStringList{u"13"_s, u"16"_s, u"24"_s, u"30"_s, u"36"_s, u"44"_s} << QString() << u"5"_s
+        << QList<QList<int>>{keine, {16, 44}, keine, {13, 36}, {24, 30}, keine,
+                             keine, keine,    keine, keine,    keine,    {13, 16, 24, 30, 36, 44}}
+        << reihenergebnisse({keingewinn, u"2 Treffer, kein Gewinn"_s, keingewinn, u"2 Treffer, kein Gewinn"_s,
+                             u"2 Treffer, kein Gewinn"_s, keingewinn, keingewinn, keingewinn, keingewinn,
+                             keingewinn, keingewinn, u"6 Treffer, Gewinnklasse 2"_s})
+        << u"Ohne Superzahl zählen nur die Treffer."_s;
+    QTest::newRow("two and the Superzahl")
+        << QStringList{u"16"_s, u"44"_s, u"1"_s, u"2"_s, u"3"_s, u"10"_s} << u"0"_s << u"0"_s
+        << QList<QList<int>>{{3},   {16, 44}, keine, {2},   keine, {1, 10},
+                             keine, keine,    keine, keine, {3},   {16, 44}}
+        << reihenergebnisse({u"1 Treffer, kein Gewinn"_s, u"2 Treffer + Superzahl, Gewinnklasse 9"_s,
+                             keingewinn, u"1 Treffer, kein Gewinn"_s, keingewinn,
+                             u"2 Treffer + Superzahl, Gewinnklasse 9"_s, keingewinn, keingewinn, keingewinn,
+                             keingewinn, u"1 Treffer, kein Gewinn"_s,
+                             u"2 Treffer + Superzahl, Gewinnklasse 9"_s})
+        << u"Die Superzahl 0 gleicht der Endziffer der Losnummer: sie zählt."_s;
+}
+
+void TestVergleichsfenster::comparisonMarksExactlyTheHits() {
+    QFETCH(QStringList, zahlen);
+    QFETCH(QString, superzahl);
+    QFETCH(QString, endziffer);
+    QFETCH(QList<QList<int>>, weiss);
+    QFETCH(QStringList, ergebnisse);
+    QFETCH(QString, hinweis);
+
+    Vergleichsfixture f;
+    f.zwoelf(u"Anna"_s, annasreihen);
+    QList<QRect> orte;
+    QList<QFont> schriften;
+    for (int j = 1; j <= 12; ++j) {
+        orte.append(f.element(qPrintable(u"Lbltipp%1"_s.arg(j)))->geometry());
+        schriften.append(f.element(qPrintable(u"Lbltipp%1"_s.arg(j)))->font());
+    }
+
+    frmvergleich* v = f.oeffnen();
+    QVERIFY(v && v->isVisible());
+    QVERIFY(v->isModal());
+    // Before anything is compared the window lists the rows, and the panel marks nothing.
+    QCOMPARE(f.ergebnisse().first(), u"Reihe 1: 3,11,19,25,33,47"_s);
+    QCOMPARE(marken(f.reihenanzeige()), QList<QList<int>>(12));
+
+    f.eingeben(zahlen, superzahl, endziffer);
+
+    const QList<Anzeige> gezeigt = f.reihenanzeige();
+    QCOMPARE(marken(gezeigt), weiss);
+    // The rows keep their text, place and font.
+    QCOMPARE(reihentexte(gezeigt), liste(annasreihen));
+    for (int j = 1; j <= 12; ++j) {
+        QCOMPARE(f.element(qPrintable(u"Lbltipp%1"_s.arg(j)))->geometry(), orte[j - 1]);
+        QCOMPARE(f.element(qPrintable(u"Lbltipp%1"_s.arg(j)))->font(), schriften[j - 1]);
+    }
+    QCOMPARE(f.ergebnisse(), ergebnisse);
+    QCOMPARE(v->lblvergleichhinweis->text(), hinweis);
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
+    // The printout still prints the rows as they are.
+    QCOMPARE(liste(f.zustand().tippreihen), liste(annasreihen));
+
+    // Closed, the marks stay on the panel.
+    f.schliessen();
+    QCOMPARE(marken(f.reihenanzeige()), weiss);
+}
+
+void TestVergleichsfenster::badInputToldAtTheField_data() {
+    QTest::addColumn<QStringList>("zahlen");
+    QTest::addColumn<QString>("superzahl");
+    QTest::addColumn<QString>("endziffer");
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("meldung");
+
+    QTest::newRow("50") << QStringList{u"4"_s, u"8"_s, u"50"_s, u"23"_s, u"31"_s, u"17"_s} << u"7"_s << u"7"_s
+                        << u"txtzahl3"_s << u"„50“ ist keine Zahl von 1 bis 49."_s;
+    QTest::newRow("0") << QStringList{u"0"_s, u"8"_s, u"15"_s, u"23"_s, u"31"_s, u"17"_s} << QString()
+                       << QString() << u"txtzahl1"_s << u"„0“ ist keine Zahl von 1 bis 49."_s;
+    QTest::newRow("the same twice") << QStringList{u"4"_s, u"8"_s, u"15"_s, u"23"_s, u"15"_s, u"17"_s}
+                                    << QString() << QString() << u"txtzahl5"_s
+                                    << u"Die Zahl 15 steht zweimal da."_s;
+    QTest::newRow("fewer than six") << QStringList{u"4"_s, u"8"_s, u"15"_s, QString(), u"31"_s, QString()}
+                                    << QString() << QString() << u"txtzahl4"_s
+                                    << u"Bitte geben Sie sechs Gewinnzahlen ein; es sind erst 4."_s;
+    QTest::newRow("none") << QStringList{} << QString() << QString() << u"txtzahl1"_s
+                          << u"Bitte geben Sie die sechs Gewinnzahlen ein."_s;
+    QTest::newRow("a letter for the Superzahl")
+        << QStringList{u"4"_s, u"8"_s, u"15"_s, u"23"_s, u"31"_s, u"17"_s} << u"x"_s << QString()
+        << u"txtsuperzahl"_s
+        << u"Die Superzahl ist eine Ziffer von 0 bis 9 oder bleibt leer; „x“ ist keine."_s;
+    QTest::newRow("a sign for the last digit")
+        << QStringList{u"4"_s, u"8"_s, u"15"_s, u"23"_s, u"31"_s, u"17"_s} << u"7"_s << u"-"_s
+        << u"txtendziffer"_s
+        << u"Die Endziffer der Losnummer ist eine Ziffer von 0 bis 9 oder bleibt leer; „-“ ist keine."_s;
+}
+
+void TestVergleichsfenster::badInputToldAtTheField() {
+    QFETCH(QStringList, zahlen);
+    QFETCH(QString, superzahl);
+    QFETCH(QString, endziffer);
+    QFETCH(QString, feld);
+    QFETCH(QString, meldung);
+
+    Vergleichsfixture f;
+    f.zwoelf(u"Anna"_s, annasreihen);
+    frmvergleich* v = f.oeffnen();
+    QVERIFY(v);
+    // A first good comparison, whose marks and results a bad one leaves as they are.
+    f.eingeben({u"13"_s, u"16"_s, u"24"_s, u"30"_s, u"36"_s, u"44"_s}, QString(), QString());
+    const QList<QList<int>> vorher = marken(f.reihenanzeige());
+    const QStringList ergebnisse = f.ergebnisse();
+    QCOMPARE(vorher.last(), (QList<int>{13, 16, 24, 30, 36, 44}));
+
+    f.eingeben(zahlen, superzahl, endziffer);
+
+    QCOMPARE(v->lblvergleichhinweis->text(), meldung);
+    QVERIFY(v->lblvergleichhinweis->isVisible());
+    // At the field: it has the window's keyboard, its text selected to be typed over.
+    auto* fokus = qobject_cast<QLineEdit*>(v->focusWidget());
+    QVERIFY(fokus);
+    QCOMPARE(fokus->objectName(), feld);
+    QCOMPARE(fokus->selectedText(), fokus->text());
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
+    QCOMPARE(marken(f.reihenanzeige()), vorher);
+    QCOMPARE(f.ergebnisse(), ergebnisse);
+}
+
+void TestVergleichsfenster::marksStayForTheGameAndGoForAnother() {
+    Vergleichsfixture f;
+    spielanlegen(u"Bert"_s, mitsternzeichen(u"5.2.1975"_s));
+    f.zwoelf(u"Anna"_s, annasreihen);
+    f.oeffnen();
+    f.eingeben({u"4"_s, u"8"_s, u"15"_s, u"23"_s, u"31"_s, u"17"_s}, u"7"_s, u"7"_s);
+    f.schliessen();
+    const QList<QList<int>> markiert = marken(f.reihenanzeige());
+    QCOMPARE(markiert[2], (QList<int>{4, 8, 15, 23, 31}));
+
+    // The same game's panel shown again: read afresh, the marks are back.
+    f.klick("Lbltipps_klickalt");
+    QCOMPARE(marken(f.reihenanzeige()), markiert);
+    f.klick("lblimpress");
+    f.klick("lblimpresszurück");
+    QCOMPARE(marken(f.reihenanzeige()), markiert);
+
+    // Another game's rows: no marks, and the window lists those rows without results.
+    f.zwoelf(u"Bert"_s, bertsreihen);
+    QCOMPARE(reihentexte(f.reihenanzeige()), liste(bertsreihen));
+    QCOMPARE(marken(f.reihenanzeige()), QList<QList<int>>(12));
+    f.oeffnen();
+    QCOMPARE(f.ergebnisse().first(), u"Reihe 1: 1,2,3,4,5,6"_s);
+    QCOMPARE(f.vergleich()->lblvergleichhinweis->text(), QString());
+    // What was typed is kept for the next check.
+    QCOMPARE(f.vergleich()->txtzahl[5]->text(), u"17"_s);
+    f.schliessen();
+
+    // Back to Anna: her rows again, without the marks of the earlier comparison.
+    f.klick("lblopt_klick");
+    f.spielbeginnen(u"Anna"_s);
+    f.klick("lblpersdaten_klick");
+    f.klick("persdatenlblweiter");
+    f.klick("lblziehung_klick");
+    f.klick("lbltipps_klick");
+    QCOMPARE(reihentexte(f.reihenanzeige()), liste(annasreihen));
+    QCOMPARE(marken(f.reihenanzeige()), QList<QList<int>>(12));
+}
+
+void TestVergleichsfenster::marksGoAfterANewDrawing() {
+    // A game without star signs (the drawing runs without its paced phases), whose file holds the
+    // rows its drawing makes: the new drawing brings the same rows, and still no marks.
+    Vergleichsfixture f;
+    f.zwoelf(u"Carl"_s, abcreihen, false);
+    f.oeffnen();
+    f.eingeben({u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"7"_s}, QString(), QString());
+    f.schliessen();
+    QCOMPARE(marken(f.reihenanzeige())[0], (QList<int>{1, 2, 3, 4, 5, 7}));
+
+    QVERIFY(QFile::remove(ziehung::tippdateipfad(spielordner(u"Carl"_s))));
+    f.klick("lblziehung_klick");
+    f.klick("Lblweiterzutipps");
+    QTRY_VERIFY(QFile::exists(ziehung::tippdateipfad(spielordner(u"Carl"_s))));
+    f.klick("Lblweiterzutipps");
+    if (auto* g = f.fenster->hinweisfenster())
+        g->close();
+    f.klick("Lbltipps_klickalt");
+
+    const QList<Anzeige> gezeigt = f.reihenanzeige();
+    QCOMPARE(reihentexte(gezeigt), liste(abcreihen));
+    QCOMPARE(marken(gezeigt), QList<QList<int>>(12));
+}
+
+void TestVergleichsfenster::screenReaderReadsFieldsAndHits() {
+    Vergleichsfixture f;
+    spielanlegen(u"Bert"_s, mitsternzeichen(u"5.2.1975"_s));
+    f.zwoelf(u"Anna"_s, annasreihen);
+    frmvergleich* v = f.oeffnen();
+    QVERIFY(v);
+    const auto name = [](QObject* o) {
+        return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
+    };
+    const QStringList felder{u"Gewinnzahl 1"_s, u"Gewinnzahl 2"_s, u"Gewinnzahl 3"_s,
+                             u"Gewinnzahl 4"_s, u"Gewinnzahl 5"_s, u"Gewinnzahl 6"_s};
+    for (int k = 0; k < 6; ++k)
+        QCOMPARE(name(v->txtzahl[std::size_t(k)]), felder[k]);
+    QCOMPARE(name(v->txtsuperzahl), u"Superzahl"_s);
+    QCOMPARE(name(v->txtendziffer), u"Endziffer der Losnummer"_s);
+    // The links are pressed as buttons are, by their text.
+    for (QObject* link :
+         {static_cast<QObject*>(v->lblvergleichen), static_cast<QObject*>(v->lblvergleichschliessen)}) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(link);
+        QVERIFY(i->actionInterface());
+        QVERIFY(i->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+    QCOMPARE(name(v->lblvergleichen), u"vergleichen"_s);
+
+    f.eingeben({u"4"_s, u"8"_s, u"15"_s, u"23"_s, u"31"_s, u"17"_s}, u"7"_s, u"7"_s);
+    f.schliessen();
+    // The white marks are a colour only: the row is read as text, its hits told beside it.
+    QAccessibleInterface* reihe3 = QAccessible::queryAccessibleInterface(f.element("Lbltipp3"));
+    QCOMPARE(reihe3->text(QAccessible::Name), u" 4, 8,15,23,31,42,"_s);
+    QCOMPARE(reihe3->text(QAccessible::Description), u"Treffer: 4, 8, 15, 23, 31"_s);
+    QAccessibleInterface* reihe4 = QAccessible::queryAccessibleInterface(f.element("Lbltipp4"));
+    QCOMPARE(reihe4->text(QAccessible::Description), u"keine Treffer"_s);
+    // Another game's rows, without marks: nothing is left of the hits.
+    f.zwoelf(u"Bert"_s, bertsreihen);
+    QCOMPARE(reihentexte(f.reihenanzeige()), liste(bertsreihen));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.element("Lbltipp3"))->text(QAccessible::Description),
+             QString());
+}
+
+void TestVergleichsfenster::linksFollowThePrintLink() {
+    Vergleichsfixture f;
+    spielanlegen(u"Carl"_s, {{u"Txtvorname"_s, u"abc"_s}});
+    f.zwoelf(u"Anna"_s, annasreihen);
+    QVERIFY(f.element("tippsdruck")->isVisible());
+    QVERIFY(f.element("tippspdf")->isVisible());
+    QVERIFY(f.element("tippsvergleich")->isVisible());
+
+    // Rows made without star signs: the hint hides both page links; checking stays.
+    f.zwoelf(u"Carl"_s, annasreihen, false);
+    QVERIFY(!f.element("tippsdruck")->isVisible());
+    QVERIFY(!f.element("tippspdf")->isVisible());
+    QVERIFY(f.element("tippsvergleich")->isVisible());
+
+    // No rows: none of the three.
+    QVERIFY(QFile::remove(ziehung::tippdateipfad(spielordner(u"Carl"_s))));
+    f.klick("Lbltipps_klickalt");
+    QVERIFY(!f.element("tippsdruck")->isVisible());
+    QVERIFY(!f.element("tippspdf")->isVisible());
+    QVERIFY(!f.element("tippsvergleich")->isVisible());
+
+    // Another panel: all gone with the rows.
+    f.zwoelf(u"Anna"_s, annasreihen);
+    f.klick("lblopt_klick");
+    for (const char* name : {"tippsdruck", "tippspdf", "tippsvergleich", "Frmtipps"})
+        QVERIFY2(!f.element(name)->isVisible(), name);
+}
+
+void TestVergleichsfenster::linksInsideTheEllipse() {
+    Vergleichsfixture f;
+    f.zwoelf(u"Anna"_s, annasreihen);
+    QWidget* deckel = f.element("startpicdeckel");
+    QVERIFY(deckel->isVisible());
+    // The black ellipse the cover paints, inset by its pen.
+    const QRectF ellipse = QRectF(deckel->geometry()).adjusted(2, 2, -2, -2);
+    const auto innen = [&ellipse](QPointF p) {
+        const double x = (p.x() - ellipse.center().x()) / (ellipse.width() / 2);
+        const double y = (p.y() - ellipse.center().y()) / (ellipse.height() / 2);
+        return x * x + y * y <= 1.0;
+    };
+    for (const char* name : {"tippspdf", "tippsvergleich"}) {
+        QWidget* link = f.element(name);
+        QVERIFY2(link->isVisible(), name);
+        const QRectF r(link->geometry());
+        for (const QPointF ecke : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+            QVERIFY2(innen(ecke), name);
+        // It touches no other control shown on the window.
+        for (QWidget* w : f.fenster->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w == link || w == deckel || !w->isVisible())
+                continue;
+            QVERIFY2(!w->geometry().adjusted(-1, -1, 1, 1).intersects(link->geometry()),
+                     qPrintable(QString::fromLatin1(name) + u" touches "_s + w->objectName()));
+        }
+    }
+}
+
+void TestVergleichsfenster::drawsFileLoadedAndCharted() {
+    Vergleichsfixture f;
+    f.zwoelf(u"Anna"_s, annasreihen);
+    frmvergleich* v = f.oeffnen();
+    const int schmal = v->width();
+    QVERIFY(!v->ziehungsdiagramm->isVisible());
+    const QString pfad = textdatei(u"lotto.csv"_s, ziehungsdatei);
+    QTest::keyClicks(v->txtendziffer, u"7"_s);
+    f.dateien.antworten = {pfad};
+
+    QTest::mouseClick(v->lblziehungenladen, Qt::LeftButton);
+
+    // Asked in the documents folder, or the home folder when there is none.
+    QCOMPARE(f.dateien.gefragt.size(), 1);
+    QVERIFY(!f.dateien.gefragt.first().speichern);
+    QCOMPARE(f.dateien.gefragt.first().anfrage.titel, u"Ziehungen laden"_s);
+    // The line that is no draw is told and skipped.
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    QCOMPARE(f.meldungen.gezeigt.first().titel, u"Ziehungen geladen"_s);
+    QCOMPARE(f.meldungen.gezeigt.first().text,
+             u"Aus „%1“ wurden 4 Ziehungen gelesen. Diese Zeilen ließen sich nicht lesen und wurden "
+             u"übersprungen:\rZeile 4: „fiel aus“ ist kein Datum (etwa 04.05.2013)."_s.arg(pfad));
+    QVERIFY(v->width() > schmal);
+    QVERIFY(v->ziehungsdiagramm->isVisible());
+    QVERIFY(v->ziehungstabelle->isVisible());
+    QCOMPARE(v->lblziehungsinfo->text(), u"4 Ziehungen vom 07.01.2023 bis 28.01.2023, Endziffer 7"_s);
+
+    // One group of bars a row, one bar for 3, 4, 5 and 6 hits.
+    QList<QList<int>> balken;
+    for (int r = 1; r <= 12; ++r) {
+        QList<int> gruppe;
+        for (int t = 3; t <= 6; ++t) {
+            gruppe.append(v->ziehungsdiagramm->anzahl(r, t));
+            QCOMPARE(v->ziehungsdiagramm->balken(r, t).height() > 0, gruppe.last() > 0);
+        }
+        balken.append(gruppe);
+    }
+    const QList<int> nichts{0, 0, 0, 0};
+    QCOMPARE(balken, (QList<QList<int>>{nichts,
+                                        nichts,
+                                        {0, 0, 1, 0},
+                                        nichts,
+                                        nichts,
+                                        nichts,
+                                        {1, 1, 0, 0},
+                                        nichts,
+                                        nichts,
+                                        nichts,
+                                        nichts,
+                                        {0, 0, 0, 1}}));
+    // Bars of the same count are as high as each other; groups stand side by side.
+    QCOMPARE(v->ziehungsdiagramm->balken(3, 5).height(), v->ziehungsdiagramm->balken(12, 6).height());
+    QVERIFY(v->ziehungsdiagramm->balken(3, 5).right() < v->ziehungsdiagramm->balken(7, 3).left());
+
+    // The table: best result, then how often each class was reached; the last line sums up.
+    const auto zeile = [v](int z) {
+        QStringList texte;
+        for (int s = 0; s < v->ziehungstabelle->columnCount(); ++s)
+            texte.append(v->ziehungstabelle->item(z, s)->text());
+        return texte;
+    };
+    QCOMPARE(v->ziehungstabelle->horizontalHeaderItem(1)->text(), u"Bestes Ergebnis"_s);
+    QCOMPARE(zeile(2), (QStringList{u"3"_s, u"Kl. 3 am 07.01.2023"_s, u"0"_s, u"0"_s, u"1"_s, u"0"_s, u"0"_s,
+                                    u"0"_s, u"0"_s, u"0"_s, u"1"_s}));
+    QCOMPARE(zeile(6), (QStringList{u"7"_s, u"Kl. 5 am 21.01.2023"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"1"_s,
+                                    u"0"_s, u"1"_s, u"0"_s, u"0"_s}));
+    QCOMPARE(zeile(11), (QStringList{u"12"_s, u"Kl. 2 am 14.01.2023"_s, u"0"_s, u"1"_s, u"0"_s, u"0"_s,
+                                     u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s}));
+    QCOMPARE(zeile(1).mid(0, 3), (QStringList{u"2"_s, u"2 Treffer"_s, u"0"_s}));
+    QCOMPARE(zeile(0).mid(0, 2), (QStringList{u"1"_s, u"0 Treffer"_s}));
+    QCOMPARE(zeile(12), (QStringList{u"Alle"_s, QString(), u"0"_s, u"1"_s, u"1"_s, u"0"_s, u"1"_s, u"0"_s,
+                                     u"1"_s, u"0"_s, u"1"_s}));
+
+    // Another last digit counts the Superzahl of other draws: row 12 reaches class 1.
+    v->txtendziffer->selectAll();
+    QTest::keyClicks(v->txtendziffer, u"2"_s);
+    QCOMPARE(zeile(11).mid(0, 4), (QStringList{u"12"_s, u"Kl. 1 am 14.01.2023"_s, u"1"_s, u"0"_s}));
+    QCOMPARE(zeile(2).mid(0, 2), (QStringList{u"3"_s, u"Kl. 4 am 07.01.2023"_s}));
+    QCOMPARE(v->lblziehungsinfo->text(), u"4 Ziehungen vom 07.01.2023 bis 28.01.2023, Endziffer 2"_s);
+
+    // The window grew and still lies on the screen.
+    const QRect frei = v->screen()->availableGeometry();
+    if (v->frameGeometry().width() <= frei.width())
+        QVERIFY(frei.contains(v->frameGeometry()));
+    else
+        QCOMPARE(v->frameGeometry().left(), frei.left());
+    QVERIFY(v->frameGeometry().top() >= frei.top());
+}
+
+void TestVergleichsfenster::drawsFileRefused_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("meldung"); // %1 the path
+
+    QTest::newRow("empty")
+        << QByteArray()
+        << u"Die Datei „%1“ wird nicht verwendet. Sie enthält keine Ziehung, die sich lesen lässt."_s;
+    QTest::newRow("only bad lines")
+        << QByteArray("Datum;Zahlen\n1.1.2023;1;2;3\n")
+        << u"Die Datei „%1“ wird nicht verwendet. Sie enthält keine Ziehung, die sich lesen lässt.\r"
+           u"Zeile 2: nach dem Datum stehen 3 statt sechs Zahlen."_s;
+    QByteArray binaer;
+    for (int i = 0; i < 4096; ++i)
+        binaer += char(i * 7919 % 256);
+    QTest::newRow("binary") << binaer
+                            << u"Die Datei „%1“ wird nicht verwendet. Sie ist keine Textdatei: sie enthält "
+                               u"Steuerzeichen."_s;
+}
+
+void TestVergleichsfenster::drawsFileRefused() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, meldung);
+
+    Vergleichsfixture f;
+    f.zwoelf(u"Anna"_s, annasreihen);
+    frmvergleich* v = f.oeffnen();
+    // Draws loaded before stay when a later file is refused.
+    f.dateien.antworten = {textdatei(u"gut.csv"_s, ziehungsdatei), textdatei(u"schlecht.csv"_s, inhalt)};
+    QTest::mouseClick(v->lblziehungenladen, Qt::LeftButton);
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    const QString vorher = v->lblziehungsinfo->text();
+
+    QTest::mouseClick(v->lblziehungenladen, Qt::LeftButton);
+
+    QCOMPARE(f.meldungen.gezeigt.size(), 2);
+    const Meldung::Anfrage& box = f.meldungen.gezeigt.last();
+    QCOMPARE(box.titel, u"Ziehungen nicht lesbar"_s);
+    QCOMPARE(box.symbol, Meldung::Symbol::fehler);
+    QCOMPARE(box.text, meldung.arg(testheim() + u"/schlecht.csv"_s));
+    QCOMPARE(v->lblziehungsinfo->text(), vorher);
+    QCOMPARE(v->ziehungsdiagramm->anzahl(3, 5), 1);
+    // The next dialog starts in the folder of the file last loaded.
+    QCOMPARE(f.dateien.gefragt.last().anfrage.vorschlag, testheim());
+}
+
+void TestVergleichsfenster::pdfIsOnePageWithTheTwelveRows() {
+    const QString pdftotext = programm("pdftotext");
+    const QString pdfinfo = programm("pdfinfo");
+    if (pdftotext.isEmpty() || pdfinfo.isEmpty())
+        QSKIP("pdftotext and pdfinfo (Debian package poppler-utils) are not installed");
+    Vergleichsfixture f;
+    f.zwoelf(u"Anna"_s, annasreihen);
+    // Not made on the birthday: printing would ask; the PDF asks nothing.
+    spielanlegen(u"Anna"_s, {{u"erstelldat"_s, u"04.02.2026"_s}});
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(QDir().mkpath(dokumente));
+    const QString ziel = testheim() + u"/seiten/Anna.pdf"_s;
+    QVERIFY(QDir().mkpath(testheim() + u"/seiten"_s));
+    f.dateien.antworten = {ziel};
+
+    f.klick("tippspdf");
+
+    QCOMPARE(f.dateien.gefragt.size(), 1);
+    const Skriptdateiwahl::Frage& frage = f.dateien.gefragt.first();
+    QVERIFY(frage.speichern);
+    QCOMPARE(frage.anfrage.titel, u"Als PDF speichern"_s);
+    QCOMPARE(frage.anfrage.vorschlag, dokumente + u"/Fortolan-Anna.pdf"_s);
+    QCOMPARE(frage.anfrage.filter, u"PDF-Dateien (*.pdf)"_s);
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
+
+    const QByteArray seiten = werkzeug(pdfinfo, {ziel});
+    QVERIFY2(QString::fromUtf8(seiten).contains(QRegularExpression(u"\\nPages: +1\\n"_s)),
+             seiten.constData());
+    const QString text = QString::fromUtf8(werkzeug(pdftotext, {u"-layout"_s, ziel, u"-"_s}));
+    for (const QString& reihe : annasreihen)
+        QVERIFY2(text.contains(reihe.trimmed()), qPrintable(reihe + u" in:\n"_s + text));
+    QVERIFY2(text.contains(u"Tippreihen aus dem Spiel: Anna"_s), qPrintable(text));
+    QVERIFY2(text.contains(u"Die persönlichen Tippreihen"_s), qPrintable(text));
+    // Nothing beside it.
+    QCOMPARE(QDir(testheim() + u"/seiten"_s).entryList(QDir::Files), QStringList{u"Anna.pdf"_s});
+}
+
+void TestVergleichsfenster::pdfCancelledWritesNothing() {
+    Vergleichsfixture f;
+    f.zwoelf(u"Anna"_s, annasreihen);
+    const QStringList vorher = QDir(testheim()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    f.klick("tippspdf");
+
+    QCOMPARE(f.dateien.gefragt.size(), 1);
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
+    QCOMPARE(QDir(testheim()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), vorher);
+}
+
+void TestVergleichsfenster::pdfWrittenWholeOrNotAtAll() {
+    if (!Kleinplatte::bereit())
+        QSKIP("no private mount namespace here");
+    Vergleichsfixture f;
+    f.zwoelf(u"Anna"_s, annasreihen);
+    Kleinplatte platte(testheim() + u"/voll"_s, 256 * 1024);
+    QVERIFY(platte.eingehaengt());
+    const QString ziel = platte.ordner() + u"/Fortolan-Anna.pdf"_s;
+    QFile alt(ziel);
+    QVERIFY(alt.open(QIODevice::WriteOnly));
+    alt.write("%PDF-1.4 the earlier page");
+    alt.close();
+    QVERIFY(platte.fuellen());
+    const QStringList vorher = QDir(platte.ordner()).entryList(QDir::Files);
+    f.dateien.antworten = {ziel};
+
+    f.klick("tippspdf");
+
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    const Meldung::Anfrage& box = f.meldungen.gezeigt.first();
+    QCOMPARE(box.titel, u"PDF nicht gespeichert"_s);
+    QCOMPARE(box.symbol, Meldung::Symbol::fehler);
+    QCOMPARE(box.text,
+             u"Die Seite konnte nicht als PDF gespeichert werden:\r„%1“ lässt sich nicht schreiben.\r"
+             u"Prüfen Sie, ob der Ordner beschreibbar ist und genug Platz hat."_s.arg(ziel));
+    // The earlier file as it was, nothing left beside it.
+    QCOMPARE(dateiinhalt(ziel), QByteArray("%PDF-1.4 the earlier page"));
+    QCOMPARE(QDir(platte.ordner()).entryList(QDir::Files), vorher);
+}
+
+void TestVergleichsfenster::printFailureOffersThePdf_data() {
+    QTest::addColumn<bool>("ja");
+    QTest::newRow("Ja") << true;
+    QTest::newRow("Nein") << false;
+}
+
+void TestVergleichsfenster::printFailureOffersThePdf() {
+    QFETCH(bool, ja);
+    Vergleichsfixture f;
+    f.zwoelf(u"Anna"_s, annasreihen);
+    spielanlegen(u"Anna"_s, {{u"erstelldat"_s, u"05.02.2026"_s}});
+    // The print system knows no default destination.
+    Ersatzlp lp;
+    lp.antworten(1);
+    const QString ziel = testheim() + u"/Anna.pdf"_s;
+    QFile::remove(ziel);
+    f.dateien.antworten = {ziel};
+    f.meldungen.antworten = {ja ? Meldung::Antwort::ja : Meldung::Antwort::nein};
+
+    f.klick("tippsdruck");
+
+    QTRY_COMPARE(f.meldungen.gezeigt.size(), 1);
+    const Meldung::Anfrage& box = f.meldungen.gezeigt.first();
+    QCOMPARE(box.titel, u"Drucker nicht verfügbar"_s);
+    QCOMPARE(box.knoepfe, Meldung::Knoepfe::janein);
+    QVERIFY(box.text.endsWith(u"\rMöchten Sie die Seite stattdessen als PDF speichern?"_s));
+    QCOMPARE(f.dateien.gefragt.size(), ja ? 1 : 0);
+    QCOMPARE(QFile::exists(ziel), ja);
+    if (ja)
+        QVERIFY(dateiinhalt(ziel).startsWith("%PDF-"));
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+}
+
+FORTOLAN_PLATTEN_WIDGETTEST_MAIN(TestVergleichsfenster)
+#include "tst_vergleichsfenster.moc"

@@ -1,0 +1,266 @@
+#include "pruefen/ziehungsdatei.h"
+#include "testumgebung.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+using Zahlen = std::array<int, 6>;
+
+namespace {
+
+// A draw as the test expects it: day, numbers in the order given, Superzahl (-1: none).
+struct Erwartet {
+    QDate tag;
+    Zahlen zahlen;
+    int superzahl;
+    bool operator==(const Erwartet&) const = default;
+};
+
+QList<Erwartet> gelesen(const pruefung::Ziehungsdaten& d) {
+    QList<Erwartet> liste;
+    for (const pruefung::Ziehung& z : d.ziehungen)
+        liste.append({z.datum, z.zahlen, z.superzahl ? *z.superzahl : -1});
+    return liste;
+}
+
+QStringList probleme(const pruefung::Ziehungsdaten& d) {
+    QStringList liste;
+    for (const pruefung::Zeilenproblem& p : d.probleme)
+        liste.append(u"%1: %2"_s.arg(p.zeile).arg(p.grund));
+    return liste;
+}
+
+const Erwartet samstag{QDate(2024, 12, 14), {3, 17, 22, 30, 41, 49}, 7};
+const Erwartet mittwoch{QDate(2024, 12, 18), {9, 1, 44, 13, 27, 35}, 0};
+
+} // namespace
+
+namespace QTest {
+template <> char* toString(const Erwartet& e) {
+    return qstrdup(qPrintable(u"%1 %2 %3 %4 %5 %6 %7 SZ %8"_s.arg(e.tag.toString(Qt::ISODate))
+                                  .arg(e.zahlen[0])
+                                  .arg(e.zahlen[1])
+                                  .arg(e.zahlen[2])
+                                  .arg(e.zahlen[3])
+                                  .arg(e.zahlen[4])
+                                  .arg(e.zahlen[5])
+                                  .arg(e.superzahl)));
+}
+} // namespace QTest
+
+Q_DECLARE_METATYPE(Erwartet)
+Q_DECLARE_METATYPE(QList<Erwartet>)
+
+class TestZiehungsdatei : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { testdatenleeren(); }
+
+    void linesRead_data();
+    void linesRead();
+    void badLinesReportedAndSkipped_data();
+    void badLinesReportedAndSkipped();
+    void filesRefused_data();
+    void filesRefused();
+    void lineOf50MB();
+    void problemsCountedBeyondTheKeptOnes();
+    void fileByPath();
+};
+
+void TestZiehungsdatei::linesRead_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QList<Erwartet>>("ziehungen");
+    QTest::addColumn<bool>("kopf");
+
+    const QList<Erwartet> beide{samstag, mittwoch};
+    QTest::newRow("semicolons") << QByteArray("14.12.2024;3;17;22;30;41;49;7\n18.12.2024;9;1;44;13;27;35;0\n")
+                                << beide << false;
+    QTest::newRow("commas") << QByteArray("14.12.2024,3,17,22,30,41,49,7\n18.12.2024,9,1,44,13,27,35,0\n")
+                            << beide << false;
+    QTest::newRow("tabs")
+        << QByteArray("14.12.2024\t3\t17\t22\t30\t41\t49\t7\n18.12.2024\t9\t1\t44\t13\t27\t35\t0\n") << beide
+        << false;
+    QTest::newRow("blanks around fields, CR LF, quotes")
+        << QByteArray("\"14.12.2024\" ; 03 ; 17 ;22; 30;41 ;49; \"7\"\r\n 18.12.24,9,1,44,13,27,35,0\r\n")
+        << beide << false;
+    QTest::newRow("a header") << QByteArray("Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Superzahl\n"
+                                            "14.12.2024;3;17;22;30;41;49;7\n18.12.2024;9;1;44;13;27;35;0\n")
+                              << beide << true;
+    QTest::newRow("a header in Latin-1 after a byte order mark and empty lines")
+        << QByteArray("\xEF\xBB\xBF\n\nZiehungstag;Gewinnzahlen\xfc;SZ\r\r14.12.2024;3;17;22;30;41;49;7\r"
+                      "18.12.2024;9;1;44;13;27;35;0")
+        << beide << true;
+    QTest::newRow("no Superzahl") << QByteArray("14.12.2024;3;17;22;30;41;49\n")
+                                  << QList<Erwartet>{{QDate(2024, 12, 14), {3, 17, 22, 30, 41, 49}, -1}}
+                                  << false;
+    QTest::newRow("empty Superzahl and trailing separators")
+        << QByteArray("14.12.2024;3;17;22;30;41;49;\n18.12.2024;9;1;44;13;27;35;;0;;;\n")
+        << QList<Erwartet>{{QDate(2024, 12, 14), {3, 17, 22, 30, 41, 49}, -1}, mittwoch} << false;
+    // Before May 2013 a line may hold the Zusatzzahl and the Superzahl: the last one counts.
+    QTest::newRow("Zusatzzahl and Superzahl")
+        << QByteArray("27.04.2013;5;11;23;30;39;45;16;4\n02.01.1965;7;8;12;28;36;44;49;\n")
+        << QList<Erwartet>{{QDate(2013, 4, 27), {5, 11, 23, 30, 39, 45}, 4},
+                           {QDate(1965, 1, 2), {7, 8, 12, 28, 36, 44}, -1}}
+        << false;
+    QTest::newRow("two-digit year") << QByteArray("4.5.13;1;2;3;4;5;6;9\n")
+                                    << QList<Erwartet>{{QDate(2013, 5, 4), {1, 2, 3, 4, 5, 6}, 9}} << false;
+}
+
+void TestZiehungsdatei::linesRead() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QList<Erwartet>, ziehungen);
+    QFETCH(bool, kopf);
+
+    const pruefung::Ziehungsdaten d = pruefung::ziehungenlesen(inhalt);
+
+    QCOMPARE(gelesen(d), ziehungen);
+    QCOMPARE(d.kopfzeile, kopf);
+    QCOMPARE(probleme(d), QStringList());
+    QCOMPARE(d.problemzahl, 0);
+    QCOMPARE(d.fehler, QString());
+}
+
+void TestZiehungsdatei::badLinesReportedAndSkipped_data() {
+    QTest::addColumn<QByteArray>("zeile");
+    QTest::addColumn<QString>("grund");
+
+    QTest::newRow("a number out of range")
+        << QByteArray("16.12.2024;3;17;22;50;41;49;7") << u"„50“ ist keine Zahl von 1 bis 49."_s;
+    QTest::newRow("zero") << QByteArray("16.12.2024;0;17;22;30;41;49")
+                          << u"„0“ ist keine Zahl von 1 bis 49."_s;
+    QTest::newRow("a number twice") << QByteArray("16.12.2024;3;17;22;30;17;49;7")
+                                    << u"die Zahl 17 steht zweimal da."_s;
+    QTest::newRow("five numbers") << QByteArray("16.12.2024;3;17;22;30;41")
+                                  << u"nach dem Datum stehen 5 statt sechs Zahlen."_s;
+    QTest::newRow("a number missing") << QByteArray("16.12.2024;3;;22;30;41;49;7") << u"die 2. Zahl fehlt."_s;
+    QTest::newRow("Superzahl 12") << QByteArray("16.12.2024;3;17;22;30;41;49;12")
+                                  << u"„12“ ist keine Superzahl von 0 bis 9."_s;
+    QTest::newRow("too many fields")
+        << QByteArray("16.12.2024;3;17;22;30;41;49;1;2;3")
+        << u"zu viele Felder (9 nach dem Datum; höchstens sechs Zahlen, Zusatzzahl und "
+           u"Superzahl)."_s;
+    QTest::newRow("a day that does not exist")
+        << QByteArray("31.02.2024;3;17;22;30;41;49;7") << u"„31.02.2024“ ist kein Datum (etwa 04.05.2013)."_s;
+    QTest::newRow("a date without year")
+        << QByteArray("16.12.;3;17;22;30;41;49;7") << u"„16.12.“ ist kein Datum (etwa 04.05.2013)."_s;
+    QTest::newRow("a date written the other way")
+        << QByteArray("2024-12-16;3;17;22;30;41;49;7") << u"„2024-12-16“ ist kein Datum (etwa 04.05.2013)."_s;
+    QTest::newRow("no date") << QByteArray(";3;17;22;30;41;49;7") << u"das Datum fehlt."_s;
+    QTest::newRow("words") << QByteArray("Ziehung fiel aus")
+                           << u"„Ziehung fiel aus“ ist kein Datum (etwa 04.05.2013)."_s;
+    QTest::newRow("a long line") << QByteArray(300, '7') << u"länger als 256 Zeichen."_s;
+}
+
+void TestZiehungsdatei::badLinesReportedAndSkipped() {
+    QFETCH(QByteArray, zeile);
+    QFETCH(QString, grund);
+
+    // The bad line in the middle, after a header; the draws around it are read.
+    const QByteArray inhalt = "Datum;Zahlen;Superzahl\r\n14.12.2024;3;17;22;30;41;49;7\r\n" + zeile +
+                              "\r\n\r\n18.12.2024;9;1;44;13;27;35;0\r\n";
+    const pruefung::Ziehungsdaten d = pruefung::ziehungenlesen(inhalt);
+
+    QCOMPARE(gelesen(d), (QList<Erwartet>{samstag, mittwoch}));
+    QCOMPARE(probleme(d), QStringList{u"3: "_s + grund});
+    QCOMPARE(d.problemzahl, 1);
+    QVERIFY(d.kopfzeile);
+    QCOMPARE(d.fehler, QString());
+    QCOMPARE(pruefung::problemtext(d, 10), u"Zeile 3: "_s + grund);
+}
+
+void TestZiehungsdatei::filesRefused_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("fehler");
+    QTest::addColumn<int>("probleme");
+
+    const QString keine = u"Sie enthält keine Ziehung, die sich lesen lässt."_s;
+    QTest::newRow("empty") << QByteArray() << keine << 0;
+    QTest::newRow("only line ends and blanks") << QByteArray("\r\n\n  \r\t\n") << keine << 0;
+    QTest::newRow("only a header") << QByteArray("Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ\n") << keine << 0;
+    QTest::newRow("only bad lines") << QByteArray("14.12.2024;3;17\n1;2;3;4;5;6;7\n") << keine << 2;
+    QByteArray binaer;
+    for (int b = 0; b < 256; ++b)
+        binaer += char(b);
+    QTest::newRow("binary") << binaer << u"Sie ist keine Textdatei: sie enthält Steuerzeichen."_s << 0;
+    QTest::newRow("a NUL in a good file")
+        << QByteArray("14.12.2024;3;17;22;30;41;49;7\n18.12.2024;9;1;44;13;27;35;0") + QByteArray(1, '\0') +
+               "\n"
+        << u"Sie ist keine Textdatei: sie enthält Steuerzeichen."_s << 0;
+}
+
+void TestZiehungsdatei::filesRefused() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, fehler);
+    QFETCH(int, probleme);
+
+    const pruefung::Ziehungsdaten d = pruefung::ziehungenlesen(inhalt);
+
+    QCOMPARE(d.fehler, fehler);
+    QVERIFY(d.ziehungen.isEmpty());
+    QCOMPARE(d.problemzahl, probleme);
+}
+
+void TestZiehungsdatei::lineOf50MB() {
+    const QByteArray inhalt = "14.12.2024;3;17;22;30;41;49;7\n" + QByteArray(50 * 1000 * 1000, '1') +
+                              "\n18.12.2024;9;1;44;13;27;35;0\n";
+    const pruefung::Ziehungsdaten d = pruefung::ziehungenlesen(inhalt);
+
+    QCOMPARE(gelesen(d), (QList<Erwartet>{samstag, mittwoch}));
+    QCOMPARE(probleme(d), QStringList{u"2: länger als 256 Zeichen."_s});
+}
+
+void TestZiehungsdatei::problemsCountedBeyondTheKeptOnes() {
+    QByteArray inhalt = "14.12.2024;3;17;22;30;41;49;7\n";
+    for (int i = 0; i < 250; ++i)
+        inhalt += "kaputt\n";
+    const pruefung::Ziehungsdaten d = pruefung::ziehungenlesen(inhalt);
+
+    QCOMPARE(d.ziehungen.size(), 1);
+    QCOMPARE(d.problemzahl, 250);
+    QCOMPARE(d.probleme.size(), 100);
+    QCOMPARE(d.probleme.first().zeile, 2);
+    QCOMPARE(d.probleme.last().zeile, 101);
+    QCOMPARE(pruefung::problemtext(d, 2), u"Zeile 2: „kaputt“ ist kein Datum (etwa 04.05.2013).\r"
+                                          u"Zeile 3: „kaputt“ ist kein Datum (etwa 04.05.2013).\r"
+                                          u"und 248 weitere Zeilen."_s);
+}
+
+void TestZiehungsdatei::fileByPath() {
+    const QString ordner = testheim() + u"/ziehungen"_s;
+    QVERIFY(QDir().mkpath(ordner));
+    const QString pfad = ordner + u"/lotto.csv"_s;
+
+    pruefung::Ziehungsdaten d = pruefung::ziehungsdateilesen(pfad);
+    QCOMPARE(d.fehler, u"Die Datei „%1“ gibt es nicht."_s.arg(pfad));
+
+    d = pruefung::ziehungsdateilesen(ordner);
+    QCOMPARE(d.fehler, u"„%1“ ist keine Datei."_s.arg(ordner));
+
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Datum;Zahlen\n14.12.2024;3;17;22;30;41;49;7\nx\n");
+    f.close();
+    d = pruefung::ziehungsdateilesen(pfad);
+    QCOMPARE(gelesen(d), QList<Erwartet>{samstag});
+    QCOMPARE(d.problemzahl, 1);
+
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Datum;Zahlen\n");
+    f.close();
+    d = pruefung::ziehungsdateilesen(pfad);
+    QCOMPARE(
+        d.fehler,
+        u"Die Datei „%1“ wird nicht verwendet. Sie enthält keine Ziehung, die sich lesen lässt."_s.arg(pfad));
+
+    // Larger than 64 MiB: not read at all.
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(f.resize(64 * 1024 * 1024 + 1));
+    f.close();
+    d = pruefung::ziehungsdateilesen(pfad);
+    QCOMPARE(d.fehler, u"Die Datei „%1“ ist größer als 64 MiB und wird nicht gelesen."_s.arg(pfad));
+    QVERIFY(QFile::remove(pfad));
+}
+
+FORTOLAN_KERNTEST_MAIN(TestZiehungsdatei)
+#include "tst_ziehungsdatei.moc"

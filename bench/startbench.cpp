@@ -59,9 +59,9 @@ void warteaufbild(QWidget& w) {
     QCoreApplication::processEvents();
 }
 
-double cpusekunden() {
+double cpusekunden(clockid_t uhr = CLOCK_PROCESS_CPUTIME_ID) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(uhr, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
@@ -109,7 +109,7 @@ void meldungen(QtMsgType art, const QMessageLogContext& ort, const QString& text
 }
 
 // Child: prints "<shown at, microseconds since the epoch> <peak KiB>", a panel child
-// "<milliseconds to open> <peak KiB>".
+// "<milliseconds to open> <peak KiB> <CPU milliseconds to open>".
 int kind(const QString& art, int argc, char** argv) {
     qInstallMessageHandler(meldungen);
     QApplication app(argc, argv);
@@ -154,8 +154,11 @@ int kind(const QString& art, int argc, char** argv) {
         const int panel = argc > 2 ? QByteArray(argv[2]).toInt() : 0;
         QElapsedTimer uhr;
         uhr.start();
+        const double cpuanfang = cpusekunden(CLOCK_THREAD_CPUTIME_ID);
         panelzeigen(fenster, panel);
-        std::printf("%.3f %ld\n", static_cast<double>(uhr.nsecsElapsed()) / 1e6, spitzenspeicherkib());
+        const double cpu = cpusekunden(CLOCK_THREAD_CPUTIME_ID) - cpuanfang;
+        std::printf("%.3f %ld %.3f\n", static_cast<double>(uhr.nsecsElapsed()) / 1e6, spitzenspeicherkib(),
+                    cpu * 1000.0);
         return 0;
     }
     if (art == u"transition"_s) {
@@ -179,6 +182,7 @@ struct Messung {
     double wert = 0; // milliseconds
     double mib = 0;
     bool gueltig = false;
+    double cpu = 0; // milliseconds, of a panel's opening
 };
 
 // A child's two numbers; a start is timed from before the process is made.
@@ -191,11 +195,11 @@ Messung starte(const QStringList& argumente, const QProcessEnvironment& umgebung
     if (!p.waitForFinished(120000) || p.exitCode() != 0)
         return {};
     const QList<QByteArray> teile = p.readAllStandardOutput().trimmed().split(' ');
-    if (teile.size() != 2)
+    if (teile.size() != 2 && teile.size() != 3)
         return {};
     const double zahl = teile[0].toDouble();
     return {startzeit ? (zahl - static_cast<double>(anfang)) / 1000.0 : zahl, teile[1].toDouble() / 1024.0,
-            true};
+            true, teile.size() == 3 ? teile[2].toDouble() : 0.0};
 }
 
 struct Verteilung {
@@ -247,7 +251,7 @@ int main(int argc, char** argv) {
         starte({art}, umgebung, true);
 
     QList<double> zeiten[3], speicher[3], gegenreferenz, gegenbar, speichermehr;
-    QList<double> panelzeiten[panelanzahl], panelspeicher[panelanzahl];
+    QList<double> panelzeiten[panelanzahl], panelcpu[panelanzahl], panelspeicher[panelanzahl];
     for (int runde = 0; runde < runden; ++runde) {
         Messung m[3];
         // Each kind takes each place in the order as often as the others.
@@ -273,6 +277,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
             panelzeiten[panel].append(p.wert);
+            panelcpu[panel].append(p.cpu);
             panelspeicher[panel].append(p.mib);
         }
     }
@@ -289,10 +294,13 @@ int main(int argc, char** argv) {
     std::printf("  peak memory Fortolan - label and picture: %s   (goal <= +3.0 MiB)\n",
                 qPrintable(zeile(verteilung(speichermehr), " MiB", 2)));
 
+    // The CPU time beside the real time: on a busy machine the real time also counts the waits
+    // for a core.
     std::printf("first opening of each panel (each the first one opened after a start; limit 20 ms):\n");
     for (int panel = 0; panel < panelanzahl; ++panel)
-        std::printf("  %-14s %s   peak memory %.1f MiB\n", panelnamen[panel],
+        std::printf("  %-14s %s, CPU %s   peak memory %.1f MiB\n", panelnamen[panel],
                     qPrintable(zeile(verteilung(panelzeiten[panel]), " ms", 1)),
+                    qPrintable(zeile(verteilung(panelcpu[panel]), " ms", 1)),
                     verteilung(panelspeicher[panel]).median);
 
     QProcess p;

@@ -2,15 +2,17 @@
 
 #include "basis/einheiten.h"
 #include "basis/schrift.h"
-#include "basis/zufall.h"
+#include "basis/sternkarte.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QHash>
+#include <QIconEngine>
+#include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
-#include <QRadialGradient>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QTextOption>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -22,53 +24,83 @@ const QRect fensterrect = einheiten::cmrect(0, 0, 18.44, 12.51);
 const QRect deckelrect = einheiten::cmrect(3.53, 2.22, 11.46, 8.33);
 
 const QString ueberschrift = u"Willkommen bei Fortolan"_s;
-const QString einfuehrung =
+const QString einfuehrungstext =
     u"Aus Ihren persönlichen Angaben \u2013 Namen, Geburtstag, Sternzeichen, Haar- und Augenfarbe "
     u"\u2013 ermittelt Fortolan zwölf persönliche Tippreihen für das Lotto \u201E6 aus 49\u201C.\n\n"
     u"Legen Sie für jeden Mitspieler ein eigenes Spiel an und verfolgen Sie die Ziehung seiner "
     u"zwölf Reihen.\n\n"
     u"Klicken Sie auf \u201EStart\u201C, um zu beginnen."_s;
 
-void sterne(QPainter& p, QSize groesse, quint64 saat) {
-    Zufall zufall(saat);
-    const double flaeche = groesse.width() * groesse.height();
-    const int anzahl = static_cast<int>(flaeche / 450.0);
-    p.setPen(Qt::NoPen);
-    for (int n = 0; n < anzahl; ++n) {
-        const double x = zufall.naechste() * groesse.width();
-        const double y = zufall.naechste() * groesse.height();
-        const double hell = zufall.naechste();
-        const double r = 0.4 + std::pow(zufall.naechste(), 4.0) * 1.6;
-        const int a = 90 + static_cast<int>(hell * 165);
-        p.setBrush(QColor(215, 225, 255, a));
-        p.drawEllipse(QPointF(x, y), r, r);
-    }
+// The built-in chart: its pixels are used where they lie in the program, nothing is
+// decoded or copied.
+QImage eingebautekarte() {
+    const QSize groesse = fensterrect.size();
+    const QResource datei(u":/bilder/"_s + sternkarte::ressourcenname);
+    const auto laenge = static_cast<qint64>(groesse.width()) * groesse.height() * 4;
+    if (!datei.isValid() || datei.compressionAlgorithm() != QResource::NoCompression ||
+        datei.size() != laenge || reinterpret_cast<quintptr>(datei.data()) % alignof(quint32) != 0)
+        return {};
+    return QImage(datei.data(), groesse.width(), groesse.height(), groesse.width() * 4, QImage::Format_RGB32);
 }
 
-// Faint lines of right ascension and declination, as on a printed chart.
-void netz(QPainter& p, QSize groesse) {
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(90, 110, 170, 60), 1.0));
-    const QPointF mitte(groesse.width() * 0.5, groesse.height() * 1.35);
-    for (int k = 1; k <= 9; ++k) {
-        const double r = groesse.height() * (0.45 + 0.16 * k);
-        p.drawEllipse(mitte, r, r);
+// Makes the icon's pixmaps, all sizes at once, when they are first asked for, and
+// answers as an icon of those pixmaps would.
+class Symbolmaschine final : public QIconEngine {
+public:
+    void paint(QPainter* maler, const QRect& rechteck, QIcon::Mode modus, QIcon::State zustand) override {
+        const QPaintDevice* geraet = maler->device();
+        const qreal dpr = geraet ? geraet->devicePixelRatio() : qGuiApp->devicePixelRatio();
+        maler->drawPixmap(rechteck, pixmap(rechteck.size() * dpr, modus, zustand));
     }
-    for (int k = -6; k <= 6; ++k) {
-        const double w = k * 0.14;
-        p.drawLine(mitte, mitte + QPointF(std::sin(w), -std::cos(w)) * groesse.height() * 2.2);
+    QSize actualSize(const QSize& groesse, QIcon::Mode modus, QIcon::State zustand) override {
+        return pixmap(groesse, modus, zustand).size();
     }
-}
+    QPixmap pixmap(const QSize& groesse, QIcon::Mode modus, QIcon::State zustand) override {
+        return symbol().pixmap(groesse, 1.0, modus, zustand);
+    }
+    QList<QSize> availableSizes(QIcon::Mode modus, QIcon::State zustand) override {
+        if (modus != QIcon::Normal || zustand != QIcon::Off)
+            return {};
+        QList<QSize> groessen;
+        for (const int seite : seiten)
+            groessen.append(QSize(seite, seite));
+        return groessen;
+    }
+    QString key() const override { return u"fortolansymbol"_s; }
+    QIconEngine* clone() const override { return new Symbolmaschine; }
+    bool isNull() override { return false; }
 
-void sternbild(QPainter& p, const QList<QPointF>& punkte) {
-    p.setPen(QPen(QColor(120, 140, 200, 110), 1.0));
-    for (qsizetype k = 1; k < punkte.size(); ++k)
-        p.drawLine(punkte[k - 1], punkte[k]);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(235, 240, 255));
-    for (const QPointF& pt : punkte)
-        p.drawEllipse(pt, 1.8, 1.8);
-}
+private:
+    static constexpr int seiten[]{16, 32, 48, 64, 128};
+    static const QIcon& symbol() {
+        static const QIcon gemacht = [] {
+            QIcon s;
+            for (const int seite : seiten)
+                s.addPixmap(svgbild(u"symbol"_s, QSize(seite, seite)));
+            return s;
+        }();
+        return gemacht;
+    }
+};
+
+// Puts the picture in on the label's first show event, then leaves.
+class Erstbild final : public QObject {
+public:
+    Erstbild(QLabel* label, std::function<QPixmap()> bild) : QObject(label), m_bild(std::move(bild)) {
+        label->installEventFilter(this);
+    }
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Show) {
+            ziel->removeEventFilter(this);
+            static_cast<QLabel*>(ziel)->setPixmap(m_bild());
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<QPixmap()> m_bild;
+};
 
 } // namespace
 
@@ -93,32 +125,30 @@ QPixmap sternkarte(QSize groesse) {
 
     QPixmap bild(groesse);
     QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient verlauf(QPointF(groesse.width() * 0.45, groesse.height() * 0.4),
-                            std::max(groesse.width(), groesse.height()) * 0.8);
-    verlauf.setColorAt(0.0, QColor(22, 40, 98));
-    verlauf.setColorAt(1.0, QColor(5, 12, 42));
-    p.fillRect(QRect(QPoint(0, 0), groesse), verlauf);
-    netz(p, groesse);
-    sterne(p, groesse, 0x466F72746F6C616EULL);
-    const double b = groesse.width();
-    const double h = groesse.height();
-    // A few figures, placed by proportion so every size shows them.
-    sternbild(p, {{b * 0.07, h * 0.16}, {b * 0.12, h * 0.10}, {b * 0.18, h * 0.13}, {b * 0.22, h * 0.07}});
-    sternbild(p, {{b * 0.80, h * 0.86},
-                  {b * 0.85, h * 0.80},
-                  {b * 0.91, h * 0.83},
-                  {b * 0.88, h * 0.92},
-                  {b * 0.80, h * 0.86}});
-    sternbild(p, {{b * 0.55, h * 0.05}, {b * 0.60, h * 0.12}, {b * 0.66, h * 0.09}, {b * 0.70, h * 0.15}});
+    sternkarte::malen(p, groesse);
     p.end();
     vorrat.insert(schluessel, bild);
     return bild;
 }
 
-QPixmap hintergrund() {
-    QPixmap bild = sternkarte(fensterrect.size());
+QImage fenstersternkarte() {
+    static const QImage karte = [] {
+        const QImage eingebaut = eingebautekarte();
+        return eingebaut.isNull() ? sternkarte::bild(fensterrect.size()) : eingebaut;
+    }();
+    return karte;
+}
+
+QRect einfuehrungsfeld() {
+    return deckelrect;
+}
+
+QPixmap einfuehrung() {
+    const QRect feld = einfuehrungsfeld();
+    QPixmap bild = QPixmap::fromImage(fenstersternkarte().copy(feld));
     QPainter p(&bild);
+    // Laid out in the window's coordinates, as on the whole background.
+    p.translate(-feld.topLeft());
     p.setRenderHint(QPainter::TextAntialiasing);
     // Inside the ellipse of the cover, so the cover hides all of it.
     const QRect textfeld =
@@ -131,13 +161,14 @@ QPixmap hintergrund() {
     p.drawText(kopf, Qt::AlignHCenter | Qt::AlignTop, ueberschrift);
     p.setFont(arial(10));
     p.setPen(QColor(155, 172, 191));
-    p.drawText(QRectF(textfeld.adjusted(0, kopf.height() + einheiten::px(0.4), 0, 0)), einfuehrung, option);
+    p.drawText(QRectF(textfeld.adjusted(0, kopf.height() + einheiten::px(0.4), 0, 0)), einfuehrungstext,
+               option);
     return bild;
 }
 
 QPixmap deckel() {
     // The pattern of the background beneath the cover, so its edges do not show.
-    QPixmap bild = sternkarte(fensterrect.size()).copy(deckelrect);
+    QPixmap bild = QPixmap::fromImage(fenstersternkarte().copy(deckelrect));
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(40, 60, 120), 1.5));
@@ -146,16 +177,17 @@ QPixmap deckel() {
     return bild;
 }
 
+void beimzeigen(QLabel* label, std::function<QPixmap()> bild) {
+    new Erstbild(label, std::move(bild));
+}
+
 QCursor handcursor() {
     static const QCursor hand(svgbild(u"hand"_s, QSize(32, 32)), 12, 1);
     return hand;
 }
 
 QIcon programmsymbol() {
-    QIcon symbol;
-    for (int seite : {16, 32, 48, 64, 128})
-        symbol.addPixmap(svgbild(u"symbol"_s, QSize(seite, seite)));
-    return symbol;
+    return QIcon(new Symbolmaschine);
 }
 
 } // namespace bilder

@@ -57,8 +57,8 @@ geb::geb(QWidget* eltern) : QWidget(eltern) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, true);
     setAttribute(Qt::WA_QuitOnClose, true);
+    // Its icon is the application's.
     setWindowTitle(u"Fortolan"_s);
-    setWindowIcon(bilder::programmsymbol());
     setFixedSize(cmrect(0, 0, 11.88, 6.35).size());
 
     const QFont titel = arial(20.25, true, false, true);

@@ -32,6 +32,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLockFile>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -43,26 +44,21 @@ start::start(QWidget* eltern) : QWidget(eltern), m_daten([] { return Uhr::instan
     setObjectName(u"start"_s);
     zugang::einrichten();
     // No title bar and no task-bar button; the window stays the program's main window.
+    // Its icon is the application's.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_QuitOnClose, true);
     setWindowTitle(u"Fortolan"_s);
-    setWindowIcon(bilder::programmsymbol());
     setFixedSize(einheiten::cmrect(0, 0, 18.44, 12.51).size());
-    m_hintergrund = bilder::hintergrund();
 
     // The cover lies beneath every other control.
     startpicdeckel = new QLabel(this);
     startpicdeckel->setObjectName(u"startpicdeckel"_s);
     startpicdeckel->setGeometry(einheiten::cmrect(3.53, 2.22, 11.46, 8.33));
-    startpicdeckel->setPixmap(bilder::deckel());
+    bilder::beimzeigen(startpicdeckel, &bilder::deckel);
     zugang::zierde(startpicdeckel);
 
-    m_spielpanel = new Spielpanel(*this, m_zustand, m_speicher);
-    m_persdatenpanel = new Persdatenpanel(*this, m_zustand, m_speicher, m_daten);
-    m_ziehungpanel = new Ziehungpanel(*this, m_zustand, m_speicher, m_daten);
-    m_tipppanel = new Tipppanel(*this, m_zustand, m_speicher, m_daten);
-    m_impresspanel = new Impresspanel(*this);
-    // Items and line come last so the moving bars pass over everything else.
+    // The panels are built when they are first needed, beneath the items and the line,
+    // so the moving bars pass over everything else.
     m_pfad = new Menuepfad(*this);
     verbinden();
 }
@@ -70,30 +66,15 @@ start::start(QWidget* eltern) : QWidget(eltern), m_daten([] { return Uhr::instan
 void start::verbinden() {
     // The path: what a click on an item does to the panels.
     connect(m_pfad, &Menuepfad::panel, this, &start::panel);
-    connect(m_pfad, &Menuepfad::hinweiseverbergen, m_ziehungpanel, &Ziehungpanel::hinweiseverbergen);
+    connect(m_pfad, &Menuepfad::hinweiseverbergen, this, [this] {
+        if (m_ziehungpanel)
+            m_ziehungpanel->hinweiseverbergen();
+    });
     connect(m_pfad, &Menuepfad::deckelzeigen, startpicdeckel, &QWidget::show);
     connect(m_pfad, &Menuepfad::geoeffnet, this, &start::geoeffnet);
     connect(m_pfad, &Menuepfad::beendet, this, &start::beenden);
     connect(m_pfad, &Menuepfad::ueberklick, this, &start::impressoeffnen);
     connect(m_pfad, &Menuepfad::linstatgeaendert, this, &start::ziehungzusehen);
-
-    // The panels: each tells what happened, the window carries it on.
-    connect(m_spielpanel, &Spielpanel::spielbeginnen, this, &start::spielbeginnen);
-    connect(m_spielpanel, &Spielpanel::spielgeloescht, m_persdatenpanel, &Persdatenpanel::vergessen);
-    connect(m_persdatenpanel, &Persdatenpanel::gespeichert, this, [this] {
-        persdatenframe(false);
-        m_ziehungpanel->vorbereiten();
-        m_pfad->weiter(Menuepfad::daten);
-    });
-    connect(m_ziehungpanel, &Ziehungpanel::weiter, this, [this] { m_pfad->weiter(Menuepfad::ziehung); });
-    connect(m_ziehungpanel, &Ziehungpanel::hinweis, this, &start::hinweiszeigen);
-    connect(m_ziehungpanel, &Ziehungpanel::reihenfertig, m_tipppanel, &Tipppanel::zeigen);
-    connect(m_ziehungpanel, &Ziehungpanel::schliessen, this, &QWidget::close);
-    connect(m_tipppanel, &Tipppanel::hinweis, this, &start::hinweiszeigen);
-    connect(m_tipppanel, &Tipppanel::angezeigt, m_pfad, &Menuepfad::original);
-    connect(m_impresspanel, &Impresspanel::zurueck, this, &start::impressschliessen);
-    connect(m_impresspanel, &Impresspanel::zieloeffnen, this,
-            [](const QUrl& ziel) { QDesktopServices::openUrl(ziel); });
 
     // The settings file: one message when it cannot be read, again only after it could be meanwhile.
     connect(&m_speicher, &einstellungen::Speicher::lesefehler, this, [this](const QString& pfad) {
@@ -103,6 +84,132 @@ void start::verbinden() {
         speichermeldung::unlesbar(this, pfad);
     });
     connect(&m_speicher, &einstellungen::Speicher::gelesen, this, [this] { m_lesefehlergemeldet = false; });
+}
+
+// The panels, each wired as it is built: each tells what happened, the window carries it on.
+void start::verbinden(Spielpanel& p) {
+    connect(&p, &Spielpanel::spielbeginnen, this, &start::spielbeginnen);
+    connect(&p, &Spielpanel::spielgeloescht, this, [this](const QString& spiel) {
+        if (m_persdatenpanel)
+            m_persdatenpanel->vergessen(spiel);
+    });
+}
+
+void start::verbinden(Persdatenpanel& p) {
+    connect(&p, &Persdatenpanel::gespeichert, this, [this] {
+        persdatenframe(false);
+        ziehungpanel().vorbereiten();
+        m_pfad->weiter(Menuepfad::daten);
+    });
+}
+
+void start::verbinden(Ziehungpanel& p) {
+    connect(&p, &Ziehungpanel::weiter, this, [this] { m_pfad->weiter(Menuepfad::ziehung); });
+    connect(&p, &Ziehungpanel::hinweis, this, &start::hinweiszeigen);
+    connect(&p, &Ziehungpanel::reihenfertig, this,
+            [this](const std::array<QString, 12>& reihen) { tipppanel().zeigen(reihen); });
+    connect(&p, &Ziehungpanel::schliessen, this, &QWidget::close);
+}
+
+void start::verbinden(Tipppanel& p) {
+    connect(&p, &Tipppanel::hinweis, this, &start::hinweiszeigen);
+    connect(&p, &Tipppanel::angezeigt, m_pfad, &Menuepfad::original);
+}
+
+void start::verbinden(Impresspanel& p) {
+    connect(&p, &Impresspanel::zurueck, this, &start::impressschliessen);
+    connect(&p, &Impresspanel::zieloeffnen, this, [](const QUrl& ziel) { QDesktopServices::openUrl(ziel); });
+}
+
+QList<QWidget*> start::kinder() const {
+    return findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+}
+
+void start::einordnen(Panelstelle stelle, const QList<QWidget*>& vorher) {
+    // The controls lie over one another as if every panel had been built at start, in
+    // panel order, all beneath the menu path.
+    QWidget* darueber = m_pfad->punkt(Menuepfad::startpunkt).bild;
+    for (std::size_t n = stelle + 1; n < m_panelanfang.size(); ++n) {
+        if (m_panelanfang[n]) {
+            darueber = m_panelanfang[n];
+            break;
+        }
+    }
+    for (QWidget* w : kinder()) {
+        if (vorher.contains(w))
+            continue;
+        if (!m_panelanfang[stelle])
+            m_panelanfang[stelle] = w;
+        w->stackUnder(darueber);
+    }
+}
+
+Spielpanel& start::spielpanel() {
+    if (!m_spielpanel) {
+        const QList<QWidget*> vorher = kinder();
+        m_spielpanel = new Spielpanel(*this, m_zustand, m_speicher);
+        einordnen(stellespiel, vorher);
+        // The start-up step that touches it.
+        m_spielpanel->optionframe(false);
+        verbinden(*m_spielpanel);
+    }
+    return *m_spielpanel;
+}
+
+Persdatenpanel& start::persdatenpanel() {
+    if (!m_persdatenpanel) {
+        const QList<QWidget*> vorher = kinder();
+        m_persdatenpanel = new Persdatenpanel(*this, m_zustand, m_speicher, m_daten);
+        einordnen(stelledaten, vorher);
+        m_persdatenpanel->persdatenframe(false);
+        verbinden(*m_persdatenpanel);
+    }
+    return *m_persdatenpanel;
+}
+
+Ziehungpanel& start::ziehungpanel() {
+    if (!m_ziehungpanel) {
+        const QList<QWidget*> vorher = kinder();
+        m_ziehungpanel = new Ziehungpanel(*this, m_zustand, m_speicher, m_daten);
+        einordnen(stelleziehung, vorher);
+        m_ziehungpanel->ziehungframe(false);
+        m_ziehungpanel->hinweiseverbergen();
+        verbinden(*m_ziehungpanel);
+        ziehungzusehen();
+    }
+    return *m_ziehungpanel;
+}
+
+Tipppanel& start::tipppanel() {
+    if (!m_tipppanel) {
+        const QList<QWidget*> vorher = kinder();
+        m_tipppanel = new Tipppanel(*this, m_zustand, m_speicher, m_daten);
+        einordnen(stelletipps, vorher);
+        m_tipppanel->tippsframe(false);
+        verbinden(*m_tipppanel);
+    }
+    return *m_tipppanel;
+}
+
+Impresspanel& start::impresspanel() {
+    if (!m_impresspanel) {
+        const QList<QWidget*> vorher = kinder();
+        m_impresspanel = new Impresspanel(*this);
+        einordnen(stelleimpress, vorher);
+        m_impresspanel->impressframe(false);
+        m_impresspanel->versionsetzen(
+            versionstext(versionsnummern::major, versionsnummern::minor, versionsnummern::revision));
+        verbinden(*m_impresspanel);
+    }
+    return *m_impresspanel;
+}
+
+void start::allepanels() {
+    spielpanel();
+    persdatenpanel();
+    ziehungpanel();
+    tipppanel();
+    impresspanel();
 }
 
 void start::panel(qint16 punkt, bool boolwert) {
@@ -126,18 +233,18 @@ void start::geoeffnet(qint16 punkt) {
     switch (punkt) {
     case Menuepfad::spiel:
         optionframe(true);
-        m_spielpanel->optionlauf();
+        spielpanel().optionlauf();
         break;
     case Menuepfad::daten:
         persdatenframe(true);
-        m_persdatenpanel->oeffnen();
+        persdatenpanel().oeffnen();
         break;
     case Menuepfad::ziehung:
-        m_ziehungpanel->betreten();
+        ziehungpanel().betreten();
         break;
     case Menuepfad::zwoelf:
         tippsframe(true);
-        m_tipppanel->tippanzeig();
+        tipppanel().tippanzeig();
         break;
     }
 }
@@ -152,7 +259,8 @@ void start::spielbeginnen(const QString& spiel) {
 }
 
 void start::ziehungzusehen() {
-    m_ziehungpanel->zusehen(m_pfad->linstat == Menuepfad::ziehung && !m_impressoffen);
+    if (m_ziehungpanel)
+        m_ziehungpanel->zusehen(m_pfad->linstat == Menuepfad::ziehung && !m_impressoffen);
 }
 
 void start::fokuspruefen() {
@@ -210,13 +318,8 @@ bool start::laden() {
         return false;
     }
 
-    optionframe(false);
-    persdatenframe(false);
-    ziehungframe(false);
-    tippsframe(false);
-    impressframe(false);
-    m_ziehungpanel->hinweiseverbergen();
-
+    // The panels are hidden and the drawing's text too: each is, as it is built. So is
+    // the version label of the about panel.
     for (int k = 0; k < 5; ++k)
         stil::hintergrundfarbe(m_pfad->segment(k), stil::hellblau);
     stil::textfarbe(m_pfad->punkt(Menuepfad::startpunkt).titel, stil::hellblau);
@@ -227,8 +330,6 @@ bool start::laden() {
     }
     stil::textfarbe(m_pfad->punkt(Menuepfad::ende).titel, stil::hellblau);
     startpicdeckel->hide();
-    m_impresspanel->versionsetzen(
-        versionstext(versionsnummern::major, versionsnummern::minor, versionsnummern::revision));
     m_pfad->linstat = 11;
     // Settings that cannot be read are told at once, before anything relies on them.
     m_speicher.lesbar();
@@ -243,37 +344,49 @@ void start::zeigen() {
     activateWindow();
 }
 
-QWidget* start::steuerelement(const QString& name) const {
-    const auto treffer = findChildren<QWidget*>(name);
-    for (QWidget* w : treffer) {
-        if (w->window() == this)
-            return w;
-    }
-    return nullptr;
+QWidget* start::steuerelement(const QString& name) {
+    const auto suchen = [&]() -> QWidget* {
+        const auto treffer = findChildren<QWidget*>(name);
+        for (QWidget* w : treffer) {
+            if (w->window() == this)
+                return w;
+        }
+        return nullptr;
+    };
+    if (QWidget* w = suchen())
+        return w;
+    allepanels();
+    return suchen();
 }
 
+// A panel that was never built has nothing to hide: it is built hidden.
 void start::optionframe(bool boolwert) {
-    m_spielpanel->optionframe(boolwert);
+    if (boolwert || m_spielpanel)
+        spielpanel().optionframe(boolwert);
     fokuspruefen();
 }
 
 void start::persdatenframe(bool boolwert) {
-    m_persdatenpanel->persdatenframe(boolwert);
+    if (boolwert || m_persdatenpanel)
+        persdatenpanel().persdatenframe(boolwert);
     fokuspruefen();
 }
 
 void start::ziehungframe(bool boolwert) {
-    m_ziehungpanel->ziehungframe(boolwert);
+    if (boolwert || m_ziehungpanel)
+        ziehungpanel().ziehungframe(boolwert);
     fokuspruefen();
 }
 
 void start::tippsframe(bool boolwert) {
-    m_tipppanel->tippsframe(boolwert);
+    if (boolwert || m_tipppanel)
+        tipppanel().tippsframe(boolwert);
     fokuspruefen();
 }
 
 void start::impressframe(bool boolwert) {
-    m_impresspanel->impressframe(boolwert);
+    if (boolwert || m_impresspanel)
+        impresspanel().impressframe(boolwert);
     fokuspruefen();
 }
 
@@ -289,14 +402,18 @@ void start::impresspanelzeigen(int panel, bool boolwert) {
         persdatenframe(boolwert);
         break;
     case Panel::ziehungslauf:
-        m_ziehungpanel->teilzeigen(Ziehungpanel::Teil::lauf, boolwert);
+        if (boolwert || m_ziehungpanel)
+            ziehungpanel().teilzeigen(Ziehungpanel::Teil::lauf, boolwert);
         break;
     case Panel::ziehungstext:
-        m_ziehungpanel->teilzeigen(Ziehungpanel::Teil::text, boolwert);
+        if (boolwert || m_ziehungpanel)
+            ziehungpanel().teilzeigen(Ziehungpanel::Teil::text, boolwert);
         break;
     case Panel::ziehung:
-        m_ziehungpanel->teilzeigen(Ziehungpanel::Teil::lauf, boolwert);
-        m_ziehungpanel->teilzeigen(Ziehungpanel::Teil::text, boolwert);
+        if (boolwert || m_ziehungpanel) {
+            ziehungpanel().teilzeigen(Ziehungpanel::Teil::lauf, boolwert);
+            ziehungpanel().teilzeigen(Ziehungpanel::Teil::text, boolwert);
+        }
         break;
     case Panel::zwoelf:
         tippsframe(boolwert);
@@ -325,8 +442,9 @@ void start::impressschliessen() {
     m_pfad->aussehen(Menuepfad::ueber, false);
     m_impressoffen = false;
     ziehungzusehen();
-    const impressum::Schritte s = impressum::schliessen(
-        m_pfad->linstat, m_pfad->klicknum, m_ziehungpanel->modus() == Ziehungpanel::Modus::abbrechen);
+    const impressum::Schritte s =
+        impressum::schliessen(m_pfad->linstat, m_pfad->klicknum,
+                              m_ziehungpanel && m_ziehungpanel->modus() == Ziehungpanel::Modus::abbrechen);
     impresspanelzeigen(int(s.panel), true);
     for (const qint16 punkt : s.punkte)
         m_pfad->zeigen(punkt, true);
@@ -336,7 +454,7 @@ void start::impressschliessen() {
 
 void start::closeEvent(QCloseEvent* ereignis) {
     // Esc during a drawing ends it as End does; the program never runs on without its window.
-    if (m_ziehungpanel->laeuft()) {
+    if (m_ziehungpanel && m_ziehungpanel->laeuft()) {
         m_zustand.abbruch = true;
         m_zustand.endeklick = true;
     }
@@ -353,9 +471,17 @@ void start::beenden() {
     close();
 }
 
-void start::paintEvent(QPaintEvent*) {
+void start::paintEvent(QPaintEvent* ereignis) {
     QPainter p(this);
-    p.drawPixmap(0, 0, m_hintergrund);
+    p.drawImage(0, 0, bilder::fenstersternkarte());
+    // The introduction, made at the first paint that reaches it: the legs of the line
+    // along the edge never do.
+    const QRect feld = bilder::einfuehrungsfeld();
+    if (ereignis->region().intersects(feld)) {
+        if (m_einfuehrung.isNull())
+            m_einfuehrung = bilder::einfuehrung();
+        p.drawPixmap(feld.topLeft(), m_einfuehrung);
+    }
     // The thin fixed border of the window.
     p.setPen(QColor(70, 90, 140));
     p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <memory>
 
 class QLabel;
@@ -22,7 +23,7 @@ class geb;
 // The main window: background, menu path, the panels in its centre and the
 // procedures that show and hide them. It owns what the panels share (the state, the
 // settings file, the personal data) and is the one place that knows every panel: it
-// builds them and wires their signals in verbinden().
+// builds each when it is first needed and wires its signals in verbinden().
 class start : public QWidget {
     Q_OBJECT
 public:
@@ -36,17 +37,19 @@ public:
     void zeigen();
 
     // A control of this window (not of one of its dialogs) by name; null when there is none.
-    QWidget* steuerelement(const QString& name) const;
+    // The panels not built yet are built for it, hidden as after start-up.
+    QWidget* steuerelement(const QString& name);
 
     lotto::Zustand& zustand() { return m_zustand; }
     einstellungen::Speicher& speicher() { return m_speicher; }
     persdaten::Daten& daten() { return m_daten; }
     Menuepfad& pfad() { return *m_pfad; }
-    Spielpanel& spielpanel() { return *m_spielpanel; }
-    Persdatenpanel& persdatenpanel() { return *m_persdatenpanel; }
-    Ziehungpanel& ziehungpanel() { return *m_ziehungpanel; }
-    Tipppanel& tipppanel() { return *m_tipppanel; }
-    Impresspanel& impresspanel() { return *m_impresspanel; }
+    // Each panel, built and wired on first use.
+    Spielpanel& spielpanel();
+    Persdatenpanel& persdatenpanel();
+    Ziehungpanel& ziehungpanel();
+    Tipppanel& tipppanel();
+    Impresspanel& impresspanel();
     // The hint window while it is loaded; null otherwise.
     geb* hinweisfenster() const;
 
@@ -73,7 +76,19 @@ protected:
     bool focusNextPrevChild(bool vor) override;
 
 private:
+    // The panels in the order they lie over one another, the first lowest.
+    enum Panelstelle : std::size_t { stellespiel, stelledaten, stelleziehung, stelletipps, stelleimpress };
+
     void verbinden();
+    void verbinden(Spielpanel& p);
+    void verbinden(Persdatenpanel& p);
+    void verbinden(Ziehungpanel& p);
+    void verbinden(Tipppanel& p);
+    void verbinden(Impresspanel& p);
+    QList<QWidget*> kinder() const;
+    // Lays the controls a panel has just made (those not in vorher) at its place.
+    void einordnen(Panelstelle stelle, const QList<QWidget*>& vorher);
+    void allepanels();
     void panel(qint16 punkt, bool boolwert);
     void impresspanelzeigen(int panel, bool boolwert);
     void geoeffnet(qint16 punkt);
@@ -96,7 +111,8 @@ private:
     // The unreadable settings file was reported; again only after it could be read meanwhile.
     bool m_lesefehlergemeldet = false;
 
-    QPixmap m_hintergrund;
+    // The part of the background with the introduction, made at the first paint.
+    QPixmap m_einfuehrung;
     QLabel* startpicdeckel = nullptr;
     std::unique_ptr<QLockFile> m_sperre;
     Menuepfad* m_pfad = nullptr;
@@ -105,6 +121,8 @@ private:
     Persdatenpanel* m_persdatenpanel = nullptr;
     Ziehungpanel* m_ziehungpanel = nullptr;
     Tipppanel* m_tipppanel = nullptr;
+    // The lowest control of each panel built so far.
+    std::array<QWidget*, 5> m_panelanfang{};
     QPointer<geb> m_hinweisfenster;
     bool m_impressoffen = false;
 };

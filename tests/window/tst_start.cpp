@@ -46,6 +46,8 @@ private slots:
     void closingWindowEndsProgram();
     void escapeWithDropDownOpenClosesTheListOnly();
     void secondStartBoxIsCentred();
+    void panelsAreBuiltWhenFirstOpened();
+    void panelsLieInTheirOrderWhateverIsOpenedFirst();
 };
 
 void TestStart::startupShowsOnlyStartEndeAndAbout() {
@@ -265,6 +267,84 @@ void TestStart::secondStartBoxIsCentred() {
     const QPoint bildschirm = QGuiApplication::primaryScreen()->availableGeometry().center();
     QVERIFY2((mitte - bildschirm).manhattanLength() <= 4,
              qPrintable(u"box centre %1,%2"_s.arg(mitte.x()).arg(mitte.y())));
+}
+
+void TestStart::panelsAreBuiltWhenFirstOpened() {
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    const auto gebaut = [&](const char* name) {
+        return f.fenster->findChild<QWidget*>(QString::fromUtf8(name));
+    };
+    const char* panels[]{"Frmoption", "Chvorname", "Frmziehung", "Frmtipps", "frmimpressum"};
+    for (const char* name : panels)
+        QVERIFY2(!gebaut(name), name);
+
+    // The about panel first: it alone is built, shown, with the start-up steps done to it.
+    f.klick("lblimpress");
+    QVERIFY(gebaut("frmimpressum")->isVisible());
+    QCOMPARE(static_cast<QLabel*>(gebaut("Lblversion"))->text(),
+             QString::number(versionsnummern::major) + u'.' + QString::number(versionsnummern::revision) +
+                 QString::number(versionsnummern::minor));
+    for (const char* name : {"Frmoption", "Chvorname", "Frmziehung", "Frmtipps"})
+        QVERIFY2(!gebaut(name), name);
+    f.klick("lblimpresszurück");
+
+    // Along the path each panel comes as its item opens it, and the others stay hidden.
+    spielanlegen(u"Anna"_s);
+    f.klick("lblstart_klick");
+    QVERIFY(!gebaut("Frmoption"));
+    f.spielbeginnen(u"Anna"_s);
+    QVERIFY(!gebaut("Chvorname"));
+    f.klick("lblpersdaten_klick");
+    for (const char* name : {"Chvorname", "Txtvorname", "Comhaarfarbe", "lblbasiszahl", "persdatenlblweiter"})
+        QVERIFY2(gebaut(name)->isVisible(), name);
+    QVERIFY(!gebaut("Frmoption")->isVisible());
+    QVERIFY(!gebaut("frmimpressum")->isVisible());
+    QVERIFY(!gebaut("Frmziehung"));
+    QVERIFY(!gebaut("Frmtipps"));
+}
+
+void TestStart::panelsLieInTheirOrderWhateverIsOpenedFirst() {
+    const auto schichten = [](const QList<int>& reihenfolge) {
+        Fensterfixture f;
+        if (!f.laden())
+            return QStringList();
+        for (const int panel : reihenfolge) {
+            switch (panel) {
+            case 0:
+                f.fenster->optionframe(true);
+                break;
+            case 1:
+                f.fenster->persdatenframe(true);
+                break;
+            case 2:
+                f.fenster->ziehungframe(true);
+                break;
+            case 3:
+                f.fenster->tippsframe(true);
+                break;
+            case 4:
+                f.fenster->impressframe(true);
+                break;
+            }
+        }
+        QStringList namen;
+        for (QWidget* w : f.fenster->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            namen.append(w->objectName());
+        return namen;
+    };
+    const QStringList inordnung = schichten({0, 1, 2, 3, 4});
+    QCOMPARE(schichten({4, 3, 2, 1, 0}), inordnung);
+    QCOMPARE(schichten({2, 4, 0, 3, 1}), inordnung);
+    // The cover lowest; the items and the moving bars above every control of a panel.
+    QCOMPARE(inordnung.first(), u"startpicdeckel"_s);
+    const qsizetype pfad = inordnung.indexOf(u"lblstart_klick"_s);
+    for (const char* name :
+         {"Frmoption", "optlblweiter", "Chvorname", "persdatenlblweiter", "ziehlblallg", "Lblweiterzutipps",
+          "Frmtipps", "tippsdruck", "frmimpressum", "lblimpresszurück"})
+        QVERIFY2(inordnung.indexOf(QString::fromUtf8(name)) < pfad, name);
+    for (const char* name : {"lin1", "Lin2", "Lin3", "lin4", "lin5"})
+        QVERIFY2(inordnung.indexOf(QString::fromUtf8(name)) > pfad, name);
 }
 
 FORTOLAN_TEST_MAIN(TestStart)

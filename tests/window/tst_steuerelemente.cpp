@@ -269,12 +269,6 @@ void TestSteuerelemente::frameProceduresNameExistingControls() {
     QFETCH(int, prozedur);
     Fensterfixture f;
     QVERIFY(f.laden());
-    for (const QString& name : namen) {
-        int anzahl = 0;
-        for (QWidget* w : f.fenster->findChildren<QWidget*>(name))
-            anzahl += w->window() == f.fenster.get() ? 1 : 0;
-        QVERIFY2(anzahl == 1, qPrintable(name));
-    }
     const auto rufen = [&](bool boolwert) {
         switch (prozedur) {
         case 0:
@@ -304,7 +298,14 @@ void TestSteuerelemente::frameProceduresNameExistingControls() {
         return liste;
     };
     const QStringList vorher = sichtbare();
+    // A panel is built when its procedure first shows it.
     rufen(true);
+    for (const QString& name : namen) {
+        int anzahl = 0;
+        for (QWidget* w : f.fenster->findChildren<QWidget*>(name))
+            anzahl += w->window() == f.fenster.get() ? 1 : 0;
+        QVERIFY2(anzahl == 1, qPrintable(name));
+    }
     for (const QString& name : namen)
         QVERIFY2(f.element(name.toUtf8().constData())->isVisible(), qPrintable(name));
     rufen(false);

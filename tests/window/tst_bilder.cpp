@@ -1,0 +1,131 @@
+#include "basis/bilder.h"
+#include "basis/sternkarte.h"
+#include "fensterfixture.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QResource>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The main window's client area: 18.44 x 12.51 cm at 96 pixels per inch.
+const QSize fenstergroesse(697, 473);
+
+QImage rgb(const QImage& bild) {
+    return bild.convertToFormat(QImage::Format_RGB32);
+}
+
+// The star chart of the window's size as the program painted it at every start.
+QImage gemaltekarte() {
+    QPixmap karte(fenstergroesse);
+    QPainter p(&karte);
+    sternkarte::malen(p, fenstergroesse);
+    p.end();
+    return rgb(karte.toImage());
+}
+
+} // namespace
+
+// The pictures are made when they are first needed, and look as they did when they were
+// made at start.
+class TestBilder : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { testdatenleeren(); }
+
+    void builtInChartIsThePaintedOne();
+    void windowShowsTheChartAtEveryRatio_data();
+    void windowShowsTheChartAtEveryRatio();
+    void picturesAreMadeWhenFirstShown();
+    void iconIsMadeWhenAskedFor();
+};
+
+void TestBilder::builtInChartIsThePaintedOne() {
+    QCOMPARE(sternkarte::fenstergroesse(), fenstergroesse);
+    const QImage eingebaut = bilder::fenstersternkarte();
+    QCOMPARE(eingebaut.size(), fenstergroesse);
+    QCOMPARE(eingebaut.devicePixelRatio(), 1.0);
+    QCOMPARE(rgb(eingebaut), gemaltekarte());
+    // Its pixels are used where they lie in the program: nothing is decoded or painted at start.
+    const QResource datei(u":/bilder/"_s + sternkarte::ressourcenname);
+    QVERIFY(datei.isValid());
+    QCOMPARE(eingebaut.constBits(), datei.data());
+}
+
+void TestBilder::windowShowsTheChartAtEveryRatio_data() {
+    QTest::addColumn<int>("faktor");
+    QTest::newRow("96 dpi") << 1;
+    QTest::newRow("192 dpi") << 2;
+}
+
+void TestBilder::windowShowsTheChartAtEveryRatio() {
+    QFETCH(int, faktor);
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    QImage bild(fenstergroesse * faktor, QImage::Format_RGB32);
+    bild.setDevicePixelRatio(faktor);
+    bild.fill(Qt::green);
+    f.fenster->render(&bild);
+    const QImage karte = gemaltekarte();
+    // Where nothing lies on it (a strip along the top and the introduction's heading), each
+    // pixel of the chart covers faktor x faktor pixels of the screen, as it always did.
+    for (const QRect& bereich : {QRect(10, 4, 670, 40), QRect(200, 140, 300, 30)}) {
+        int anders = 0;
+        for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
+            for (int x = bereich.left(); x <= bereich.right(); ++x) {
+                for (int j = 0; j < faktor; ++j)
+                    for (int i = 0; i < faktor; ++i)
+                        anders += bild.pixel(x * faktor + i, y * faktor + j) != karte.pixel(x, y) ? 1 : 0;
+            }
+        }
+        if (bereich.top() == 4)
+            QCOMPARE(anders, 0);
+        else // the heading's letters lie on the chart there
+            QVERIFY(anders > 0 && anders < bereich.width() * bereich.height() * faktor * faktor / 2);
+    }
+}
+
+void TestBilder::picturesAreMadeWhenFirstShown() {
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    const auto bild = [&](const char* name) { return f.element<QLabel>(name)->pixmap(); };
+    for (const char* name : {"lblstart_klick", "lblende", "lblimpress"})
+        QVERIFY2(!bild(name).isNull(), name);
+    for (const char* name :
+         {"lblopt_klick", "lblpersdaten_klick", "lblziehung_klick", "lbltipps_klick", "startpicdeckel"})
+        QVERIFY2(bild(name).isNull(), name);
+
+    f.klick("lblstart_klick");
+    QVERIFY(!bild("lblopt_klick").isNull());
+    QVERIFY(bild("lblpersdaten_klick").isNull());
+    // The cover: a black ellipse on the chart beneath it, so its edges do not show.
+    const QImage deckel = rgb(bild("startpicdeckel").toImage());
+    const QRect ort = f.element("startpicdeckel")->geometry();
+    QCOMPARE(deckel.size(), ort.size());
+    const QImage karte = gemaltekarte();
+    QCOMPARE(deckel.pixel(0, 0), karte.pixel(ort.topLeft()));
+    QCOMPARE(deckel.pixel(deckel.width() - 1, deckel.height() - 1), karte.pixel(ort.bottomRight()));
+    QCOMPARE(QColor(deckel.pixel(deckel.rect().center())), QColor(Qt::black));
+}
+
+void TestBilder::iconIsMadeWhenAskedFor() {
+    const QIcon symbol = bilder::programmsymbol();
+    QVERIFY(!symbol.isNull());
+    QCOMPARE(symbol.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+    for (const int seite : {16, 32, 48, 64, 128})
+        QCOMPARE(rgb(symbol.pixmap(QSize(seite, seite)).toImage()),
+                 rgb(bilder::svgbild(u"symbol"_s, QSize(seite, seite)).toImage()));
+    // Other sizes from the pixmaps of those five, as an icon made of them gives them.
+    QCOMPARE(symbol.pixmap(QSize(24, 24)).size(), QSize(24, 24));
+    QCOMPARE(symbol.actualSize(QSize(200, 200)), QSize(128, 128));
+
+    // The windows take the application's icon.
+    QApplication::setWindowIcon(symbol);
+    Fensterfixture f;
+    QCOMPARE(f.fenster->windowIcon().cacheKey(), symbol.cacheKey());
+}
+
+FORTOLAN_TEST_MAIN(TestBilder)
+#include "tst_bilder.moc"

@@ -45,6 +45,7 @@ private slots:
     void endeFromStartShowsWholePathThenCloses();
     void closingWindowEndsProgram();
     void escapeWithDropDownOpenClosesTheListOnly();
+    void escapeFromTheWindowSystemWithDropDownOpenClosesTheListOnly();
     void secondStartBoxIsCentred();
     void panelsAreBuiltWhenFirstOpened();
     void panelsLieInTheirOrderWhateverIsOpenedFirst();
@@ -240,6 +241,27 @@ void TestStart::escapeWithDropDownOpenClosesTheListOnly() {
     // The next Esc closes the window.
     QTest::keyClick(liste, Qt::Key_Escape);
     QVERIFY(!f.fenster->isVisible());
+}
+
+void TestStart::escapeFromTheWindowSystemWithDropDownOpenClosesTheListOnly() {
+    // Esc as a real keyboard sends it: through the window, so that the shortcut override reaches
+    // the open list first (which closes on it) and the key press is delivered after that.
+    spielanlegen(u"Anna"_s);
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    f.fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.fenster.get()));
+    f.klick("lblstart_klick");
+    f.klick("lblopt_klick");
+    auto* liste = static_cast<QComboBox*>(f.element("Lstteilnehmer"));
+    liste->showPopup();
+    QWidget* popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+    QVERIFY(popup->windowHandle());
+    QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY2(f.fenster->isVisible(), "Esc on the open drop-down list closed the main window");
+    QCOMPARE(liste->currentText(), u"Anna"_s);
 }
 
 void TestStart::secondStartBoxIsCentred() {

@@ -555,11 +555,27 @@ bool start::eventFilter(QObject* ziel, QEvent* ereignis) {
             return true;
         }
     }
-    if (ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape &&
-        besitzer(qobject_cast<QWidget*>(ziel)) == this) {
-        // Esc on an open drop-down list closes the list only, as everywhere on the desktop.
-        if (QApplication::activePopupWidget())
+    // The stroke ends with its release; a later Esc is a stroke of its own.
+    if (ereignis->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape)
+        m_escfuerliste.reset();
+    const bool esc = (ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::ShortcutOverride) &&
+                     static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape;
+    if (esc && besitzer(qobject_cast<QWidget*>(ziel)) == this) {
+        // Esc on an open drop-down list closes the list only, as everywhere on the desktop. A
+        // real keyboard's Esc first comes as a shortcut override, on which the list closes; the
+        // key press of the same stroke then finds no list open.
+        const quint64 zeit = static_cast<QKeyEvent*>(ereignis)->timestamp();
+        if (QApplication::activePopupWidget()) {
+            if (ereignis->type() == QEvent::ShortcutOverride)
+                m_escfuerliste = zeit;
             return QWidget::eventFilter(ziel, ereignis);
+        }
+        if (ereignis->type() == QEvent::ShortcutOverride)
+            return QWidget::eventFilter(ziel, ereignis);
+        const bool fuerliste = m_escfuerliste == zeit;
+        m_escfuerliste.reset();
+        if (fuerliste)
+            return true;
         close();
         return true;
     }

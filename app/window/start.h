@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLockFile;
@@ -125,4 +126,7 @@ private:
     std::array<QWidget*, 5> m_panelanfang{};
     QPointer<geb> m_hinweisfenster;
     bool m_impressoffen = false;
+    // The time stamp of an Esc whose shortcut override closed an open list; the key press that
+    // follows it belongs to the list, not to the window.
+    std::optional<quint64> m_escfuerliste;
 };

@@ -44,8 +44,16 @@ bool abschliessen(QFile& neu, const QByteArray& inhalt, const QString& ziel) {
     return true;
 }
 
-bool ersetzen(const QString& ziel, const QByteArray& inhalt) {
-    const QFileInfo alt(ziel);
+bool ersetzen(const QString& pfad, const QByteArray& inhalt) {
+    QFileInfo alt(pfad);
+    // A link stays a link: the file it points to is the one replaced, beside itself.
+    const QString ziel = alt.isSymLink() ? alt.symLinkTarget() : pfad;
+    alt = QFileInfo(ziel);
+    // A file marked read-only is left as it is, even for a user whom the system would let write.
+    constexpr QFileDevice::Permissions schreiben =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (alt.exists() && (!alt.isWritable() || !(alt.permissions() & schreiben)))
+        return false;
     QTemporaryFile neu(ziel + QStringLiteral(".XXXXXX"));
     neu.setAutoRemove(false);
     if (!neu.open())

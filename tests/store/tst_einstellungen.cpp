@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -25,6 +26,8 @@ private slots:
     void unreadableFileIsNeverOverwritten();
     void fullDiskLeavesFileAsItWas();
     void readOnlyFolderLeavesFileAsItWas();
+    void readOnlyFileIsNotReplaced();
+    void linkedFileIsWrittenThroughTheLink();
     void gamesAndRecordsFromTheFile();
     void sameDataIgnoresStammAndCreationDate();
 };
@@ -159,6 +162,41 @@ void TestEinstellungen::readOnlyFolderLeavesFileAsItWas() {
     QCOMPARE(dateiinhalt(speicher.pfad()), vorher);
     QCOMPARE(spielliste::satzlesen(speicher, u"Anna"_s)->value(u"Txtvorname"_s), u"abc"_s);
     QVERIFY(platte.nurlesen(false));
+}
+
+void TestEinstellungen::readOnlyFileIsNotReplaced() {
+    // A user who marked the file read-only keeps it as it is, however the folder is set.
+    einstellungen::Speicher speicher;
+    QCOMPARE(speicher.aendern(u"Liste"_s, annasatz(u"abc"_s)), Schreiben::gespeichert);
+    const QByteArray vorher = dateiinhalt(speicher.pfad());
+    QVERIFY(QFile::setPermissions(speicher.pfad(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    QCOMPARE(speicher.aendern(u"Liste"_s, annasatz(u"xyz"_s)), Schreiben::nichtgeschrieben);
+    QCOMPARE(dateiinhalt(speicher.pfad()), vorher);
+    // Owner, group and others; the bits of the user running the test are left out.
+    QCOMPARE(QFileInfo(speicher.pfad()).permissions() & 0x7077,
+             QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    QCOMPARE(QDir(QFileInfo(speicher.pfad()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"Fortolan.conf"_s});
+}
+
+void TestEinstellungen::linkedFileIsWrittenThroughTheLink() {
+    // Settings kept elsewhere and linked in: the link stays, the file it points to gets the change.
+    einstellungen::Speicher speicher;
+    const QString woanders = testheim() + u"/woanders/Fortolan.conf"_s;
+    QVERIFY(QDir().mkpath(QFileInfo(woanders).absolutePath()));
+    QVERIFY(QDir().mkpath(QFileInfo(speicher.pfad()).absolutePath()));
+    {
+        QFile f(woanders);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write("[Liste]\nBert%7CStamm=leer\n") > 0);
+    }
+    QVERIFY(QFile::link(woanders, speicher.pfad()));
+    QCOMPARE(speicher.aendern(u"Liste"_s, annasatz(u"abc"_s)), Schreiben::gespeichert);
+    QVERIFY(QFileInfo(speicher.pfad()).isSymLink());
+    QCOMPARE(QFileInfo(speicher.pfad()).symLinkTarget(), woanders);
+    QCOMPARE(spielliste::satzlesen(speicher, u"Anna"_s)->value(u"Txtvorname"_s), u"abc"_s);
+    QVERIFY(dateiinhalt(woanders).contains("Bert%7CStamm=leer"));
+    QVERIFY(dateiinhalt(woanders).contains("Anna%7CTxtvorname=abc"));
 }
 
 void TestEinstellungen::gamesAndRecordsFromTheFile() {

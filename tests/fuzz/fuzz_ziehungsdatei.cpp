@@ -102,6 +102,11 @@ void gelesenespruefen(const QByteArray& inhalt, const pruefung::Ziehungsdaten& d
     EIGENSCHAFT(gezaehlt <= mitinhalt, zaehlung());
     if (!inhalt.contains('"'))
         EIGENSCHAFT(gezaehlt == mitinhalt, zaehlung());
+    // The message names each problem kept, then how many more there were.
+    const QString text = pruefung::problemtext(d, 3);
+    const qsizetype genannt = std::min<qsizetype>(d.probleme.size(), 3);
+    EIGENSCHAFT(text.count(u'\r') == std::max<qsizetype>(0, genannt - 1 + (d.problemzahl > genannt ? 1 : 0)),
+                was() + u" Text "_s + fuzzhilfe::sichtbar(text));
     qsizetype vorige = 0;
     for (const pruefung::Zeilenproblem& p : d.probleme) {
         EIGENSCHAFT(p.zeile > vorige && p.zeile <= alle && !p.grund.isEmpty(),
@@ -130,7 +135,8 @@ pruefung::Ziehung ziehungaus(Quelle& q) {
     const unsigned s = q.naechstes();
     if (s % 3 != 0)
         z.superzahl = static_cast<int>(s % 10);
-    z.datum = QDate(1955, 10, 9).addDays(static_cast<qint64>(q.naechstes() << 8 | q.naechstes()));
+    const unsigned tage = q.naechstes() << 8;
+    z.datum = QDate(1955, 10, 9).addDays(static_cast<qint64>(tage | q.naechstes()));
     return z;
 }
 
@@ -222,10 +228,26 @@ void bilanzpruefen(const QByteArray& inhalt, const QList<pruefung::Ziehung>& zie
     Quelle q{inhalt};
     pruefung::Reihenliste reihen;
     for (std::size_t k = 0; k < reihen.size(); ++k) {
-        const unsigned wert = q.naechstes() << 16 | q.naechstes() << 8 | q.naechstes();
-        if (wert % 13 != 0)
-            reihen[k] =
-                ziehung::reihe(static_cast<qint32>(wert % static_cast<unsigned>(ziehung::reihenzahl)) + 1);
+        unsigned wert = q.naechstes();
+        wert = wert << 8 | q.naechstes();
+        wert = wert << 8 | q.naechstes();
+        if (wert % 13 == 0)
+            continue;
+        // Some rows are a draw's numbers, or all but one of them, so that the high classes come up.
+        if (wert % 13 <= 2 && !ziehungen.isEmpty()) {
+            ziehung::Reihe r = ziehungen[qsizetype(wert / 13 % unsigned(ziehungen.size()))].zahlen;
+            if (wert % 13 == 2) {
+                int neu = 1;
+                while (std::find(r.begin(), r.end(), neu) != r.end())
+                    ++neu;
+                r[0] = neu;
+            }
+            std::sort(r.begin(), r.end());
+            reihen[k] = r;
+            continue;
+        }
+        reihen[k] =
+            ziehung::reihe(static_cast<qint32>(wert % static_cast<unsigned>(ziehung::reihenzahl)) + 1);
     }
     const std::optional<int> endziffer =
         q.naechstes() % 2 ? std::optional<int>(static_cast<int>(q.naechstes() % 10)) : std::nullopt;

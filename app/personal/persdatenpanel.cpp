@@ -267,7 +267,6 @@ void Persdatenpanel::oeffnen() {
     }
     if (m_zustand.spielname != m_teilnehmeralt)
         persdatenlesen();
-    m_teilnehmeralt = m_zustand.spielname;
 }
 
 void Persdatenpanel::vergessen(const QString& spiel) {
@@ -275,18 +274,28 @@ void Persdatenpanel::vergessen(const QString& spiel) {
         m_teilnehmeralt.clear();
 }
 
-void Persdatenpanel::persdatenlesen() {
-    // A name that is no game reads no keys; settings that cannot be read leave the panel as it is.
+bool Persdatenpanel::persdatenlesen() {
+    // A name that is no game reads no keys.
     const QString& spiel = m_zustand.spielname;
     spielliste::Satz satz;
     if (datenordner::spielnamegueltig(spiel)) {
         const auto gelesen = spielliste::satzlesen(m_speicher, spiel);
-        if (!gelesen)
-            return;
+        if (!gelesen) {
+            // Settings that cannot be read leave this game's entries as they are, and never show
+            // another game's under its name: the panel stays empty until the record can be read.
+            if (m_teilnehmeralt != spiel) {
+                m_teilnehmeralt.clear();
+                m_daten.laden({});
+                anzeigen();
+            }
+            return false;
+        }
         satz = *gelesen;
     }
     m_daten.laden(satz);
     anzeigen();
+    m_teilnehmeralt = spiel;
+    return true;
 }
 
 bool Persdatenpanel::basiszahlermitteln() {
@@ -314,10 +323,20 @@ bool Persdatenpanel::basiszahlermitteln() {
 }
 
 void Persdatenpanel::speichern() {
+    const QString& spiel = m_zustand.spielname;
+    // A record the panel could not read is read before anything is stored for the game: what
+    // the panel holds then is no entry of the user's for it, and would write over the record.
+    if (m_teilnehmeralt != spiel) {
+        if (persdatenlesen())
+            Meldung::hinweis(&m_fenster,
+                             u"Die gespeicherten Angaben des Spiels „%1“ lassen sich wieder lesen und werden "
+                             u"jetzt gezeigt.\rBitte prüfen Sie sie und klicken Sie dann noch einmal auf "
+                             u"„weiter zur Ziehung“."_s.arg(spiel));
+        return;
+    }
     // Nothing is stored when the base number failed, and the rows of the stored data stay.
     if (!basiszahlermitteln())
         return;
-    const QString& spiel = m_zustand.spielname;
     const auto ordner = datenordner::spielordner(m_zustand.datenpfad, spiel);
     if (!ordner)
         return;

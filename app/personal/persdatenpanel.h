@@ -31,8 +31,8 @@ public slots:
     // Opening by the Daten item, after the path has moved: fills the lists once and
     // loads the current game's data when the panel last showed another game.
     void oeffnen();
-    // Loads the stored record of the current game into the panel.
-    void persdatenlesen();
+    // Reads the current game's record into the panel; false when the settings cannot be read.
+    bool persdatenlesen();
     // "Basiszahl ermitteln": the base number and the twelve ordinals; false when it
     // failed or the user broke off.
     bool basiszahlermitteln();
@@ -59,7 +59,8 @@ private:
     persdaten::Daten& m_daten;
     std::array<QWidget*, persdaten::steueranzahl> m_steuer{};
     bool m_zeigt = false;
-    // The game whose data the panel last loaded or kept.
+    // The game whose record the panel shows, as loaded and edited since; empty when the last
+    // record it was to show could not be read.
     QString m_teilnehmeralt;
 
     QLabel* Lblsterntierkreis = nullptr;

@@ -70,6 +70,7 @@ private slots:
     void nextGameShowsItsOwnSigns();
     void typedComboTextStaysAsTyped();
     void fullDiskStoresNothingAndKeepsRows();
+    void unreadableRecordShowsNoOtherGameAndOverwritesNothing();
 };
 
 void TestPersdatenpanel::firstNameStoredWithBaseNumber() {
@@ -451,6 +452,50 @@ void TestPersdatenpanel::fullDiskStoresNothingAndKeepsRows() {
     einstellungen::Speicher speicher;
     QCOMPARE(*spielliste::spielelesen(speicher), (QStringList{u"Anna"_s, u"Bert"_s, u"Carla"_s}));
     QCOMPARE(gespeichert(u"Anna"_s, u"Txtvorname"_s), u"abc"_s);
+}
+
+void TestPersdatenpanel::unreadableRecordShowsNoOtherGameAndOverwritesNothing() {
+    Datenfixture f({u"Anna"_s, u"Bert"_s});
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
+    spielanlegen(u"Bert"_s, {{u"Txtnachname"_s, u"Zz"_s}});
+    f.oeffnen(u"Anna"_s);
+    QCOMPARE(f.feld("Txtvorname")->text(), u"abc"_s);
+
+    // The settings file cannot be read while Bert is begun and his data opened.
+    const QString datei = testheim() + u"/config/Fortolan/Fortolan.conf"_s;
+    const QString beiseite = datei + u".beiseite"_s;
+    QVERIFY(QFile::rename(datei, beiseite));
+    QVERIFY(QDir().mkpath(datei));
+    f.klick("lblopt_klick");
+    f.spielbeginnen(u"Bert"_s);
+    f.klick("lblpersdaten_klick");
+    // Anna's entries are not shown as Bert's.
+    QVERIFY(f.feld("Txtvorname")->text().isEmpty());
+    QVERIFY(!f.kasten("Chvorname")->isChecked());
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    QCOMPARE(f.meldungen.gezeigt.first().titel, u"Einstellungen nicht lesbar"_s);
+
+    // Readable again: "weiter zur Ziehung" first shows Bert's stored record and stores nothing.
+    QVERIFY(QDir(datei).removeRecursively());
+    QVERIFY(QFile::rename(beiseite, datei));
+    f.beine.clear();
+    f.klick("persdatenlblweiter");
+    QCOMPARE(f.feld("Txtnachname")->text(), u"Zz"_s);
+    QVERIFY(f.kasten("Chnachname")->isChecked());
+    QCOMPARE(f.meldungen.gezeigt.size(), 2);
+    QCOMPARE(
+        f.meldungen.gezeigt.last().text,
+        u"Die gespeicherten Angaben des Spiels „Bert“ lassen sich wieder lesen und werden jetzt gezeigt.\r"
+        u"Bitte prüfen Sie sie und klicken Sie dann noch einmal auf „weiter zur Ziehung“."_s);
+    QVERIFY(f.beine.isEmpty());
+    QCOMPARE(gespeichert(u"Bert"_s, u"Txtnachname"_s), u"Zz"_s);
+    QCOMPARE(gespeichert(u"Bert"_s, u"Txtvorname"_s), std::nullopt);
+    QCOMPARE(gespeichert(u"Anna"_s, u"Txtvorname"_s), u"abc"_s);
+
+    // The second click stores what is shown, and the path moves on.
+    f.klick("persdatenlblweiter");
+    QVERIFY(!f.beine.isEmpty());
+    QCOMPARE(gespeichert(u"Bert"_s, u"Txtnachname"_s), u"Zz"_s);
 }
 
 FORTOLAN_PLATTEN_WIDGETTEST_MAIN(TestPersdatenpanel)

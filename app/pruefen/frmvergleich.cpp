@@ -126,14 +126,9 @@ frmvergleich::frmvergleich(QWidget* hauptfenster)
         u"border-right: 1px solid rgb(40, 60, 120); border-bottom: 1px solid rgb(40, 60, 120); padding: 0px; }"_s);
     const int zeile = einheiten::px(0.35);
     ziehungstabelle->horizontalHeader()->setFixedHeight(zeile + 2);
+    ziehungstabelle->horizontalHeader()->setMinimumSectionSize(1);
     ziehungstabelle->verticalHeader()->setMinimumSectionSize(1);
     ziehungstabelle->verticalHeader()->setDefaultSectionSize(zeile);
-    // The last column takes what is left, so no empty header shows beside it.
-    ziehungstabelle->horizontalHeader()->setStretchLastSection(true);
-    ziehungstabelle->setColumnWidth(0, einheiten::px(0.95));
-    ziehungstabelle->setColumnWidth(1, einheiten::px(3.30));
-    for (int k = 2; k < tabellenkopf.size(); ++k)
-        ziehungstabelle->setColumnWidth(k, einheiten::px(0.75));
     for (QWidget* w : {static_cast<QWidget*>(lblziehungsinfo), static_cast<QWidget*>(ziehungsdiagramm),
                        static_cast<QWidget*>(ziehungstabelle)})
         w->hide();
@@ -273,6 +268,7 @@ void frmvergleich::bilanzzeigen() {
     zelle(12, 1, {});
     for (int k = 1; k <= 9; ++k)
         zelle(12, k + 1, QString::number(summe[std::size_t(k)]));
+    spaltenbreiten();
 
     if (width() < cmrect(0, 0, breitegross, hoehe).width()) {
         setFixedSize(cmrect(0, 0, breitegross, hoehe).size());
@@ -282,6 +278,42 @@ void frmvergleich::bilanzzeigen() {
     lblziehungsinfo->show();
     ziehungsdiagramm->show();
     ziehungstabelle->show();
+}
+
+void frmvergleich::spaltenbreiten() {
+    // Every figure shows whole, also the counts of many draws, which the view would cut short
+    // ("2…"): each column at least as wide as its widest entry, the best result giving up what
+    // its entries leave over when the counts need it, and the last column taking what is left,
+    // so no empty header shows beside it.
+    const std::array<double, 3> entwurf{0.95, 3.30, 0.75};
+    ziehungstabelle->ensurePolished();
+    const int gitter = ziehungstabelle->showGrid() ? 1 : 0;
+    const int spalten = ziehungstabelle->columnCount();
+    QList<int> inhalt(spalten);
+    QList<int> breite(spalten);
+    int summe = 0;
+    for (int k = 0; k < spalten; ++k) {
+        inhalt[k] = ziehungstabelle->horizontalHeader()->sectionSizeHint(k);
+        for (int z = 0; z < ziehungstabelle->rowCount(); ++z)
+            inhalt[k] = std::max(
+                inhalt[k],
+                ziehungstabelle->sizeHintForIndex(ziehungstabelle->model()->index(z, k)).width() + gitter);
+        breite[k] = std::max(inhalt[k], einheiten::px(entwurf[std::size_t(std::min(k, 2))]));
+        summe += breite[k];
+    }
+    int frei = ziehungstabelle->contentsRect().width() - summe;
+    if (frei < 0) {
+        const int abgabe = std::min(-frei, breite[1] - inhalt[1]);
+        breite[1] -= abgabe;
+        frei += abgabe;
+    }
+    if (frei > 0)
+        breite[spalten - 1] += frei;
+    for (int k = 0; k < spalten; ++k)
+        ziehungstabelle->setColumnWidth(k, breite[k]);
+    // Only counts beyond any real file of draws need more room than the table has.
+    ziehungstabelle->setHorizontalScrollBarPolicy(frei < 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    ziehungstabelle->setVerticalScrollBarPolicy(frei < 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void frmvergleich::oeffnen() {

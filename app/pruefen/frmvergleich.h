@@ -59,6 +59,8 @@ private:
     void fehlerzeigen(int feld, const QString& text);
     // The chart and the table for the loaded draws, with the Endziffer as it stands.
     void bilanzzeigen();
+    // The table's columns fitted to what they hold.
+    void spaltenbreiten();
     void platzieren();
 
     bool m_reihengesetzt = false;

@@ -12,10 +12,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -228,6 +231,7 @@ private slots:
     void linksFollowThePrintLink();
     void linksInsideTheEllipse();
     void drawsFileLoadedAndCharted();
+    void tableShowsEveryFigureWhole();
     void drawsFileRefused_data();
     void drawsFileRefused();
     void pdfIsOnePageWithTheTwelveRows();
@@ -638,6 +642,53 @@ void TestVergleichsfenster::drawsFileLoadedAndCharted() {
     else
         QCOMPARE(v->frameGeometry().left(), frei.left());
     QVERIFY(v->frameGeometry().top() >= frei.top());
+}
+
+void TestVergleichsfenster::tableShowsEveryFigureWhole() {
+    Vergleichsfixture f;
+    f.zwoelf(u"Anna"_s, annasreihen);
+    frmvergleich* v = f.oeffnen();
+    // 10,000 draws: the sums and single classes run to four digits.
+    QByteArray viele = "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Superzahl\n";
+    for (int i = 0; i < 2500; ++i)
+        viele += "07.01.2023;4;8;15;23;31;17;7\n14.01.2023;13;16;24;30;36;44;2\n"
+                 "21.01.2023;8;15;17;28;1;2;7\n28.01.2023;40;41;42;43;44;45;0\n";
+    QTest::keyClicks(v->txtendziffer, u"7"_s);
+    f.dateien.antworten = {textdatei(u"viele.csv"_s, viele)};
+
+    QTest::mouseClick(v->lblziehungenladen, Qt::LeftButton);
+
+    QTableWidget* t = v->ziehungstabelle;
+    QCOMPARE(v->lblziehungsinfo->text(), u"10000 Ziehungen vom 07.01.2023 bis 28.01.2023, Endziffer 7"_s);
+    const auto zeile = [t](int z) {
+        QStringList texte;
+        for (int s = 0; s < t->columnCount(); ++s)
+            texte.append(t->item(z, s)->text());
+        return texte;
+    };
+    QCOMPARE(zeile(2), (QStringList{u"3"_s, u"Kl. 3 am 07.01.2023"_s, u"0"_s, u"0"_s, u"2500"_s, u"0"_s,
+                                    u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"2500"_s}));
+    QCOMPARE(zeile(12), (QStringList{u"Alle"_s, QString(), u"0"_s, u"2500"_s, u"2500"_s, u"0"_s, u"2500"_s,
+                                     u"0"_s, u"2500"_s, u"0"_s, u"2500"_s}));
+    // No entry is cut short ("2…"): each fits its cell within the margins the item view keeps,
+    // each heading its column, and the columns the table, which has no scroll bar.
+    const int rand = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+    for (int z = 0; z < t->rowCount(); ++z) {
+        for (int s = 0; s < t->columnCount(); ++s) {
+            const QString text = t->item(z, s)->text();
+            QVERIFY2(t->fontMetrics().horizontalAdvance(text) + rand <=
+                         t->visualItemRect(t->item(z, s)).width(),
+                     qPrintable(u"row %1, column %2: %3"_s.arg(z).arg(s).arg(text)));
+        }
+    }
+    for (int s = 0; s < t->columnCount(); ++s) {
+        const QString kopf = t->horizontalHeaderItem(s)->text();
+        QVERIFY2(t->horizontalHeader()->fontMetrics().horizontalAdvance(kopf) < t->columnWidth(s),
+                 qPrintable(kopf));
+    }
+    const int letzte = t->columnCount() - 1;
+    QVERIFY(t->columnViewportPosition(letzte) + t->columnWidth(letzte) <= t->viewport()->width());
+    QVERIFY(!t->horizontalScrollBar()->isVisible());
 }
 
 void TestVergleichsfenster::drawsFileRefused_data() {

@@ -3,6 +3,7 @@
 #include "basis/einheiten.h"
 #include "basis/schrift.h"
 #include "basis/sternkarte.h"
+#include "basis/svgmalen.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QResource>
-#include <QSvgRenderer>
 #include <QTextOption>
 
 using namespace Qt::StringLiterals;
@@ -31,16 +31,15 @@ const QString einfuehrungstext =
     u"zwölf Reihen.\n\n"
     u"Klicken Sie auf \u201EStart\u201C, um zu beginnen."_s;
 
-// The built-in chart: its pixels are used where they lie in the program, nothing is
-// decoded or copied.
-QImage eingebautekarte() {
-    const QSize groesse = fensterrect.size();
-    const QResource datei(u":/bilder/"_s + sternkarte::ressourcenname);
+// A picture painted at build time: its pixels are used where they lie in the program,
+// nothing is decoded or copied. Null when it is not built in at that size.
+QImage eingebaut(const QString& name, QSize groesse, QImage::Format format) {
+    const QResource datei(u":/bilder/"_s + name);
     const auto laenge = static_cast<qint64>(groesse.width()) * groesse.height() * 4;
     if (!datei.isValid() || datei.compressionAlgorithm() != QResource::NoCompression ||
         datei.size() != laenge || reinterpret_cast<quintptr>(datei.data()) % alignof(quint32) != 0)
         return {};
-    return QImage(datei.data(), groesse.width(), groesse.height(), groesse.width() * 4, QImage::Format_RGB32);
+    return QImage(datei.data(), groesse.width(), groesse.height(), groesse.width() * 4, format);
 }
 
 // Makes the icon's pixmaps, all sizes at once, when they are first asked for, and
@@ -105,15 +104,22 @@ private:
 } // namespace
 
 QPixmap svgbild(const QString& name, QSize groesse, bool strecken) {
+    const QImage vorab = eingebaut(svgmalen::ressourcenname(name, groesse, strecken), groesse,
+                                   QImage::Format_ARGB32_Premultiplied);
+    if (!vorab.isNull())
+        return QPixmap::fromImage(vorab);
     QPixmap bild(groesse);
     bild.fill(Qt::transparent);
-    QSvgRenderer svg(u":/bilder/"_s + name + u".svg"_s);
     QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (!strecken)
-        svg.setAspectRatioMode(Qt::KeepAspectRatio);
-    svg.render(&p, QRectF(QPointF(0, 0), groesse));
+    // One of our own pictures, compiled in: it is always an SVG picture.
+    svgmalen::malen(p, u":/bilder/"_s + name + u".svg"_s, groesse, strecken);
     return bild;
+}
+
+bool svgeingebaut(const QString& name, QSize groesse, bool strecken) {
+    return !eingebaut(svgmalen::ressourcenname(name, groesse, strecken), groesse,
+                      QImage::Format_ARGB32_Premultiplied)
+                .isNull();
 }
 
 QPixmap sternkarte(QSize groesse) {
@@ -133,8 +139,8 @@ QPixmap sternkarte(QSize groesse) {
 
 QImage fenstersternkarte() {
     static const QImage karte = [] {
-        const QImage eingebaut = eingebautekarte();
-        return eingebaut.isNull() ? sternkarte::bild(fensterrect.size()) : eingebaut;
+        const QImage gebaut = eingebaut(sternkarte::ressourcenname, fensterrect.size(), QImage::Format_RGB32);
+        return gebaut.isNull() ? sternkarte::bild(fensterrect.size()) : gebaut;
     }();
     return karte;
 }

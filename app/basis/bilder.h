@@ -13,8 +13,10 @@ class QLabel;
 namespace bilder {
 
 // An SVG picture of the resources at this size; kept in proportion and centred,
-// or stretched to the box.
+// or stretched to the box. Those the main window shows at start were painted at build time.
 QPixmap svgbild(const QString& name, QSize groesse, bool strecken = false);
+// This picture at this size was painted at build time.
+bool svgeingebaut(const QString& name, QSize groesse, bool strecken = false);
 
 // The dark blue star chart, the same pattern for the same size every time.
 QPixmap sternkarte(QSize groesse);

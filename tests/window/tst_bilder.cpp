@@ -1,5 +1,6 @@
 #include "basis/bilder.h"
 #include "basis/sternkarte.h"
+#include "basis/svgmalen.h"
 #include "fensterfixture.h"
 
 #include <QLabel>
@@ -26,6 +27,16 @@ QImage gemaltekarte() {
     return rgb(karte.toImage());
 }
 
+// An SVG picture as the program painted it at every start: on a transparent pixmap.
+QImage gemaltessvg(const QString& name, QSize groesse) {
+    QPixmap bild(groesse);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    svgmalen::malen(p, u":/bilder/"_s + name + u".svg"_s, groesse, false);
+    p.end();
+    return bild.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 } // namespace
 
 // The pictures are made when they are first needed, and look as they did when they were
@@ -39,6 +50,8 @@ private slots:
     void windowShowsTheChartAtEveryRatio_data();
     void windowShowsTheChartAtEveryRatio();
     void picturesAreMadeWhenFirstShown();
+    void startPicturesAreBuiltInAsPainted_data();
+    void startPicturesAreBuiltInAsPainted();
     void iconIsMadeWhenAskedFor();
 };
 
@@ -108,6 +121,54 @@ void TestBilder::picturesAreMadeWhenFirstShown() {
     QCOMPARE(deckel.pixel(0, 0), karte.pixel(ort.topLeft()));
     QCOMPARE(deckel.pixel(deckel.width() - 1, deckel.height() - 1), karte.pixel(ort.bottomRight()));
     QCOMPARE(QColor(deckel.pixel(deckel.rect().center())), QColor(Qt::black));
+}
+
+void TestBilder::startPicturesAreBuiltInAsPainted_data() {
+    QTest::addColumn<QString>("svg");
+    QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<QString>("label");
+    // Start: 1.88 cm wide, its caption 1.06 cm below its top; Ende: 1.64 cm wide, 2.33 cm.
+    QTest::newRow("Start") << u"stier"_s << QSize(71, 40) << u"lblstart_klick"_s;
+    QTest::newRow("Ende") << u"jungfrau"_s << QSize(62, 88) << u"lblende"_s;
+    QTest::newRow("hand") << u"hand"_s << QSize(32, 32) << QString();
+}
+
+void TestBilder::startPicturesAreBuiltInAsPainted() {
+    QFETCH(QString, svg);
+    QFETCH(QSize, groesse);
+    QFETCH(QString, label);
+    QVERIFY(bilder::svgeingebaut(svg, groesse));
+    QVERIFY(!bilder::svgeingebaut(svg, groesse, true));
+    QVERIFY(!bilder::svgeingebaut(svg, groesse + QSize(1, 0)));
+    const QImage gemalt = gemaltessvg(svg, groesse);
+    const QImage eingebaut = bilder::svgbild(svg, groesse).toImage();
+    QCOMPARE(eingebaut.devicePixelRatio(), 1.0);
+    QCOMPARE(eingebaut.convertToFormat(QImage::Format_ARGB32_Premultiplied), gemalt);
+    // Other sizes are painted as they always were.
+    QCOMPARE(bilder::svgbild(svg, groesse * 2).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             gemaltessvg(svg, groesse * 2));
+
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    if (label.isEmpty()) {
+        // The pointing hand over every item, its tip at the hot spot.
+        const QCursor zeiger = f.element("lblstart_klick")->cursor();
+        QCOMPARE(zeiger.shape(), Qt::BitmapCursor);
+        QCOMPARE(zeiger.hotSpot(), QPoint(12, 1));
+        QCOMPARE(zeiger.pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), gemalt);
+        return;
+    }
+    // The item's picture: the figure above the caption, clear beneath it.
+    const QImage bild = f.element<QLabel>(label.toUtf8().constData())
+                            ->pixmap()
+                            .toImage()
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(bild.copy(QRect(QPoint(0, 0), groesse)), gemalt);
+    const QImage darunter = bild.copy(0, groesse.height(), bild.width(), bild.height() - groesse.height());
+    QVERIFY(!darunter.isNull());
+    QImage leer(darunter.size(), QImage::Format_ARGB32_Premultiplied);
+    leer.fill(Qt::transparent);
+    QCOMPARE(darunter, leer);
 }
 
 void TestBilder::iconIsMadeWhenAskedFor() {

@@ -2,7 +2,7 @@
 # The Debian package of Fortolan: cpack -G DEB in a build folder gives fortolan_<version>_<arch>.deb
 # with the programs in /usr/bin, their manual pages, the menu entry, the icon, the software-centre
 # metadata and the shell completion, and fortolan-dbgsym_<version>_<arch>.ddeb with the programs'
-# debug information. tools/paket.sh makes both from a release build of their own.
+# debug information. ./paket makes both from a release build of its own.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME fortolan)
 set(CPACK_PACKAGE_VENDOR Orbanta)

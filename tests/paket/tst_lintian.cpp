@@ -10,7 +10,18 @@ class TestLintian : public QObject {
     Q_OBJECT
 private slots:
     void debianAcceptsThePackages();
+    void programsHardened();
 };
+
+namespace {
+
+QStringList lintianargumente(QStringList argumente) {
+    if (::geteuid() == 0)
+        argumente.append(u"--allow-root"_s);
+    return argumente;
+}
+
+} // namespace
 
 void TestLintian::debianAcceptsThePackages() {
     if (!vorhanden(u"lintian"_s))
@@ -19,10 +30,8 @@ void TestLintian::debianAcceptsThePackages() {
     const QString ddeb = debugpaket();
     QVERIFY2(!deb.isEmpty() && !ddeb.isEmpty(), FORTOLAN_PAKETORDNER);
 
-    QStringList argumente{u"--fail-on"_s, u"error,warning"_s};
-    if (::geteuid() == 0)
-        argumente.append(u"--allow-root"_s);
-    const Werkzeuglauf lauf = werkzeug(u"lintian"_s, argumente + QStringList{deb, ddeb});
+    const Werkzeuglauf lauf =
+        werkzeug(u"lintian"_s, lintianargumente({u"--fail-on"_s, u"error,warning"_s, deb, ddeb}));
 
     qInfo("lintian: %s%s", lauf.ausgabe.constData(), lauf.fehler.constData());
     QVERIFY(lauf.gelaufen);
@@ -30,6 +39,25 @@ void TestLintian::debianAcceptsThePackages() {
     // Not one error or warning, overridden ones aside.
     for (const QByteArray& zeile : lauf.ausgabe.split('\n'))
         QVERIFY2(!zeile.startsWith("E: ") && !zeile.startsWith("W: "), zeile.constData());
+}
+
+// Debian's hardening of the programs, down to the tags lintian only mentions as information: a
+// program built as a position-independent executable, its relocations read-only and bound at
+// start, and the C library's checked calls where it copies into buffers of known size.
+void TestLintian::programsHardened() {
+    if (!vorhanden(u"lintian"_s))
+        QSKIP("lintian is not installed: the package is not checked (apt-get install lintian)");
+    const QString deb = hauptpaket();
+    QVERIFY2(!deb.isEmpty(), FORTOLAN_PAKETORDNER);
+
+    const Werkzeuglauf lauf =
+        werkzeug(u"lintian"_s, lintianargumente({u"--display-info"_s, u"--fail-on"_s, u"info"_s, u"--tags"_s,
+                                                 u"hardening-no-pie,hardening-no-relro,hardening-no-bindnow,"
+                                                 u"hardening-no-fortify-functions"_s,
+                                                 deb}));
+
+    QVERIFY(lauf.gelaufen);
+    QVERIFY2(lauf.status == 0 && lauf.ausgabe.trimmed().isEmpty(), (lauf.ausgabe + lauf.fehler).constData());
 }
 
 FORTOLAN_KERNTEST_MAIN(TestLintian)

@@ -81,6 +81,8 @@ bool druecken(QWidget* fenster, const QString& rolle, const QString& name) {
     if (!i || !i->actionInterface())
         return false;
     i->actionInterface()->doAction(klickaktion(i));
+    // A press returns to the screen reader at once; the click follows from the event loop.
+    QCoreApplication::sendPostedEvents(i->object(), QEvent::MetaCall);
     return true;
 }
 
@@ -138,6 +140,10 @@ private slots:
     void pressableItemsAreThoseSeen_data();
     void pressableItemsAreThoseSeen();
     void fieldsAreNamed();
+    void pressReturnsBeforeItsWork_data();
+    void pressReturnsBeforeItsWork();
+    void hintReadsAsADialog_data();
+    void hintReadsAsADialog();
     void decorationIsNotRead();
     void wholeGameWithoutMouse();
     void keyboardOnly();
@@ -249,9 +255,87 @@ void TestZugang::fieldsAreNamed() {
         QVERIFY2(i, objekt);
         QCOMPARE(i->text(QAccessible::Name), name);
     }
+    // The edit field of a drop-down list, which has the keyboard while the list has it, reads as its list.
+    for (const auto& [objekt, name] : felder) {
+        auto* liste = qobject_cast<QComboBox*>(f.element(objekt));
+        if (!liste)
+            continue;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(liste);
+        QCOMPARE(i->childCount(), 1);
+        QCOMPARE(i->child(0)->role(), QAccessible::EditableText);
+        QCOMPARE(i->child(0)->text(QAccessible::Name), name);
+    }
     f.klick("lblopt_klick");
-    QCOMPARE(QAccessible::queryAccessibleInterface(f.element("Lstteilnehmer"))->text(QAccessible::Name),
-             u"Welches Spiel soll es sein:"_s);
+    QAccessibleInterface* spiele = QAccessible::queryAccessibleInterface(f.element("Lstteilnehmer"));
+    QCOMPARE(spiele->text(QAccessible::Name), u"Welches Spiel soll es sein:"_s);
+    QCOMPARE(spiele->child(0)->text(QAccessible::Name), u"Welches Spiel soll es sein:"_s);
+    // The new-game dialog says what it is, and its field what it takes.
+    frmneuspiel dialog(f.fenster.get());
+    QAccessibleInterface* d = QAccessible::queryAccessibleInterface(&dialog);
+    QCOMPARE(d->role(), QAccessible::Dialog);
+    QCOMPARE(d->text(QAccessible::Name), u"neues Spiel"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(dialog.txtneuname)->text(QAccessible::Name), u"Spielname"_s);
+}
+
+void TestZugang::pressReturnsBeforeItsWork_data() {
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<int>("zustand");
+    // A paced animation, a modal dialog and the drawing's run: each would hold the screen
+    // reader's call until it ended.
+    QTest::newRow("Start, the line runs") << QByteArray("lblstart_klick") << 0;
+    QTest::newRow("neues Spiel, the dialog") << QByteArray("optlbldatenhinzu") << 1;
+    QTest::newRow("Ziehung beginnen, the run") << QByteArray("Lblweiterzutipps") << 2;
+}
+
+void TestZugang::pressReturnsBeforeItsWork() {
+    QFETCH(QByteArray, element);
+    QFETCH(int, zustand);
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    if (zustand >= 1) {
+        f.klick("lblstart_klick");
+        f.klick("lblopt_klick");
+    }
+    if (zustand >= 2) {
+        f.klick("optlblweiter");
+        f.klick("lblpersdaten_klick");
+        f.klick("persdatenlblweiter");
+        f.klick("lblziehung_klick");
+    }
+    auto* k = f.element<Klickbild>(element.constData());
+    bool imaufruf = true;
+    int waehrend = 0;
+    int danach = 0;
+    QObject::connect(k, &Klickbild::geklickt, k, [&] { ++(imaufruf ? waehrend : danach); });
+    // A dialog that opens is left at once, whenever it opens.
+    dialogbeantworten([](frmneuspiel& d) { d.reject(); });
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(k);
+    i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    imaufruf = false;
+    QCOMPARE(waehrend, 0);
+    QCoreApplication::sendPostedEvents(k, QEvent::MetaCall);
+    QCOMPARE(danach, 1);
+}
+
+void TestZugang::hintReadsAsADialog_data() {
+    QTest::addColumn<int>("nummer");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("no birthday today") << 1 << u"Hier ein Hinweis"_s;
+    QTest::newRow("poor rows") << 6 << u"Hinweis für schlechte Tippreihen"_s;
+}
+
+// The hint window takes the keyboard when it appears; a screen reader then names it by its title
+// and reads its text as that of a dialog.
+void TestZugang::hintReadsAsADialog() {
+    QFETCH(int, nummer);
+    QFETCH(QString, name);
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    f.fenster->hinweiszeigen(qint16(nummer));
+    QAccessibleInterface* hinweis = QAccessible::queryAccessibleInterface(f.fenster->hinweisfenster());
+    QCOMPARE(hinweis->role(), QAccessible::Dialog);
+    QCOMPARE(hinweis->text(QAccessible::Name), name);
 }
 
 void TestZugang::decorationIsNotRead() {
@@ -285,7 +369,7 @@ void TestZugang::wholeGameWithoutMouse() {
     QVERIFY(druecken(w, u"Knopf"_s, u"Start"_s));
     QVERIFY(druecken(w, u"Knopf"_s, u"Spiel"_s));
     dialogbeantworten([](frmneuspiel& d) {
-        QVERIFY(textsetzen(&d, QString(), u"Anna"_s));
+        QVERIFY(textsetzen(&d, u"Spielname"_s, u"Anna"_s));
         QVERIFY(druecken(&d, u"Verweis"_s, u"übernehmen"_s));
     });
     QVERIFY(druecken(w, u"Verweis"_s, u"neues Spiel"_s));

@@ -3,6 +3,7 @@
 #include "store/frmneuspiel.h"
 #include "window/geb.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,11 +141,14 @@ private slots:
     void pressableItemsAreThoseSeen_data();
     void pressableItemsAreThoseSeen();
     void fieldsAreNamed();
+    void unusableItemOffersNothing_data();
+    void unusableItemOffersNothing();
     void pressReturnsBeforeItsWork_data();
     void pressReturnsBeforeItsWork();
     void hintReadsAsADialog_data();
     void hintReadsAsADialog();
     void decorationIsNotRead();
+    void panelsReadAsGroups();
     void wholeGameWithoutMouse();
     void keyboardOnly();
     void tabFollowsReadingOrder();
@@ -277,6 +281,57 @@ void TestZugang::fieldsAreNamed() {
     QCOMPARE(QAccessible::queryAccessibleInterface(dialog.txtneuname)->text(QAccessible::Name), u"Spielname"_s);
 }
 
+void TestZugang::unusableItemOffersNothing_data() {
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<bool>("versteckt");
+    // On the open data panel a list is greyed until its box is ticked; the game panel is hidden
+    // there, and so are the path's items beyond Daten.
+    QTest::newRow("greyed list Haarfarbe") << QByteArray("Comhaarfarbe") << false;
+    QTest::newRow("greyed list Augenfarbe 2") << QByteArray("Comaug2") << false;
+    QTest::newRow("hidden game list") << QByteArray("Lstteilnehmer") << true;
+    QTest::newRow("hidden link Spiel beginnen") << QByteArray("optlblweiter") << true;
+    QTest::newRow("hidden menu item Die Zwölf") << QByteArray("lbltipps_klick") << true;
+}
+
+// What a sighted user cannot use, a screen reader can neither press, open nor focus.
+void TestZugang::unusableItemOffersNothing() {
+    QFETCH(QByteArray, element);
+    QFETCH(bool, versteckt);
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    f.klick("lblstart_klick");
+    f.spielbeginnen(u"Anna"_s);
+    f.klick("lblpersdaten_klick");
+    QWidget* w = f.element(element.constData());
+    QCOMPARE(w->isVisible(), !versteckt);
+    QCOMPARE(w->isEnabled(), versteckt);
+    int geklickt = 0;
+    if (auto* k = qobject_cast<Klickbild*>(w))
+        QObject::connect(k, &Klickbild::geklickt, k, [&] { ++geklickt; });
+    auto* liste = qobject_cast<QComboBox*>(w);
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    QCOMPARE(i->actionInterface()->actionNames(), QStringList());
+    for (const QString& aktion :
+         {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::showMenuAction(),
+          QAccessibleActionInterface::setFocusAction()})
+        i->actionInterface()->doAction(aktion);
+    QCoreApplication::sendPostedEvents(w, QEvent::MetaCall);
+    QCOMPARE(geklickt, 0);
+    QVERIFY(!liste || !liste->view()->isVisible());
+    QVERIFY(!w->hasFocus());
+    if (!liste || versteckt)
+        return;
+    // Ticked, the list is offered and opens.
+    f.klick("Chhaarfarbe");
+    f.klick("Chaugenfarbe");
+    QVERIFY(liste->isEnabled());
+    QVERIFY(i->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    i->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QVERIFY(liste->view()->isVisible());
+    liste->hidePopup();
+}
+
 void TestZugang::pressReturnsBeforeItsWork_data() {
     QTest::addColumn<QByteArray>("element");
     QTest::addColumn<int>("zustand");
@@ -360,6 +415,18 @@ void TestZugang::decorationIsNotRead() {
     QAccessibleInterface* hinweis = QAccessible::queryAccessibleInterface(f.fenster->hinweisfenster());
     for (int k = 0; k < hinweis->childCount(); ++k)
         QVERIFY(hinweis->child(k)->object()->objectName() != u"lblimpress"_s);
+}
+
+// A panel's frame is a group within the window: read as a frame, a screen reader would take it
+// for a window of its own.
+void TestZugang::panelsReadAsGroups() {
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    for (const char* name : {"Frmoption", "Frmziehung", "Frmtipps", "frmimpressum"}) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(f.element(name));
+        QVERIFY2(i, name);
+        QCOMPARE(i->role(), QAccessible::Grouping);
+    }
 }
 
 void TestZugang::wholeGameWithoutMouse() {

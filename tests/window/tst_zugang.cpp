@@ -284,25 +284,31 @@ void TestZugang::fieldsAreNamed() {
 void TestZugang::unusableItemOffersNothing_data() {
     QTest::addColumn<QByteArray>("element");
     QTest::addColumn<bool>("versteckt");
+    QTest::addColumn<bool>("weiter");
     // On the open data panel a list is greyed until its box is ticked; the game panel is hidden
-    // there, and so are the path's items beyond Daten.
-    QTest::newRow("greyed list Haarfarbe") << QByteArray("Comhaarfarbe") << false;
-    QTest::newRow("greyed list Augenfarbe 2") << QByteArray("Comaug2") << false;
-    QTest::newRow("hidden game list") << QByteArray("Lstteilnehmer") << true;
-    QTest::newRow("hidden link Spiel beginnen") << QByteArray("optlblweiter") << true;
-    QTest::newRow("hidden menu item Die Zwölf") << QByteArray("lbltipps_klick") << true;
+    // there, and so are the path's items beyond Daten. "weiter zur Ziehung" hides the data panel.
+    QTest::newRow("greyed list Haarfarbe") << QByteArray("Comhaarfarbe") << false << false;
+    QTest::newRow("greyed list Augenfarbe 2") << QByteArray("Comaug2") << false << false;
+    QTest::newRow("hidden game list") << QByteArray("Lstteilnehmer") << true << false;
+    QTest::newRow("hidden link Spiel beginnen") << QByteArray("optlblweiter") << true << false;
+    QTest::newRow("hidden menu item Die Zwölf") << QByteArray("lbltipps_klick") << true << false;
+    QTest::newRow("hidden check box Vorname") << QByteArray("Chvorname") << true << true;
+    QTest::newRow("hidden check box Haarfarbe") << QByteArray("Chhaarfarbe") << true << true;
 }
 
 // What a sighted user cannot use, a screen reader can neither press, open nor focus.
 void TestZugang::unusableItemOffersNothing() {
     QFETCH(QByteArray, element);
     QFETCH(bool, versteckt);
+    QFETCH(bool, weiter);
     spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
     Fensterfixture f;
     QVERIFY(f.laden());
     f.klick("lblstart_klick");
     f.spielbeginnen(u"Anna"_s);
     f.klick("lblpersdaten_klick");
+    if (weiter)
+        f.klick("persdatenlblweiter");
     QWidget* w = f.element(element.constData());
     QCOMPARE(w->isVisible(), !versteckt);
     QCOMPARE(w->isEnabled(), versteckt);
@@ -310,14 +316,17 @@ void TestZugang::unusableItemOffersNothing() {
     if (auto* k = qobject_cast<Klickbild*>(w))
         QObject::connect(k, &Klickbild::geklickt, k, [&] { ++geklickt; });
     auto* liste = qobject_cast<QComboBox*>(w);
+    auto* kasten = qobject_cast<QCheckBox*>(w);
+    const bool angekreuzt = kasten && kasten->isChecked();
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
     QCOMPARE(i->actionInterface()->actionNames(), QStringList());
     for (const QString& aktion :
          {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::showMenuAction(),
-          QAccessibleActionInterface::setFocusAction()})
+          QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::setFocusAction()})
         i->actionInterface()->doAction(aktion);
     QCoreApplication::sendPostedEvents(w, QEvent::MetaCall);
     QCOMPARE(geklickt, 0);
+    QVERIFY(!kasten || kasten->isChecked() == angekreuzt);
     QVERIFY(!liste || !liste->view()->isVisible());
     QVERIFY(!w->hasFocus());
     if (!liste || versteckt)

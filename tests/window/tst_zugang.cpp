@@ -278,7 +278,8 @@ void TestZugang::fieldsAreNamed() {
     QAccessibleInterface* d = QAccessible::queryAccessibleInterface(&dialog);
     QCOMPARE(d->role(), QAccessible::Dialog);
     QCOMPARE(d->text(QAccessible::Name), u"neues Spiel"_s);
-    QCOMPARE(QAccessible::queryAccessibleInterface(dialog.txtneuname)->text(QAccessible::Name), u"Spielname"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(dialog.txtneuname)->text(QAccessible::Name),
+             u"Spielname"_s);
 }
 
 void TestZugang::unusableItemOffersNothing_data() {

@@ -23,10 +23,11 @@ FORTOLAN_BAUPAKETE=(build-essential cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt
     fonts-liberation fonts-dejavu-core help2man locales file)
 # What the tests run beyond the build: the checks of the menu entry, the software-centre metadata,
 # the manual pages, the shell completion and the package; a real window manager on a virtual
-# screen with the X utilities that tell where the server has a window; and pdftotext and pdfinfo, which
-# read back the page saved as a PDF.
+# screen with the X utilities that tell where the server has a window; pdftotext and pdfinfo, which
+# read back the page saved as a PDF; and the accessibility bus with its Python binding and a D-Bus
+# session, through which tools/bedienung-atspi.py presses the whole path as a screen reader does.
 FORTOLAN_TESTPAKETE=(desktop-file-utils appstream man-db bash-completion lintian xvfb openbox x11-utils
-    poppler-utils)
+    poppler-utils at-spi2-core python3-pyatspi dbus)
 
 # fortolan_bauen TYPE [TARGET...]: configures and builds the named targets, or everything.
 fortolan_bauen() {

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,11 @@ bool ausgelassen(const QWidget* w) {
         return true;
     const auto* k = qobject_cast<const Klickbild*>(w);
     return k && (k->art() == Klickbild::Art::teil || k->art() == Klickbild::Art::zier);
+}
+
+// What a sighted user can use now: shown and not greyed. Nothing else offers an action.
+bool bedienbar(const QWidget* w) {
+    return w->isVisible() && w->isEnabled();
 }
 
 // A window whose children a screen reader sees without the decoration.
@@ -87,16 +93,18 @@ public:
         return s;
     }
 
-    // Offered only while it can be clicked: shown and enabled.
     QStringList actionNames() const override {
-        QStringList namen;
-        if (klickbild()->isVisible() && klickbild()->isEnabled())
-            namen.append(pressAction());
-        return namen + QAccessibleWidget::actionNames();
+        if (!bedienbar(klickbild()))
+            return {};
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
+    // The click follows from the event loop, as a push button's does: the screen reader's call
+    // returns at once, not only after the dialog, paced animation or drawing the click starts.
     void doAction(const QString& aktion) override {
+        if (!bedienbar(klickbild()))
+            return;
         if (aktion == pressAction())
-            klickbild()->druecken();
+            QMetaObject::invokeMethod(klickbild(), &Klickbild::druecken, Qt::QueuedConnection);
         else
             QAccessibleWidget::doAction(aktion);
     }
@@ -104,6 +112,48 @@ public:
         if (aktion == pressAction())
             return u"drücken"_s;
         return QAccessibleWidget::localizedActionDescription(aktion);
+    }
+};
+
+// A check box as Qt reads it, but offered only while it can be used: Qt's own offers its toggle
+// while the box is hidden, and the toggle then ticks it unseen.
+class Kastenzugang : public QAccessibleWidget {
+public:
+    explicit Kastenzugang(QCheckBox* k) : QAccessibleWidget(k, QAccessible::CheckBox) {}
+
+    QCheckBox* kasten() const { return static_cast<QCheckBox*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !kasten()->accessibleName().isEmpty())
+            return QAccessibleWidget::text(t);
+        // The caption without its mnemonic marks; "&&" stands for one "&".
+        QString name = kasten()->text();
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            if (name[i] == u'&')
+                name.remove(i, 1);
+        }
+        return name;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = kasten()->checkState() == Qt::Checked;
+        s.checkStateMixed = kasten()->checkState() == Qt::PartiallyChecked;
+        s.pressed = kasten()->isDown();
+        return s;
+    }
+    QStringList actionNames() const override {
+        if (!bedienbar(kasten()))
+            return {};
+        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& aktion) override {
+        if (!bedienbar(kasten()))
+            return;
+        if (aktion == toggleAction())
+            kasten()->click();
+        else
+            QAccessibleWidget::doAction(aktion);
     }
 };
 
@@ -163,9 +213,13 @@ public:
         return s;
     }
     QStringList actionNames() const override {
+        if (!bedienbar(liste()))
+            return {};
         return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
     }
     void doAction(const QString& aktion) override {
+        if (!bedienbar(liste()))
+            return;
         if (aktion != showMenuAction() && aktion != pressAction()) {
             QAccessibleWidget::doAction(aktion);
             return;
@@ -194,12 +248,18 @@ QAccessibleInterface* fabrik(const QString& klasse, QObject* objekt) {
         return nullptr;
     if (klasse == u"Klickbild"_s)
         return new Klickbildzugang(static_cast<Klickbild*>(w));
+    if (klasse == u"QCheckBox"_s)
+        return new Kastenzugang(static_cast<QCheckBox*>(w));
     if (klasse == u"QComboBox"_s && !w->accessibleName().isEmpty())
         return new Listenzugang(static_cast<QComboBox*>(w));
-    if (klasse == u"start"_s || klasse == u"geb"_s)
+    if (klasse == u"start"_s)
         return new Fensterzugang(w, QAccessible::Window);
-    if (klasse == u"frmneuspiel"_s)
+    // The hint window: a screen reader reads a dialog's text when it takes the keyboard.
+    if (klasse == u"frmneuspiel"_s || klasse == u"geb"_s)
         return new Fensterzugang(w, QAccessible::Dialog);
+    // A panel's frame: Qt reads a frame as a border, which the bus calls a window's frame.
+    if (klasse == u"QFrame"_s && !w->isWindow())
+        return new QAccessibleWidget(w, QAccessible::Grouping);
     if (w->property(fortschrittname).isValid() && klasse == u"QLabel"_s)
         return new Fortschrittzugang(w);
     if (w->property(ansagename).toBool() && klasse == u"QLabel"_s)
@@ -215,6 +275,12 @@ void einrichten() {
         return;
     eingerichtet = true;
     QAccessible::installFactory(fabrik);
+}
+
+void benennen(QWidget* w, const QString& name) {
+    w->setAccessibleName(name);
+    if (auto* liste = qobject_cast<QComboBox*>(w); liste && liste->lineEdit())
+        liste->lineEdit()->setAccessibleName(name);
 }
 
 void zierde(QWidget* w) {

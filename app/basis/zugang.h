@@ -13,6 +13,10 @@ namespace zugang {
 // Installs the program's accessible interfaces; once is enough, a second call does nothing.
 void einrichten();
 
+// Names a field as a screen reader reads it. A drop-down list's edit field, which has the
+// keyboard while its list has it, is named alike.
+void benennen(QWidget* w, const QString& name);
+
 // A picture that only decorates: it is left out of what a screen reader reads.
 void zierde(QWidget* w);
 

@@ -5,6 +5,7 @@
 #include "basis/schrift.h"
 #include "basis/stil.h"
 #include "basis/uhr.h"
+#include "basis/zugang.h"
 #include "lotto.h"
 #include "meldung.h"
 #include "store/datenordner.h"
@@ -163,7 +164,7 @@ void Persdatenpanel::bauen(QWidget& fenster) {
         {Txthoroplanet, u"Planet"_s},     {Txthorohaus, u"Haus"_s},
         {Txthoroelement, u"Element"_s},   {Txtbasiszahl, u"Basiszahl"_s}};
     for (const auto& [s, n] : namen)
-        m_steuer[s]->setAccessibleName(n);
+        zugang::benennen(m_steuer[s], n);
     // Its box stands to the right of its caption.
     m_steuer[Chhaarfarbe]->setLayoutDirection(Qt::RightToLeft);
     m_steuer[Txtgeburtstag]->installEventFilter(this);

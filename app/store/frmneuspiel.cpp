@@ -18,6 +18,8 @@ frmneuspiel::frmneuspiel(QWidget* hauptfenster)
     using einheiten::cmrect;
     setObjectName(u"frmneuspiel"_s);
     setFixedSize(cmrect(0, 0, 9.13, 4.45).size());
+    // It has no title bar; a screen reader names it by the link that opens it.
+    setAccessibleName(u"neues Spiel"_s);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(u"Label1"_s);
@@ -32,6 +34,7 @@ frmneuspiel::frmneuspiel(QWidget* hauptfenster)
 
     txtneuname = new QLineEdit(vorgabe, this);
     txtneuname->setObjectName(u"txtneuname"_s);
+    zugang::benennen(txtneuname, u"Spielname"_s);
     txtneuname->setGeometry(cmrect(0.21, 2.54, 5.74, 0.66));
     txtneuname->setFont(arial(9.75));
     QPalette feld = txtneuname->palette();

@@ -4,6 +4,7 @@
 #include "basis/klickbild.h"
 #include "basis/schrift.h"
 #include "basis/stil.h"
+#include "basis/zugang.h"
 #include "lotto.h"
 #include "meldung.h"
 #include "store/datenordner.h"
@@ -43,8 +44,8 @@ Spielpanel::Spielpanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen:
 
     Lstteilnehmer = new QComboBox(Frmoption);
     Lstteilnehmer->setObjectName(u"Lstteilnehmer"_s);
-    Lstteilnehmer->setAccessibleName(u"Welches Spiel soll es sein:"_s);
     Lstteilnehmer->setEditable(true);
+    zugang::benennen(Lstteilnehmer, u"Welches Spiel soll es sein:"_s);
     // Typed text is never taken into the list.
     Lstteilnehmer->setInsertPolicy(QComboBox::NoInsert);
     Lstteilnehmer->setFont(arial(9.75));

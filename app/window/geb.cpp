@@ -122,6 +122,8 @@ void hinweistext(geb& fenster, qint16 hinweisnum) {
     default:
         return;
     }
+    // Named by its title, which the window, having no title bar, shows as its first line.
+    fenster.setAccessibleName(titel);
     fenster.lbl1->setText(titel);
     fenster.lbl2->setText(u"von Ihrem"_s);
     fenster.lbl3->setText(text);

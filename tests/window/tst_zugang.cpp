@@ -3,6 +3,7 @@
 #include "store/frmneuspiel.h"
 #include "window/geb.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -81,6 +82,8 @@ bool druecken(QWidget* fenster, const QString& rolle, const QString& name) {
     if (!i || !i->actionInterface())
         return false;
     i->actionInterface()->doAction(klickaktion(i));
+    // A press returns to the screen reader at once; the click follows from the event loop.
+    QCoreApplication::sendPostedEvents(i->object(), QEvent::MetaCall);
     return true;
 }
 
@@ -138,7 +141,14 @@ private slots:
     void pressableItemsAreThoseSeen_data();
     void pressableItemsAreThoseSeen();
     void fieldsAreNamed();
+    void unusableItemOffersNothing_data();
+    void unusableItemOffersNothing();
+    void pressReturnsBeforeItsWork_data();
+    void pressReturnsBeforeItsWork();
+    void hintReadsAsADialog_data();
+    void hintReadsAsADialog();
     void decorationIsNotRead();
+    void panelsReadAsGroups();
     void wholeGameWithoutMouse();
     void keyboardOnly();
     void tabFollowsReadingOrder();
@@ -249,9 +259,148 @@ void TestZugang::fieldsAreNamed() {
         QVERIFY2(i, objekt);
         QCOMPARE(i->text(QAccessible::Name), name);
     }
+    // The edit field of a drop-down list, which has the keyboard while the list has it, reads as its list.
+    for (const auto& [objekt, name] : felder) {
+        auto* liste = qobject_cast<QComboBox*>(f.element(objekt));
+        if (!liste)
+            continue;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(liste);
+        QCOMPARE(i->childCount(), 1);
+        QCOMPARE(i->child(0)->role(), QAccessible::EditableText);
+        QCOMPARE(i->child(0)->text(QAccessible::Name), name);
+    }
     f.klick("lblopt_klick");
-    QCOMPARE(QAccessible::queryAccessibleInterface(f.element("Lstteilnehmer"))->text(QAccessible::Name),
-             u"Welches Spiel soll es sein:"_s);
+    QAccessibleInterface* spiele = QAccessible::queryAccessibleInterface(f.element("Lstteilnehmer"));
+    QCOMPARE(spiele->text(QAccessible::Name), u"Welches Spiel soll es sein:"_s);
+    QCOMPARE(spiele->child(0)->text(QAccessible::Name), u"Welches Spiel soll es sein:"_s);
+    // The new-game dialog says what it is, and its field what it takes.
+    frmneuspiel dialog(f.fenster.get());
+    QAccessibleInterface* d = QAccessible::queryAccessibleInterface(&dialog);
+    QCOMPARE(d->role(), QAccessible::Dialog);
+    QCOMPARE(d->text(QAccessible::Name), u"neues Spiel"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(dialog.txtneuname)->text(QAccessible::Name),
+             u"Spielname"_s);
+}
+
+void TestZugang::unusableItemOffersNothing_data() {
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<bool>("versteckt");
+    QTest::addColumn<bool>("weiter");
+    // On the open data panel a list is greyed until its box is ticked; the game panel is hidden
+    // there, and so are the path's items beyond Daten. "weiter zur Ziehung" hides the data panel.
+    QTest::newRow("greyed list Haarfarbe") << QByteArray("Comhaarfarbe") << false << false;
+    QTest::newRow("greyed list Augenfarbe 2") << QByteArray("Comaug2") << false << false;
+    QTest::newRow("hidden game list") << QByteArray("Lstteilnehmer") << true << false;
+    QTest::newRow("hidden link Spiel beginnen") << QByteArray("optlblweiter") << true << false;
+    QTest::newRow("hidden menu item Die Zwölf") << QByteArray("lbltipps_klick") << true << false;
+    QTest::newRow("hidden check box Vorname") << QByteArray("Chvorname") << true << true;
+    QTest::newRow("hidden check box Haarfarbe") << QByteArray("Chhaarfarbe") << true << true;
+}
+
+// What a sighted user cannot use, a screen reader can neither press, open nor focus.
+void TestZugang::unusableItemOffersNothing() {
+    QFETCH(QByteArray, element);
+    QFETCH(bool, versteckt);
+    QFETCH(bool, weiter);
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    f.klick("lblstart_klick");
+    f.spielbeginnen(u"Anna"_s);
+    f.klick("lblpersdaten_klick");
+    if (weiter)
+        f.klick("persdatenlblweiter");
+    QWidget* w = f.element(element.constData());
+    QCOMPARE(w->isVisible(), !versteckt);
+    QCOMPARE(w->isEnabled(), versteckt);
+    int geklickt = 0;
+    if (auto* k = qobject_cast<Klickbild*>(w))
+        QObject::connect(k, &Klickbild::geklickt, k, [&] { ++geklickt; });
+    auto* liste = qobject_cast<QComboBox*>(w);
+    auto* kasten = qobject_cast<QCheckBox*>(w);
+    const bool angekreuzt = kasten && kasten->isChecked();
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    QCOMPARE(i->actionInterface()->actionNames(), QStringList());
+    for (const QString& aktion :
+         {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::showMenuAction(),
+          QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::setFocusAction()})
+        i->actionInterface()->doAction(aktion);
+    QCoreApplication::sendPostedEvents(w, QEvent::MetaCall);
+    QCOMPARE(geklickt, 0);
+    QVERIFY(!kasten || kasten->isChecked() == angekreuzt);
+    QVERIFY(!liste || !liste->view()->isVisible());
+    QVERIFY(!w->hasFocus());
+    if (!liste || versteckt)
+        return;
+    // Ticked, the list is offered and opens.
+    f.klick("Chhaarfarbe");
+    f.klick("Chaugenfarbe");
+    QVERIFY(liste->isEnabled());
+    QVERIFY(i->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    i->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QVERIFY(liste->view()->isVisible());
+    liste->hidePopup();
+}
+
+void TestZugang::pressReturnsBeforeItsWork_data() {
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<int>("zustand");
+    // A paced animation, a modal dialog and the drawing's run: each would hold the screen
+    // reader's call until it ended.
+    QTest::newRow("Start, the line runs") << QByteArray("lblstart_klick") << 0;
+    QTest::newRow("neues Spiel, the dialog") << QByteArray("optlbldatenhinzu") << 1;
+    QTest::newRow("Ziehung beginnen, the run") << QByteArray("Lblweiterzutipps") << 2;
+}
+
+void TestZugang::pressReturnsBeforeItsWork() {
+    QFETCH(QByteArray, element);
+    QFETCH(int, zustand);
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    if (zustand >= 1) {
+        f.klick("lblstart_klick");
+        f.klick("lblopt_klick");
+    }
+    if (zustand >= 2) {
+        f.klick("optlblweiter");
+        f.klick("lblpersdaten_klick");
+        f.klick("persdatenlblweiter");
+        f.klick("lblziehung_klick");
+    }
+    auto* k = f.element<Klickbild>(element.constData());
+    bool imaufruf = true;
+    int waehrend = 0;
+    int danach = 0;
+    QObject::connect(k, &Klickbild::geklickt, k, [&] { ++(imaufruf ? waehrend : danach); });
+    // A dialog that opens is left at once, whenever it opens.
+    dialogbeantworten([](frmneuspiel& d) { d.reject(); });
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(k);
+    i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    imaufruf = false;
+    QCOMPARE(waehrend, 0);
+    QCoreApplication::sendPostedEvents(k, QEvent::MetaCall);
+    QCOMPARE(danach, 1);
+}
+
+void TestZugang::hintReadsAsADialog_data() {
+    QTest::addColumn<int>("nummer");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("no birthday today") << 1 << u"Hier ein Hinweis"_s;
+    QTest::newRow("poor rows") << 6 << u"Hinweis für schlechte Tippreihen"_s;
+}
+
+// The hint window takes the keyboard when it appears; a screen reader then names it by its title
+// and reads its text as that of a dialog.
+void TestZugang::hintReadsAsADialog() {
+    QFETCH(int, nummer);
+    QFETCH(QString, name);
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    f.fenster->hinweiszeigen(qint16(nummer));
+    QAccessibleInterface* hinweis = QAccessible::queryAccessibleInterface(f.fenster->hinweisfenster());
+    QCOMPARE(hinweis->role(), QAccessible::Dialog);
+    QCOMPARE(hinweis->text(QAccessible::Name), name);
 }
 
 void TestZugang::decorationIsNotRead() {
@@ -278,6 +427,18 @@ void TestZugang::decorationIsNotRead() {
         QVERIFY(hinweis->child(k)->object()->objectName() != u"lblimpress"_s);
 }
 
+// A panel's frame is a group within the window: read as a frame, a screen reader would take it
+// for a window of its own.
+void TestZugang::panelsReadAsGroups() {
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    for (const char* name : {"Frmoption", "Frmziehung", "Frmtipps", "frmimpressum"}) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(f.element(name));
+        QVERIFY2(i, name);
+        QCOMPARE(i->role(), QAccessible::Grouping);
+    }
+}
+
 void TestZugang::wholeGameWithoutMouse() {
     Fensterfixture f;
     QVERIFY(f.laden());
@@ -285,7 +446,7 @@ void TestZugang::wholeGameWithoutMouse() {
     QVERIFY(druecken(w, u"Knopf"_s, u"Start"_s));
     QVERIFY(druecken(w, u"Knopf"_s, u"Spiel"_s));
     dialogbeantworten([](frmneuspiel& d) {
-        QVERIFY(textsetzen(&d, QString(), u"Anna"_s));
+        QVERIFY(textsetzen(&d, u"Spielname"_s, u"Anna"_s));
         QVERIFY(druecken(&d, u"Verweis"_s, u"übernehmen"_s));
     });
     QVERIFY(druecken(w, u"Verweis"_s, u"neues Spiel"_s));

@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QStandardPaths>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(Felder)
@@ -47,6 +50,49 @@ struct Datenfixture : Fensterfixture {
     }
 };
 
+// Watches a folder from outside the program, as the kernel reports it: every file written and
+// closed in it, and every file renamed into it.
+class Ordnerwache {
+public:
+    explicit Ordnerwache(const QString& ordner) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (m_fd >= 0)
+            m_wd =
+                inotify_add_watch(m_fd, QFile::encodeName(ordner).constData(), IN_CLOSE_WRITE | IN_MOVED_TO);
+    }
+    ~Ordnerwache() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Ordnerwache(const Ordnerwache&) = delete;
+    Ordnerwache& operator=(const Ordnerwache&) = delete;
+
+    bool bereit() const { return m_fd >= 0 && m_wd >= 0; }
+    // What happened since the last reading, in order.
+    void lesen() {
+        alignas(inotify_event) char puffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, puffer, sizeof puffer);
+            if (n <= 0)
+                return;
+            for (ssize_t stelle = 0; stelle < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(puffer + stelle);
+                const QString name = e->len > 0 ? QFile::decodeName(e->name) : QString();
+                if (e->mask & IN_CLOSE_WRITE)
+                    geschrieben.append(name);
+                if (e->mask & IN_MOVED_TO)
+                    hineinbenannt.append(name);
+                stelle += ssize_t(sizeof(inotify_event) + e->len);
+            }
+        }
+    }
+    QStringList geschrieben;
+    QStringList hineinbenannt;
+
+private:
+    int m_fd = -1;
+    int m_wd = -1;
+};
+
 } // namespace
 
 class TestPersdatenpanel : public QObject {
@@ -63,6 +109,7 @@ private slots:
     void tipFileKeptOrDeleted();
     void failedBaseNumberKeepsTipFile();
     void fieldEmptiedLosesItsKey();
+    void recordStoredInOneWrite();
     void storedRecordsComeBackWhole_data();
     void storedRecordsComeBackWhole();
     void typingBeforeTickingReachesNoHiddenControl();
@@ -254,6 +301,32 @@ void TestPersdatenpanel::fieldEmptiedLosesItsKey() {
     f.klick("persdatenlblweiter");
     QCOMPARE(gespeichert(u"Anna"_s, u"Txtnachname"_s), std::nullopt);
     QCOMPARE(gespeichert(u"Anna"_s, u"Txtvorname"_s), u"abc"_s);
+}
+
+void TestPersdatenpanel::recordStoredInOneWrite() {
+    Datenfixture f;
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}, {u"Txtnachname"_s, u"Zz"_s}});
+    f.oeffnen();
+    // Four keys change: a first name, a surname gone, a birthplace new, and the base number.
+    f.tippen("Txtvorname", u"x"_s);
+    f.ankreuzen("Chnachname");
+    f.ankreuzen("Chgeburtsort");
+    f.tippen("Txtgeburtsort", u"Bonn"_s);
+    Ordnerwache wache(testheim() + u"/config/Fortolan"_s);
+    QVERIFY(wache.bereit());
+
+    f.klick("persdatenlblweiter");
+
+    // Killed at any moment, the file holds the old record or the new one: one file, written
+    // beside it and renamed over it.
+    wache.lesen();
+    QCOMPARE(wache.hineinbenannt, QStringList{u"Fortolan.conf"_s});
+    QCOMPARE(wache.geschrieben.size(), 1);
+    QVERIFY(wache.geschrieben.first() != u"Fortolan.conf"_s);
+    QCOMPARE(gespeichert(u"Anna"_s, u"Txtvorname"_s), u"abcx"_s);
+    QCOMPARE(gespeichert(u"Anna"_s, u"Txtnachname"_s), std::nullopt);
+    QCOMPARE(gespeichert(u"Anna"_s, u"Txtgeburtsort"_s), u"Bonn"_s);
+    QVERIFY(gespeichert(u"Anna"_s, u"Txtbasiszahl"_s).has_value());
 }
 
 void TestPersdatenpanel::storedRecordsComeBackWhole_data() {

@@ -115,6 +115,8 @@ private slots:
     void typingBeforeTickingReachesNoHiddenControl();
     void deletedGameStartsEmpty();
     void nextGameShowsItsOwnSigns();
+    void signsAfterATypedBirthdayAreTheNextGames_data();
+    void signsAfterATypedBirthdayAreTheNextGames();
     void typedComboTextStaysAsTyped();
     void fullDiskStoresNothingAndKeepsRows();
     void unreadableRecordShowsNoOtherGameAndOverwritesNothing();
@@ -465,6 +467,43 @@ void TestPersdatenpanel::nextGameShowsItsOwnSigns() {
     f.klick("lblopt_klick");
     f.spielbeginnen(u"Bert"_s);
     f.klick("lblpersdaten_klick");
+    QCOMPARE(f.feld("Txthoroeuro")->text(), u"Wassermann"_s);
+    QCOMPARE(f.feld("Txthorochin")->text(), u"Tiger"_s);
+    QCOMPARE(f.feld("Txthoroplanet")->text(), u"Uranus"_s);
+    QCOMPARE(f.feld("Txthorohaus")->text(), u"Elfte"_s);
+    QCOMPARE(f.feld("Txthoroelement")->text(), u"Luft"_s);
+}
+
+void TestPersdatenpanel::signsAfterATypedBirthdayAreTheNextGames_data() {
+    QTest::addColumn<Felder>("bert");
+    QTest::addColumn<bool>("sterne"); // stored with them, so loading ticks them
+    QTest::newRow("stored without star signs") << Felder{{u"Txtgeburtstag"_s, u"5.2.1975"_s}} << false;
+    QTest::newRow("stored with star signs") << mitsternzeichen(u"5.2.1975"_s) << true;
+}
+
+void TestPersdatenpanel::signsAfterATypedBirthdayAreTheNextGames() {
+    QFETCH(Felder, bert);
+    QFETCH(bool, sterne);
+    Datenfixture f({u"Anna"_s, u"Bert"_s});
+    spielanlegen(u"Bert"_s, bert);
+    f.oeffnen(u"Anna"_s);
+    // Anna's birthday typed; ticking the star signs takes the focus from it.
+    f.ankreuzen("Chgeburtstag");
+    f.tippen("Txtgeburtstag", u"05.08.75"_s);
+    f.ankreuzen("Chhoroskop");
+    QCOMPARE(f.feld("Txtgeburtstag")->text(), u"5.8.1975"_s);
+    QCOMPARE(f.feld("Txthoroeuro")->text(), u"Löwe"_s);
+
+    f.spielbeginnen(u"Bert"_s);
+    f.klick("lblpersdaten_klick");
+    QCOMPARE(f.feld("Txtgeburtstag")->text(), u"5.2.1975"_s);
+    // The star signs worked out anew, ticked by the user (unticked first where they were stored).
+    QCOMPARE(f.kasten("Chhoroskop")->isChecked(), sterne);
+    if (sterne)
+        f.ankreuzen("Chhoroskop");
+    QVERIFY(!f.kasten("Chhoroskop")->isChecked());
+    f.ankreuzen("Chhoroskop");
+    QVERIFY(f.kasten("Chhoroskop")->isChecked());
     QCOMPARE(f.feld("Txthoroeuro")->text(), u"Wassermann"_s);
     QCOMPARE(f.feld("Txthorochin")->text(), u"Tiger"_s);
     QCOMPARE(f.feld("Txthoroplanet")->text(), u"Uranus"_s);

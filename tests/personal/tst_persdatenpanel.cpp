@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <QStyleHints>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -48,6 +49,21 @@ struct Datenfixture : Fensterfixture {
         f->setFocus();
         QTest::keyClicks(f, text);
     }
+};
+
+// What Tab reaches, as the desktop sets it, for one test; the setting before comes back after it.
+class Tabverhalten {
+public:
+    explicit Tabverhalten(Qt::TabFocusBehavior verhalten)
+        : m_vorher(QGuiApplication::styleHints()->tabFocusBehavior()) {
+        QGuiApplication::styleHints()->setTabFocusBehavior(verhalten);
+    }
+    ~Tabverhalten() { QGuiApplication::styleHints()->setTabFocusBehavior(m_vorher); }
+    Tabverhalten(const Tabverhalten&) = delete;
+    Tabverhalten& operator=(const Tabverhalten&) = delete;
+
+private:
+    Qt::TabFocusBehavior m_vorher;
 };
 
 // Watches a folder from outside the program, as the kernel reports it: every file written and
@@ -112,6 +128,7 @@ private slots:
     void recordStoredInOneWrite();
     void storedRecordsComeBackWhole_data();
     void storedRecordsComeBackWhole();
+    void typingBeforeTickingReachesNoHiddenControl_data();
     void typingBeforeTickingReachesNoHiddenControl();
     void deletedGameStartsEmpty();
     void nextGameShowsItsOwnSigns();
@@ -408,27 +425,42 @@ void TestPersdatenpanel::storedRecordsComeBackWhole() {
     QCOMPARE(gespeichert(u"Anna"_s, u"Txtbasiszahl"_s), basiszahl);
 }
 
+void TestPersdatenpanel::typingBeforeTickingReachesNoHiddenControl_data() {
+    QTest::addColumn<Qt::TabFocusBehavior>("tabverhalten");
+    // Qt moves the keyboard off a control it hides only to one that Tab reaches. Where the desktop
+    // lets Tab reach text fields and lists only, no item of the menu path is one.
+    QTest::newRow("Tab reaches every control") << Qt::TabFocusAllControls;
+    QTest::newRow("Tab reaches text fields and lists only") << Qt::TabFocusTextControls;
+}
+
 void TestPersdatenpanel::typingBeforeTickingReachesNoHiddenControl() {
+    QFETCH(Qt::TabFocusBehavior, tabverhalten);
+    Tabverhalten tab(tabverhalten);
     Datenfixture f({u"Doppel"_s});
     QVERIFY(f.laden());
     QApplication::setActiveWindow(f.fenster.get());
     f.klick("lblstart_klick");
     f.klick("lblopt_klick");
-    // The game list has the keyboard when "Spiel beginnen" hides it.
+    // A click into the game list's edit field: the list has the keyboard when "Spiel beginnen" hides it.
     auto* liste = f.element<QComboBox>("Lstteilnehmer");
-    liste->setFocus();
+    QTest::mouseClick(liste->lineEdit(), Qt::LeftButton);
     QVERIFY(liste->hasFocus());
     f.klick("optlblweiter");
     f.klick("lblpersdaten_klick");
+    // Keys go to the control that has the keyboard, else to the window.
+    const auto tastatur = [&]() -> QWidget* {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w : f.fenster.get();
+    };
     // Typed while every field is still greyed: it reaches nothing hidden.
-    QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : f.fenster.get();
-    QVERIFY(ziel->isVisible());
-    QTest::keyClicks(ziel, u"Anna"_s);
+    QVERIFY2(tastatur()->isVisible(), qPrintable(tastatur()->objectName()));
+    QTest::keyClicks(tastatur(), u"Anna"_s);
     QCOMPARE(liste->currentText(), u"Doppel"_s);
 
     f.ankreuzen("Chvorname");
     f.tippen("Txtvorname", u"abc"_s);
     f.klick("persdatenlblweiter");
+    QCOMPARE(f.zustand().spielname, u"Doppel"_s);
     QCOMPARE(gespeichert(u"Doppel"_s, u"Txtvorname"_s), u"abc"_s);
     einstellungen::Speicher speicher;
     QCOMPARE(*spielliste::spielelesen(speicher), QStringList{u"Doppel"_s});

@@ -18,23 +18,25 @@ inline const QString alteeintragsdatei = QStringLiteral("Fortolan.desktop");
 // The title of the installer's own boxes.
 inline const QString installertitel = QStringLiteral("Fortolan-Installation");
 
-// Values of one run.
-inline bool installiertok = true; // every copy so far succeeded; Fortolan is started only then
-inline QString gruppenname;       // the group folder inside the applications folder
-inline QString zielordner;        // the folder of the program file, no trailing separator
-inline QString programmordner;    // the user's applications folder ending in "/", or empty
-inline bool gruppevorhanden = false;
+// What one run has found and done so far; each run has its own.
+struct Lauf {
+    bool installiertok = true; // every copy so far succeeded; Fortolan is started only then
+    QString gruppenname;       // the group folder inside the applications folder
+    QString zielordner;        // the folder of the program file, no trailing separator
+    QString programmordner;    // the user's applications folder ending in "/", or empty
+    bool gruppevorhanden = false;
+};
 
-// The run, from top to bottom.
-void installiere();
+// The run, from top to bottom; what it found and did, installiertok telling whether it all succeeded.
+Lauf installiere();
 // Copies the menu entry from the own folder into the group folder.
-void verknuepfungkopieren();
+void verknuepfungkopieren(Lauf& lauf);
 // Removes the entry an earlier version put into the group folder under the old name; a failure
 // is shown in a message box and leaves installiertok as it is.
-void alteverknuepfungentfernen();
+void alteverknuepfungentfernen(const Lauf& lauf);
 // Copies one file from quelle to ziel (folders without trailing separator) and reports a failure
-// in a message box; any failure sets installiertok to false.
-void dateikopieren(const QString& quelle, const QString& ziel, const QString& datei);
+// in a message box; any failure sets the run's installiertok to false.
+void dateikopieren(Lauf& lauf, const QString& quelle, const QString& ziel, const QString& datei);
 // The Debian packages of what Fortolan needs beyond fortoset's own libraries and cannot load,
 // each once, in a fixed order: libraries, without which it does not run, and fonts, without
 // which it runs with fallback fonts.
@@ -46,8 +48,8 @@ Fehlendepakete fehlendepakete();
 
 // The installer runs on Linux only.
 bool systemtauglich();
-// Sets programmordner and gruppevorhanden.
-void gruppesuchen();
+// Sets the run's programmordner and gruppevorhanden, looking for its gruppenname.
+void gruppesuchen(Lauf& lauf);
 // The user's applications folder of the desktop menu with a trailing "/", or empty
 // when neither a home nor a data home is known.
 QString programmordnerlesen();

@@ -82,9 +82,9 @@ QString schriftwarnung(const QStringList& pakete) {
 
 } // namespace
 
-void dateikopieren(const QString& quelle, const QString& ziel, const QString& datei) {
+void dateikopieren(Lauf& lauf, const QString& quelle, const QString& ziel, const QString& datei) {
     if (!betretbar(ziel)) {
-        installiertok = false;
+        lauf.installiertok = false;
         zeige(u"Die Installation kann die Datei "_s + datei + u" nicht nach.\r"_s + ziel +
                   u" kopieren.\rKopieren Sie die Datei "_s + datei + u" von "_s + quelle +
                   u" in das Verzeichnis "_s + ziel + u'\r',
@@ -95,7 +95,7 @@ void dateikopieren(const QString& quelle, const QString& ziel, const QString& da
         Systemzugriff::instanz().kopieren(quelle + u'/' + datei, ziel + u'/' + datei);
     if (ergebnis == Kopierergebnis::erfolg)
         return;
-    installiertok = false;
+    lauf.installiertok = false;
     zeige(kopierfehlertext(ergebnis, ziel, datei) +
               u"\r\rWenn die Installation weiterhin nicht funktioniert, sollten Sie das gesamte Programm\r"
               u"neu installieren. Dieses finden Sie im Downloadbereich auf "_s +
@@ -103,12 +103,13 @@ void dateikopieren(const QString& quelle, const QString& ziel, const QString& da
           Meldung::Symbol::fehler, u"Aktualisierung fehlgeschlagen"_s);
 }
 
-void verknuepfungkopieren() {
-    dateikopieren(Systemzugriff::instanz().eigenerordner(), programmordner + gruppenname, eintragsdatei);
+void verknuepfungkopieren(Lauf& lauf) {
+    dateikopieren(lauf, Systemzugriff::instanz().eigenerordner(), lauf.programmordner + lauf.gruppenname,
+                  eintragsdatei);
 }
 
-void alteverknuepfungentfernen() {
-    const QString pfad = programmordner + gruppenname + u'/' + alteeintragsdatei;
+void alteverknuepfungentfernen(const Lauf& lauf) {
+    const QString pfad = lauf.programmordner + lauf.gruppenname + u'/' + alteeintragsdatei;
     const QFileInfo info(pfad);
     if ((!info.exists() && !info.isSymLink()) || info.isDir())
         return;
@@ -132,48 +133,48 @@ Fehlendepakete fehlendepakete() {
     return fehlend;
 }
 
-void installiere() {
-    installiertok = true;
-    gruppenname = u"Orbanta"_s;
-    zielordner = programmzielordner();
+Lauf installiere() {
+    Lauf lauf;
+    lauf.gruppenname = u"Orbanta"_s;
+    lauf.zielordner = programmzielordner();
 
     if (!systemtauglich())
-        return;
+        return lauf;
 
-    gruppesuchen();
-    if (programmordner.isEmpty()) {
-        installiertok = false;
+    gruppesuchen(lauf);
+    if (lauf.programmordner.isEmpty()) {
+        lauf.installiertok = false;
         zeige(u"Der Ordner des Anwendungsmenüs konnte nicht gefunden werden.\r"
               u"Bitte prüfen Sie, ob die Umgebungsvariable HOME auf Ihr Benutzerverzeichnis zeigt,\r"
               u"und starten die Installation erneut."_s,
               Meldung::Symbol::fehler);
-        return;
+        return lauf;
     }
-    if (!gruppevorhanden && !verzeichnisanlegen(programmordner + gruppenname)) {
-        installiertok = false;
+    if (!lauf.gruppevorhanden && !verzeichnisanlegen(lauf.programmordner + lauf.gruppenname)) {
+        lauf.installiertok = false;
         gingnicht();
-        return;
+        return lauf;
     }
-    verknuepfungkopieren();
+    verknuepfungkopieren(lauf);
     // Only once the new entry is in place: until then the old one still starts Fortolan.
-    if (installiertok)
-        alteverknuepfungentfernen();
+    if (lauf.installiertok)
+        alteverknuepfungentfernen(lauf);
 
     // The program and the games live apart: a game may be called "Fortolan".
-    if (!verzeichnisanlegen(zielordner) || !verzeichnisanlegen(datenordner())) {
-        installiertok = false;
+    if (!verzeichnisanlegen(lauf.zielordner) || !verzeichnisanlegen(datenordner())) {
+        lauf.installiertok = false;
         gingnicht();
-        return;
+        return lauf;
     }
     const QString eigenerordner = Systemzugriff::instanz().eigenerordner();
-    dateikopieren(eigenerordner, zielordner, programmdatei);
+    dateikopieren(lauf, eigenerordner, lauf.zielordner, programmdatei);
     // The command line beside the program, on the same PATH.
-    dateikopieren(eigenerordner, zielordner, reihendatei);
+    dateikopieren(lauf, eigenerordner, lauf.zielordner, reihendatei);
 
     // Without its icon the menu entry still starts Fortolan.
     const QString symbole = symbolordner();
     if (verzeichnisanlegen(symbole))
-        dateikopieren(eigenerordner, symbole, symboldatei);
+        dateikopieren(lauf, eigenerordner, symbole, symboldatei);
     else
         gingnicht();
 
@@ -182,25 +183,26 @@ void installiere() {
     // font is only a warning and Fortolan is started all the same.
     const Fehlendepakete fehlend = fehlendepakete();
     if (!fehlend.bibliotheken.isEmpty()) {
-        installiertok = false;
+        lauf.installiertok = false;
         zeige(u"Fortolan braucht Teile des Systems, die auf diesem Rechner fehlen.\r"
               u"Bitte installieren Sie sie als Administrator mit dem Befehl\r"
               u"apt-get install "_s +
                   (fehlend.bibliotheken + fehlend.schriften).join(u' ') +
                   u"\rund starten die Installation danach erneut."_s,
               Meldung::Symbol::fehler);
-    } else if (!fehlend.schriften.isEmpty() && installiertok) {
+    } else if (!fehlend.schriften.isEmpty() && lauf.installiertok) {
         zeige(schriftwarnung(fehlend.schriften), Meldung::Symbol::warnung);
     }
 
-    if (!installiertok)
-        return;
-    if (!Systemzugriff::instanz().starten(zielordner + u'/' + programmdatei)) {
-        installiertok = false;
+    if (!lauf.installiertok)
+        return lauf;
+    if (!Systemzugriff::instanz().starten(lauf.zielordner + u'/' + programmdatei)) {
+        lauf.installiertok = false;
         zeige(u"Fortolan wurde installiert, konnte aber nicht gestartet werden.\r"
               u"Bitte starten Sie Fortolan über das Anwendungsmenü."_s,
               Meldung::Symbol::fehler);
     }
+    return lauf;
 }
 
 } // namespace icon

@@ -8,6 +8,5 @@ using namespace Qt::StringLiterals;
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"fortoset"_s);
-    icon::installiere();
-    return icon::installiertok ? 0 : 1;
+    return icon::installiere().installiertok ? 0 : 1;
 }

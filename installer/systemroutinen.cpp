@@ -42,18 +42,18 @@ QString programmordnerlesen() {
     return ordner;
 }
 
-void gruppesuchen() {
-    programmordner = programmordnerlesen();
-    gruppevorhanden = false;
+void gruppesuchen(Lauf& lauf) {
+    lauf.programmordner = programmordnerlesen();
+    lauf.gruppevorhanden = false;
     // An empty folder name would list the current folder.
-    if (programmordner.isEmpty())
+    if (lauf.programmordner.isEmpty())
         return;
     const QStringList eintraege =
-        QDir(programmordner)
+        QDir(lauf.programmordner)
             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
     for (const QString& eintrag : eintraege) {
-        if (eintrag == gruppenname && QFileInfo(programmordner + eintrag).isDir())
-            gruppevorhanden = true;
+        if (eintrag == lauf.gruppenname && QFileInfo(lauf.programmordner + eintrag).isDir())
+            lauf.gruppevorhanden = true;
     }
 }
 

@@ -4,6 +4,8 @@
 #include "drawing/tipppanel.h"
 #include "ersatzlp.h"
 #include "fensterfixture.h"
+#include "pruefen/frmvergleich.h"
+#include "skriptdateiwahl.h"
 #include "store/spielliste.h"
 #include "store/spielpanel.h"
 #include "window/geb.h"
@@ -246,6 +248,7 @@ private slots:
     void secondClickReadsAgain();
     void failedReadShowsNoRows_data();
     void failedReadShowsNoRows();
+    void linksWorkAfterAnotherGamesFailedRead();
     void handEditedFile_data();
     void handEditedFile();
     void birthdayQuestion_data();
@@ -468,6 +471,52 @@ void TestTipppanel::failedReadShowsNoRows() {
     QCOMPARE(f.labels(), liste(andereihen));
     QVERIFY(f.element("tippsdruck")->isVisible());
     QCOMPARE(f.meldungen.gezeigt.size(), 1);
+}
+
+void TestTipppanel::linksWorkAfterAnotherGamesFailedRead() {
+    Zwoelffixture f;
+    Zwoelffixture::geburtstag(u"5.2.1975"_s);
+    spielanlegen(u"Bert"_s, mitsternzeichen(u"5.2.1975"_s));
+    f.bisziehung();
+    QVERIFY(Zwoelffixture::schreiben(zwoelfreihen));
+    f.zwoelf();
+    // Anna's file gone: her rows cannot be shown, and there is nothing to print.
+    QVERIFY(QFile::remove(tippdatei()));
+    f.klick("lbltipps_klick");
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    QVERIFY(!f.element("tippsdruck")->isVisible());
+
+    // Bert's rows, made with star signs, shown next.
+    f.spielbeginnen(u"Bert"_s);
+    f.klick("lblpersdaten_klick");
+    f.klick("persdatenlblweiter");
+    QVERIFY(
+        ziehung::tippdateischreiben(testheim() + u"/data/Fortolan/"_s, spielordner(u"Bert"_s), andereihen));
+    f.klick("lblziehung_klick");
+    f.klick("lbltipps_klick");
+    QCOMPARE(f.labels(), liste(andereihen));
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+
+    // Every link is there, and each does what it says.
+    for (const char* name : {"tippsdruck", "tippspdf", "tippsvergleich"})
+        QVERIFY2(f.element(name)->isVisible(), name);
+    Skriptdateiwahl dateien;
+    f.klick("tippspdf");
+    QCOMPARE(dateien.gefragt.size(), 1);
+    QVERIFY(dateien.gefragt.first().speichern);
+    QCOMPARE(dateien.gefragt.first().anfrage.titel, u"Als PDF speichern"_s);
+    QVERIFY(dateien.gefragt.first().anfrage.vorschlag.endsWith(u"/Fortolan-Bert.pdf"_s));
+    f.klick("tippsvergleich");
+    auto* vergleich = f.fenster->findChild<frmvergleich*>();
+    QVERIFY(vergleich);
+    QVERIFY(vergleich->isVisible());
+    vergleich->close();
+
+    // Hidden by the about panel and shown again by its "zurück".
+    f.klick("lblimpress");
+    f.klick("lblimpresszurück");
+    for (const char* name : {"tippsdruck", "tippspdf", "tippsvergleich"})
+        QVERIFY2(f.element(name)->isVisible(), name);
 }
 
 void TestTipppanel::handEditedFile_data() {

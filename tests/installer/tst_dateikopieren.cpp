@@ -55,6 +55,8 @@ private:
     std::unique_ptr<Testheim> m_heim;
     QString m_quelle;
     QString m_ziel;
+    // The run the copies belong to.
+    icon::Lauf m_lauf;
 };
 
 void TestDateikopieren::init() {
@@ -63,7 +65,7 @@ void TestDateikopieren::init() {
     m_ziel = m_heim->pfad() + u"/ziel"_s;
     QVERIFY(QDir().mkpath(m_quelle));
     QVERIFY(QDir().mkpath(m_ziel));
-    icon::installiertok = true;
+    m_lauf = {};
 }
 
 void TestDateikopieren::errorNumbersMapToOutcomes_data() {
@@ -226,8 +228,8 @@ void TestDateikopieren::outcomesShowTheirBox() {
     system.erzwungen.insert(m_ziel + u'/' + datei, ergebnis);
     Skriptmeldung meldungen;
 
-    icon::dateikopieren(m_quelle, m_ziel, datei);
-    QCOMPARE(icon::installiertok, text.isEmpty());
+    icon::dateikopieren(m_lauf, m_quelle, m_ziel, datei);
+    QCOMPARE(m_lauf.installiertok, text.isEmpty());
     if (text.isEmpty()) {
         QVERIFY(meldungen.gezeigt.isEmpty());
         return;
@@ -244,8 +246,8 @@ void TestDateikopieren::targetFolderMissingShowsCopyHint() {
     Testsystem system;
     Skriptmeldung meldungen;
     const QString ziel = m_ziel + u"/fehlt"_s;
-    icon::dateikopieren(m_quelle, ziel, u"Fortolan"_s);
-    QVERIFY(!icon::installiertok);
+    icon::dateikopieren(m_lauf, m_quelle, ziel, u"Fortolan"_s);
+    QVERIFY(!m_lauf.installiertok);
     QCOMPARE(meldungen.gezeigt.size(), 1);
     const Meldung::Anfrage& box = meldungen.gezeigt.first();
     QCOMPARE(box.text, u"Die Installation kann die Datei Fortolan nicht nach.\r"_s + ziel +
@@ -263,7 +265,7 @@ void TestDateikopieren::failureTextNamesSetWebAddress() {
     einstellungen.sync();
     Testsystem system;
     Skriptmeldung meldungen;
-    icon::dateikopieren(m_quelle, m_ziel, u"Fortolan"_s);
+    icon::dateikopieren(m_lauf, m_quelle, m_ziel, u"Fortolan"_s);
     einstellungen.remove(u"Produkt"_s);
     einstellungen.sync();
 
@@ -302,10 +304,10 @@ void TestDateikopieren::runningFortolanBlocksProgramFile() {
 
     Testsystem system;
     Skriptmeldung meldungen;
-    icon::dateikopieren(m_quelle, m_ziel, datei);
+    icon::dateikopieren(m_lauf, m_quelle, m_ziel, datei);
     QCOMPARE(icon::fortolanlaeuft(), sperre == u"gehalten"_s);
     QCOMPARE(dateilesen(m_ziel + u'/' + datei), QByteArray(blockiert ? "alt" : "neu"));
-    QCOMPARE(icon::installiertok, !blockiert);
+    QCOMPARE(m_lauf.installiertok, !blockiert);
     QCOMPARE(meldungen.gezeigt.size(), blockiert ? 1 : 0);
     if (blockiert)
         QVERIFY(meldungen.gezeigt.first().text.startsWith(

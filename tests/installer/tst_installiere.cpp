@@ -68,8 +68,10 @@ private slots:
 private:
     // Paths written with "H" for the home.
     QString h(QString pfad) const { return pfad.replace(u"H/"_s, m_heim->pfad() + u'/'); }
+    // One run of the installer; m_lauf holds what it found and did.
     void laufen();
 
+    icon::Lauf m_lauf;
     std::unique_ptr<Testheim> m_heim;
     std::unique_ptr<Testsystem> m_system;
     std::unique_ptr<Skriptmeldung> m_meldungen;
@@ -100,6 +102,7 @@ void TestInstalliere::init() {
 }
 
 void TestInstalliere::cleanup() {
+    m_lauf = {};
     m_meldungen.reset();
     m_system.reset();
     QDir(m_bundle).removeRecursively();
@@ -108,9 +111,7 @@ void TestInstalliere::cleanup() {
 }
 
 void TestInstalliere::laufen() {
-    icon::installiertok = false;
-    icon::programmordner.clear();
-    icon::installiere();
+    m_lauf = icon::installiere();
 }
 
 void TestInstalliere::cleanHomeInstallsAndStarts_data() {
@@ -129,10 +130,10 @@ void TestInstalliere::cleanHomeInstallsAndStarts() {
     laufen();
 
     QVERIFY(m_meldungen->gezeigt.isEmpty());
-    QVERIFY(icon::installiertok);
-    QCOMPARE(icon::gruppenname, u"Orbanta"_s);
-    QCOMPARE(icon::zielordner, h(u"H/.local/bin"_s));
-    QCOMPARE(icon::programmordner, h(daten + u"/applications/"_s));
+    QVERIFY(m_lauf.installiertok);
+    QCOMPARE(m_lauf.gruppenname, u"Orbanta"_s);
+    QCOMPARE(m_lauf.zielordner, h(u"H/.local/bin"_s));
+    QCOMPARE(m_lauf.programmordner, h(daten + u"/applications/"_s));
     QCOMPARE(dateilesen(h(daten + u"/applications/Orbanta/de.fortolan.fortolan.desktop"_s)), eintrag1);
     QCOMPARE(dateilesen(h(programmpfad)), programm1);
     QCOMPARE(rechte(h(programmpfad)), 0755);
@@ -150,14 +151,14 @@ void TestInstalliere::cleanHomeInstallsAndStarts() {
 
 void TestInstalliere::secondRunReplacesEntryAndProgram() {
     laufen();
-    QVERIFY(icon::installiertok);
+    QVERIFY(m_lauf.installiertok);
     dateischreiben(m_bundle + u"/Fortolan"_s, programm2);
     dateischreiben(m_bundle + u"/de.fortolan.fortolan.desktop"_s, eintrag2);
 
     laufen();
 
     QVERIFY(m_meldungen->gezeigt.isEmpty());
-    QVERIFY(icon::gruppevorhanden);
+    QVERIFY(m_lauf.gruppevorhanden);
     QCOMPARE(dateilesen(h(eintragspfad)), eintrag2);
     QCOMPARE(dateilesen(h(programmpfad)), programm2);
     QCOMPARE(rechte(h(programmpfad)), 0755);
@@ -323,7 +324,7 @@ void TestInstalliere::failuresShowTheirBoxes() {
     QCOMPARE(gezeigt, texte);
     QCOMPARE(gezeigtetitel, titel);
     // Only a missing icon folder leaves the run a success.
-    QCOMPARE(icon::installiertok, fall == u"symbole unmoeglich"_s);
+    QCOMPARE(m_lauf.installiertok, fall == u"symbole unmoeglich"_s);
     QCOMPARE(dateilesen(h(programmpfad)), programm);
     QCOMPARE(dateilesen(h(eintragspfad)) == eintrag1, eintrag);
     QCOMPARE(m_system->gestartet, gestartet ? QStringList{h(programmpfad)} : QStringList());
@@ -359,7 +360,7 @@ void TestInstalliere::missingRuntimeNamesPackages() {
                            befehl + u"\rund starten die Installation danach erneut."_s);
     QCOMPARE(box.titel, installertitel);
     QCOMPARE(box.symbol, Meldung::Symbol::fehler);
-    QVERIFY(!icon::installiertok);
+    QVERIFY(!m_lauf.installiertok);
     // The files are in place; only the start waits for the packages.
     QCOMPARE(dateilesen(h(programmpfad)), programm1);
     QCOMPARE(dateilesen(h(eintragspfad)), eintrag1);
@@ -392,7 +393,7 @@ void TestInstalliere::missingFontsWarnAndStartFortolan() {
     QCOMPARE(box.knoepfe, Meldung::Knoepfe::ok);
     QVERIFY2(box.text.endsWith(u'\r' + befehl), qPrintable(box.text));
     QCOMPARE(box.text.count(u"apt-get install"_s), 1);
-    QVERIFY(icon::installiertok);
+    QVERIFY(m_lauf.installiertok);
     QCOMPARE(dateilesen(h(programmpfad)), programm1);
     QCOMPARE(dateilesen(h(eintragspfad)), eintrag1);
     QCOMPARE(dateilesen(h(symbolpfad)), symbol1);
@@ -408,7 +409,7 @@ void TestInstalliere::missingFontsAfterAFailedCopyAddNoWarning() {
 
     QCOMPARE(m_meldungen->gezeigt.size(), 1);
     QCOMPARE(m_meldungen->gezeigt.first().titel, u"Aktualisierung fehlgeschlagen"_s);
-    QVERIFY(!icon::installiertok);
+    QVERIFY(!m_lauf.installiertok);
     QVERIFY(m_system->gestartet.isEmpty());
 }
 
@@ -505,7 +506,7 @@ void TestInstalliere::oldEntryGivesWayToTheNewOne() {
     QCOMPARE(gezeigt, texte);
     QCOMPARE(eintraege(h(anwendungen + u"/Orbanta"_s)), gruppe);
     QCOMPARE(m_system->gestartet, gestartet ? QStringList{h(programmpfad)} : QStringList());
-    QCOMPARE(icon::installiertok, gestartet);
+    QCOMPARE(m_lauf.installiertok, gestartet);
     // What a link pointed to is no entry of ours.
     if (fall == u"verweis"_s)
         QCOMPARE(dateilesen(ziel), alteintrag);

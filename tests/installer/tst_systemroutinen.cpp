@@ -182,11 +182,12 @@ void TestSystemroutinen::gruppesuchenFindsOnlyTheExactFolder() {
     if (!datei.isEmpty())
         dateischreiben(anwendungen + datei, "x");
 
-    icon::gruppenname = u"Orbanta"_s;
-    icon::gruppevorhanden = !erwartet;
-    icon::gruppesuchen();
-    QCOMPARE(icon::programmordner, anwendungen);
-    QCOMPARE(icon::gruppevorhanden, erwartet);
+    icon::Lauf lauf;
+    lauf.gruppenname = u"Orbanta"_s;
+    lauf.gruppevorhanden = !erwartet;
+    icon::gruppesuchen(lauf);
+    QCOMPARE(lauf.programmordner, anwendungen);
+    QCOMPARE(lauf.gruppevorhanden, erwartet);
 }
 
 void TestSystemroutinen::systemtauglichOnlyOnLinux_data() {

@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <QStyleHints>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +51,64 @@ struct Datenfixture : Fensterfixture {
     }
 };
 
+// What Tab reaches, as the desktop sets it, for one test; the setting before comes back after it.
+class Tabverhalten {
+public:
+    explicit Tabverhalten(Qt::TabFocusBehavior verhalten)
+        : m_vorher(QGuiApplication::styleHints()->tabFocusBehavior()) {
+        QGuiApplication::styleHints()->setTabFocusBehavior(verhalten);
+    }
+    ~Tabverhalten() { QGuiApplication::styleHints()->setTabFocusBehavior(m_vorher); }
+    Tabverhalten(const Tabverhalten&) = delete;
+    Tabverhalten& operator=(const Tabverhalten&) = delete;
+
+private:
+    Qt::TabFocusBehavior m_vorher;
+};
+
+// Watches a folder from outside the program, as the kernel reports it: every file written and
+// closed in it, and every file renamed into it.
+class Ordnerwache {
+public:
+    explicit Ordnerwache(const QString& ordner) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (m_fd >= 0)
+            m_wd =
+                inotify_add_watch(m_fd, QFile::encodeName(ordner).constData(), IN_CLOSE_WRITE | IN_MOVED_TO);
+    }
+    ~Ordnerwache() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Ordnerwache(const Ordnerwache&) = delete;
+    Ordnerwache& operator=(const Ordnerwache&) = delete;
+
+    bool bereit() const { return m_fd >= 0 && m_wd >= 0; }
+    // What happened since the last reading, in order.
+    void lesen() {
+        alignas(inotify_event) char puffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, puffer, sizeof puffer);
+            if (n <= 0)
+                return;
+            for (ssize_t stelle = 0; stelle < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(puffer + stelle);
+                const QString name = e->len > 0 ? QFile::decodeName(e->name) : QString();
+                if (e->mask & IN_CLOSE_WRITE)
+                    geschrieben.append(name);
+                if (e->mask & IN_MOVED_TO)
+                    hineinbenannt.append(name);
+                stelle += ssize_t(sizeof(inotify_event) + e->len);
+            }
+        }
+    }
+    QStringList geschrieben;
+    QStringList hineinbenannt;
+
+private:
+    int m_fd = -1;
+    int m_wd = -1;
+};
+
 } // namespace
 
 class TestPersdatenpanel : public QObject {
@@ -63,11 +125,15 @@ private slots:
     void tipFileKeptOrDeleted();
     void failedBaseNumberKeepsTipFile();
     void fieldEmptiedLosesItsKey();
+    void recordStoredInOneWrite();
     void storedRecordsComeBackWhole_data();
     void storedRecordsComeBackWhole();
+    void typingBeforeTickingReachesNoHiddenControl_data();
     void typingBeforeTickingReachesNoHiddenControl();
     void deletedGameStartsEmpty();
     void nextGameShowsItsOwnSigns();
+    void signsAfterATypedBirthdayAreTheNextGames_data();
+    void signsAfterATypedBirthdayAreTheNextGames();
     void typedComboTextStaysAsTyped();
     void fullDiskStoresNothingAndKeepsRows();
     void unreadableRecordShowsNoOtherGameAndOverwritesNothing();
@@ -256,6 +322,32 @@ void TestPersdatenpanel::fieldEmptiedLosesItsKey() {
     QCOMPARE(gespeichert(u"Anna"_s, u"Txtvorname"_s), u"abc"_s);
 }
 
+void TestPersdatenpanel::recordStoredInOneWrite() {
+    Datenfixture f;
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}, {u"Txtnachname"_s, u"Zz"_s}});
+    f.oeffnen();
+    // Four keys change: a first name, a surname gone, a birthplace new, and the base number.
+    f.tippen("Txtvorname", u"x"_s);
+    f.ankreuzen("Chnachname");
+    f.ankreuzen("Chgeburtsort");
+    f.tippen("Txtgeburtsort", u"Bonn"_s);
+    Ordnerwache wache(testheim() + u"/config/Fortolan"_s);
+    QVERIFY(wache.bereit());
+
+    f.klick("persdatenlblweiter");
+
+    // Killed at any moment, the file holds the old record or the new one: one file, written
+    // beside it and renamed over it.
+    wache.lesen();
+    QCOMPARE(wache.hineinbenannt, QStringList{u"Fortolan.conf"_s});
+    QCOMPARE(wache.geschrieben.size(), 1);
+    QVERIFY(wache.geschrieben.first() != u"Fortolan.conf"_s);
+    QCOMPARE(gespeichert(u"Anna"_s, u"Txtvorname"_s), u"abcx"_s);
+    QCOMPARE(gespeichert(u"Anna"_s, u"Txtnachname"_s), std::nullopt);
+    QCOMPARE(gespeichert(u"Anna"_s, u"Txtgeburtsort"_s), u"Bonn"_s);
+    QVERIFY(gespeichert(u"Anna"_s, u"Txtbasiszahl"_s).has_value());
+}
+
 void TestPersdatenpanel::storedRecordsComeBackWhole_data() {
     QTest::addColumn<Felder>("satz");
     // Every combination of hair colour and shade and the three eye colours.
@@ -333,27 +425,42 @@ void TestPersdatenpanel::storedRecordsComeBackWhole() {
     QCOMPARE(gespeichert(u"Anna"_s, u"Txtbasiszahl"_s), basiszahl);
 }
 
+void TestPersdatenpanel::typingBeforeTickingReachesNoHiddenControl_data() {
+    QTest::addColumn<Qt::TabFocusBehavior>("tabverhalten");
+    // Qt moves the keyboard off a control it hides only to one that Tab reaches. Where the desktop
+    // lets Tab reach text fields and lists only, no item of the menu path is one.
+    QTest::newRow("Tab reaches every control") << Qt::TabFocusAllControls;
+    QTest::newRow("Tab reaches text fields and lists only") << Qt::TabFocusTextControls;
+}
+
 void TestPersdatenpanel::typingBeforeTickingReachesNoHiddenControl() {
+    QFETCH(Qt::TabFocusBehavior, tabverhalten);
+    Tabverhalten tab(tabverhalten);
     Datenfixture f({u"Doppel"_s});
     QVERIFY(f.laden());
     QApplication::setActiveWindow(f.fenster.get());
     f.klick("lblstart_klick");
     f.klick("lblopt_klick");
-    // The game list has the keyboard when "Spiel beginnen" hides it.
+    // A click into the game list's edit field: the list has the keyboard when "Spiel beginnen" hides it.
     auto* liste = f.element<QComboBox>("Lstteilnehmer");
-    liste->setFocus();
+    QTest::mouseClick(liste->lineEdit(), Qt::LeftButton);
     QVERIFY(liste->hasFocus());
     f.klick("optlblweiter");
     f.klick("lblpersdaten_klick");
+    // Keys go to the control that has the keyboard, else to the window.
+    const auto tastatur = [&]() -> QWidget* {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w : f.fenster.get();
+    };
     // Typed while every field is still greyed: it reaches nothing hidden.
-    QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : f.fenster.get();
-    QVERIFY(ziel->isVisible());
-    QTest::keyClicks(ziel, u"Anna"_s);
+    QVERIFY2(tastatur()->isVisible(), qPrintable(tastatur()->objectName()));
+    QTest::keyClicks(tastatur(), u"Anna"_s);
     QCOMPARE(liste->currentText(), u"Doppel"_s);
 
     f.ankreuzen("Chvorname");
     f.tippen("Txtvorname", u"abc"_s);
     f.klick("persdatenlblweiter");
+    QCOMPARE(f.zustand().spielname, u"Doppel"_s);
     QCOMPARE(gespeichert(u"Doppel"_s, u"Txtvorname"_s), u"abc"_s);
     einstellungen::Speicher speicher;
     QCOMPARE(*spielliste::spielelesen(speicher), QStringList{u"Doppel"_s});
@@ -392,6 +499,43 @@ void TestPersdatenpanel::nextGameShowsItsOwnSigns() {
     f.klick("lblopt_klick");
     f.spielbeginnen(u"Bert"_s);
     f.klick("lblpersdaten_klick");
+    QCOMPARE(f.feld("Txthoroeuro")->text(), u"Wassermann"_s);
+    QCOMPARE(f.feld("Txthorochin")->text(), u"Tiger"_s);
+    QCOMPARE(f.feld("Txthoroplanet")->text(), u"Uranus"_s);
+    QCOMPARE(f.feld("Txthorohaus")->text(), u"Elfte"_s);
+    QCOMPARE(f.feld("Txthoroelement")->text(), u"Luft"_s);
+}
+
+void TestPersdatenpanel::signsAfterATypedBirthdayAreTheNextGames_data() {
+    QTest::addColumn<Felder>("bert");
+    QTest::addColumn<bool>("sterne"); // stored with them, so loading ticks them
+    QTest::newRow("stored without star signs") << Felder{{u"Txtgeburtstag"_s, u"5.2.1975"_s}} << false;
+    QTest::newRow("stored with star signs") << mitsternzeichen(u"5.2.1975"_s) << true;
+}
+
+void TestPersdatenpanel::signsAfterATypedBirthdayAreTheNextGames() {
+    QFETCH(Felder, bert);
+    QFETCH(bool, sterne);
+    Datenfixture f({u"Anna"_s, u"Bert"_s});
+    spielanlegen(u"Bert"_s, bert);
+    f.oeffnen(u"Anna"_s);
+    // Anna's birthday typed; ticking the star signs takes the focus from it.
+    f.ankreuzen("Chgeburtstag");
+    f.tippen("Txtgeburtstag", u"05.08.75"_s);
+    f.ankreuzen("Chhoroskop");
+    QCOMPARE(f.feld("Txtgeburtstag")->text(), u"5.8.1975"_s);
+    QCOMPARE(f.feld("Txthoroeuro")->text(), u"Löwe"_s);
+
+    f.spielbeginnen(u"Bert"_s);
+    f.klick("lblpersdaten_klick");
+    QCOMPARE(f.feld("Txtgeburtstag")->text(), u"5.2.1975"_s);
+    // The star signs worked out anew, ticked by the user (unticked first where they were stored).
+    QCOMPARE(f.kasten("Chhoroskop")->isChecked(), sterne);
+    if (sterne)
+        f.ankreuzen("Chhoroskop");
+    QVERIFY(!f.kasten("Chhoroskop")->isChecked());
+    f.ankreuzen("Chhoroskop");
+    QVERIFY(f.kasten("Chhoroskop")->isChecked());
     QCOMPARE(f.feld("Txthoroeuro")->text(), u"Wassermann"_s);
     QCOMPARE(f.feld("Txthorochin")->text(), u"Tiger"_s);
     QCOMPARE(f.feld("Txthoroplanet")->text(), u"Uranus"_s);

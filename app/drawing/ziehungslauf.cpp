@@ -77,7 +77,9 @@ void Ziehungpanel::lauf() {
     auftrag.sternbilder = m_daten.angekreuzt(persdaten::Chhoroskop);
     auftrag.sternwerte = {m_daten.text(persdaten::Txthoroeuro), m_daten.text(persdaten::Txthorohaus),
                           m_daten.text(persdaten::Txthoroelement), m_daten.text(persdaten::Txthoroplanet)};
-    // Without the stored record the rows could not be told to belong to it: no run.
+    // Without the stored record the rows could not be told to belong to it: no run, and the user
+    // is told why.
+    m_speicher.erneutmelden();
     const auto satz = spielliste::satzlesen(m_speicher, auftrag.spiel);
     if (!satz)
         return;
@@ -135,6 +137,8 @@ void Ziehungpanel::lauf() {
     for (int r = 0; r < 12; ++r)
         tipptexte[r] = tipptext(reihen[r]);
 
+    // Rows that cannot be stored for settings that cannot be read are told, however long ago that was.
+    m_speicher.erneutmelden();
     const Abschluss ergebnis = abschliessen(auftrag, tipptexte, m_speicher, heute, Uhr::instanz());
     abschlussmelden(ergebnis, auftrag);
     switch (ergebnis) {

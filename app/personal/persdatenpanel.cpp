@@ -325,6 +325,8 @@ bool Persdatenpanel::basiszahlermitteln() {
 
 void Persdatenpanel::speichern() {
     const QString& spiel = m_zustand.spielname;
+    // Settings that cannot be read are told again: this click stores nothing.
+    m_speicher.erneutmelden();
     // A record the panel could not read is read before anything is stored for the game: what
     // the panel holds then is no entry of the user's for it, and would write over the record.
     if (m_teilnehmeralt != spiel) {

@@ -18,23 +18,26 @@ QString standardpfad() {
 Speicher::Speicher(QString pfad, QObject* eltern) : QObject(eltern), m_pfad(std::move(pfad)) {}
 
 std::optional<inidatei::Datei> Speicher::laden() {
+    const auto unlesbar = [this]() -> std::optional<inidatei::Datei> {
+        if (!m_gemeldet) {
+            m_gemeldet = true;
+            emit lesefehler(m_pfad);
+        }
+        return std::nullopt;
+    };
     const QFileInfo info(m_pfad);
     if (!info.exists() && !info.isSymLink()) {
-        emit gelesen();
+        m_gemeldet = false;
         return inidatei::Datei();
     }
     QFile datei(m_pfad);
     // A folder or a device in its place is no file to read; a pipe could block for ever.
-    if (!info.isFile() || info.size() > hoechstgroesse || !datei.open(QIODevice::ReadOnly)) {
-        emit lesefehler(m_pfad);
-        return std::nullopt;
-    }
+    if (!info.isFile() || info.size() > hoechstgroesse || !datei.open(QIODevice::ReadOnly))
+        return unlesbar();
     const QByteArray inhalt = datei.read(hoechstgroesse + 1);
-    if (datei.error() != QFileDevice::NoError || inhalt.size() > hoechstgroesse) {
-        emit lesefehler(m_pfad);
-        return std::nullopt;
-    }
-    emit gelesen();
+    if (datei.error() != QFileDevice::NoError || inhalt.size() > hoechstgroesse)
+        return unlesbar();
+    m_gemeldet = false;
     return inidatei::Datei(inhalt);
 }
 

@@ -50,14 +50,18 @@ public:
     // Unless gespeichert, the file on disk is as it was.
     Schreiben aendern(const QString& gruppe, const QList<Aenderung>& aenderungen);
 
+    // The next read that fails is told again (lesefehler), though it was told already: an action
+    // of the user's that needs the file says so before it starts, so it never fails without a word.
+    void erneutmelden() { m_gemeldet = false; }
+
 signals:
-    // The file is there but cannot be read; told by every operation that finds so.
+    // The file is there but cannot be read: told once, and again only after it could be read
+    // meanwhile or erneutmelden asked for it.
     void lesefehler(const QString& pfad);
-    // The file was read; after a lesefehler this tells that it can be read again.
-    void gelesen();
 
 private:
     QString m_pfad;
+    bool m_gemeldet = false;
 };
 
 } // namespace einstellungen

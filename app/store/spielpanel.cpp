@@ -154,7 +154,9 @@ void Spielpanel::neuesspiel() {
                  Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Ungültige Zeichen"_s});
             continue;
         }
-        // The game exists once its key is on disk; a game that could not be stored is not added.
+        // The game exists once its key is on disk; a game that could not be stored is not added,
+        // and a settings file that cannot be read says so again.
+        m_speicher.erneutmelden();
         using Schreiben = einstellungen::Speicher::Schreiben;
         const Schreiben schreiben = spielliste::feldspeichern(m_speicher, name, u"Stamm"_s, u"leer"_s);
         if (schreiben != Schreiben::gespeichert) {
@@ -181,6 +183,7 @@ void Spielpanel::spielloeschen() {
     const QString spiel = ausgewaehltesspiel();
     if (!spiel.isEmpty()) {
         // A deletion that did not reach the disk leaves the game as it was, folder and all.
+        m_speicher.erneutmelden();
         const auto eintraege = m_speicher.abschnitt(spielliste::abschnitt);
         if (!eintraege)
             return;

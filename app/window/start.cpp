@@ -76,14 +76,9 @@ void start::verbinden() {
     connect(m_pfad, &Menuepfad::ueberklick, this, &start::impressoeffnen);
     connect(m_pfad, &Menuepfad::linstatgeaendert, this, &start::ziehungzusehen);
 
-    // The settings file: one message when it cannot be read, again only after it could be meanwhile.
-    connect(&m_speicher, &einstellungen::Speicher::lesefehler, this, [this](const QString& pfad) {
-        if (m_lesefehlergemeldet)
-            return;
-        m_lesefehlergemeldet = true;
-        speichermeldung::unlesbar(this, pfad);
-    });
-    connect(&m_speicher, &einstellungen::Speicher::gelesen, this, [this] { m_lesefehlergemeldet = false; });
+    // The settings file cannot be read: the store tells it once, and again for an action that needs it.
+    connect(&m_speicher, &einstellungen::Speicher::lesefehler, this,
+            [this](const QString& pfad) { speichermeldung::unlesbar(this, pfad); });
 }
 
 // The panels, each wired as it is built: each tells what happened, the window carries it on.

@@ -109,8 +109,6 @@ private:
     lotto::Zustand m_zustand;
     einstellungen::Speicher m_speicher;
     persdaten::Daten m_daten;
-    // The unreadable settings file was reported; again only after it could be read meanwhile.
-    bool m_lesefehlergemeldet = false;
 
     // The part of the background with the introduction, made at the first paint.
     QPixmap m_einfuehrung;

@@ -24,6 +24,7 @@ private slots:
     void allChangesInOneWrite();
     void unreadableFileIsNeverOverwritten_data();
     void unreadableFileIsNeverOverwritten();
+    void unreadableAgainAfterAReadIsToldAgain();
     void fullDiskLeavesFileAsItWas();
     void readOnlyFolderLeavesFileAsItWas();
     void readOnlyFileIsNotReplaced();
@@ -124,9 +125,32 @@ void TestEinstellungen::unreadableFileIsNeverOverwritten() {
     QVERIFY(!speicher.abschnitt(u"Liste"_s));
     QVERIFY(!speicher.lesbar());
     QCOMPARE(speicher.aendern(u"Liste"_s, annasatz(u"abc"_s)), Schreiben::unlesbar);
-    QCOMPARE(fehler.size(), 3);
+    // Told once, not for every read.
+    QCOMPARE(fehler.size(), 1);
     QCOMPARE(fehler.first().first().toString(), speicher.pfad());
+    // Told again when an action asks for it.
+    speicher.erneutmelden();
+    QCOMPARE(speicher.aendern(u"Liste"_s, annasatz(u"abc"_s)), Schreiben::unlesbar);
+    QVERIFY(!speicher.lesbar());
+    QCOMPARE(fehler.size(), 2);
     QVERIFY(!QFileInfo(speicher.pfad()).isFile() || QFileInfo(speicher.pfad()).size() > 1000);
+}
+
+void TestEinstellungen::unreadableAgainAfterAReadIsToldAgain() {
+    einstellungen::Speicher speicher;
+    QSignalSpy fehler(&speicher, &einstellungen::Speicher::lesefehler);
+    QCOMPARE(speicher.aendern(u"Liste"_s, annasatz(u"abc"_s)), Schreiben::gespeichert);
+    const QString beiseite = speicher.pfad() + u".beiseite"_s;
+    for (int mal = 1; mal <= 2; ++mal) {
+        QVERIFY(QFile::rename(speicher.pfad(), beiseite));
+        QVERIFY(QDir().mkpath(speicher.pfad()));
+        QVERIFY(!speicher.lesbar());
+        QVERIFY(!speicher.lesbar());
+        QCOMPARE(fehler.size(), mal);
+        QVERIFY(QDir(speicher.pfad()).removeRecursively());
+        QVERIFY(QFile::rename(beiseite, speicher.pfad()));
+        QVERIFY(speicher.lesbar());
+    }
 }
 
 void TestEinstellungen::fullDiskLeavesFileAsItWas() {

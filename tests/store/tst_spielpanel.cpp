@@ -549,11 +549,13 @@ void TestSpielpanel::unreadableSettingsListNoGameAndDeleteNothing() {
     QCOMPARE(f.liste()->count(), 0);
 
     // A game of an old name cannot be made: it would start from no data and lose the old rows.
+    // The click is told why nothing happened.
     f.antworten = {u"Anna"_s};
     f.klick(f.hinzu());
     QCOMPARE(f.liste()->count(), 0);
     QVERIFY(QFile::exists(datenpfad() + u"Anna/die12.txt"_s));
-    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    QCOMPARE(f.meldungen.gezeigt.size(), 2);
+    QCOMPARE(f.meldungen.gezeigt.last().titel, u"Einstellungen nicht lesbar"_s);
     QVERIFY(QFileInfo(datei).isDir());
 
     // Readable again: the list is read anew.

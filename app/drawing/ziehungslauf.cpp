@@ -169,7 +169,7 @@ void Ziehungpanel::abschlussmelden(Abschluss ergebnis, const Laufauftrag& auftra
             &m_fenster,
             {u"Die Tippreihen konnten nicht in der Datei "_s + tippdateipfad(ordner.value_or(QString())) +
                  u" gespeichert werden.\rBitte prüfen Sie, ob genug Platz frei ist und ob in den Ordner "
-                 u"geschrieben werden darf,\rund beginnen Sie die Ziehung dann noch einmal."_s,
+                 u"geschrieben werden darf.\rBeginnen Sie die Ziehung dann noch einmal."_s,
              Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Tippreihen nicht gespeichert"_s});
     } else if (ergebnis == Abschluss::datumfehler) {
         speichermeldung::nichtgespeichert(

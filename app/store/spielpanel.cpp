@@ -140,7 +140,7 @@ void Spielpanel::neuesspiel() {
                  u"Ein Spielname darf höchstens "_s +
                      QString::number(datenordner::namenshoechstlaenge) +
                      u" Zeichen lang sein (Umlaute und andere besondere Zeichen zählen mehrfach)."_s,
-                 Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Ungültige Zeichen"_s});
+                 Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Name zu lang"_s});
             continue;
         }
         // A name of blanks only would stand in the list as an empty line.

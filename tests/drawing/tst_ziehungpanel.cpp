@@ -462,7 +462,10 @@ void TestZiehungpanel::missingGameFolderIsReported() {
     QVERIFY(QDir(spielordner(u"Anna"_s)).removeRecursively());
     f.beginnen();
     QCOMPARE(f.meldungen.gezeigt.size(), 1);
-    QVERIFY(f.meldungen.gezeigt.first().text.contains(spielordner(u"Anna"_s) + u"/die12.txt"_s));
+    QCOMPARE(f.meldungen.gezeigt.first().text,
+             u"Die Tippreihen konnten nicht in der Datei "_s + spielordner(u"Anna"_s) +
+                 u"/die12.txt gespeichert werden.\rBitte prüfen Sie, ob genug Platz frei ist und ob in den "
+                 u"Ordner geschrieben werden darf.\rBeginnen Sie die Ziehung dann noch einmal."_s);
     QCOMPARE(f.meldungen.gezeigt.first().titel, u"Tippreihen nicht gespeichert"_s);
     QCOMPARE(gespeichert(u"Anna"_s, u"erstelldat"_s), std::nullopt);
     QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);

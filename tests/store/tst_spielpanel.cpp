@@ -236,7 +236,7 @@ void TestSpielpanel::addingGames() {
     QCOMPARE(box.knoepfe, Meldung::Knoepfe::ok);
     if (meldung != doppelt) {
         QCOMPARE(box.symbol, Meldung::Symbol::fehler);
-        QCOMPARE(box.titel, u"Ungültige Zeichen"_s);
+        QCOMPARE(box.titel, meldung == zulang ? u"Name zu lang"_s : u"Ungültige Zeichen"_s);
     } else {
         QCOMPARE(box.symbol, Meldung::Symbol::keins);
         QVERIFY(box.titel.isEmpty());

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProcess>
+#include <QStorageInfo>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -36,6 +37,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
@@ -238,9 +240,16 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runden = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 30;
     QTemporaryDir heim;
+    // A desktop's runtime folder is a tmpfs: the lock file's sync costs nothing there, ~0.6 ms on disk.
+    std::optional<QTemporaryDir> laufzeit;
+    if (QStorageInfo(u"/dev/shm"_s).fileSystemType() == "tmpfs")
+        laufzeit.emplace(u"/dev/shm/bench_start-XXXXXX"_s);
+    const bool laufzeitimspeicher = laufzeit && laufzeit->isValid();
+    const QString laufzeitordner = laufzeitimspeicher ? laufzeit->path() : heim.path();
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+    for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
         umgebung.insert(QString::fromLatin1(v), heim.path());
+    umgebung.insert(u"XDG_RUNTIME_DIR"_s, laufzeitordner);
     if (!umgebung.contains(u"DISPLAY"_s) && !umgebung.contains(u"QT_QPA_PLATFORM"_s))
         umgebung.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     const QString plattform = umgebung.value(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
@@ -282,8 +291,10 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("start to window shown (%s, %d interleaved rounds; median [quartiles] (range)):\n",
-                qPrintable(plattform), runden);
+    std::printf("start to window shown (%s, runtime folder %s, %d interleaved rounds; median [quartiles] "
+                "(range)):\n",
+                qPrintable(plattform),
+                laufzeitimspeicher ? "in memory (/dev/shm)" : "in the temporary folder", runden);
     const char* const namen[]{"Fortolan", "label and picture", "bare window"};
     for (int art = 0; art < 3; ++art)
         std::printf("  %-18s %s   peak memory %.1f MiB\n", namen[art],

@@ -3,13 +3,19 @@
 #include "store/spielliste.h"
 #include "store/spielpanel.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QStyleHints>
+#include <QWindow>
+#include <cmath>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -109,6 +115,71 @@ private:
     int m_wd = -1;
 };
 
+// Relative luminance and contrast ratio as WCAG 2 defines them.
+double leuchtdichte(const QColor& c) {
+    const auto kanal = [](int wert) {
+        const double s = wert / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanal(c.red()) + 0.7152 * kanal(c.green()) + 0.0722 * kanal(c.blue());
+}
+double kontrast(const QColor& a, const QColor& b) {
+    const double la = leuchtdichte(a);
+    const double lb = leuchtdichte(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+int abstand(const QColor& a, const QColor& b) {
+    return qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
+}
+
+// The colour most pixels of a part of a picture have: the ground of a row of a list.
+QColor grundfarbe(const QImage& bild, const QRect& r) {
+    QHash<QRgb, int> anzahl;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++anzahl[bild.pixel(x, y)];
+    QRgb meiste = 0;
+    int hoechste = -1;
+    for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it) {
+        if (it.value() > hoechste) {
+            hoechste = it.value();
+            meiste = it.key();
+        }
+    }
+    return QColor::fromRgb(meiste);
+}
+
+// The pixel that stands out most from the ground: where a glyph is drawn in full.
+QColor tinte(const QImage& bild, const QRect& r, const QColor& grund) {
+    QColor staerkste = grund;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (abstand(bild.pixelColor(x, y), grund) > abstand(staerkste, grund))
+                staerkste = bild.pixelColor(x, y);
+    return staerkste;
+}
+
+// Where the text of a row is drawn: the pixels well apart from the ground.
+QRect tintenrahmen(const QImage& bild, const QRect& r, const QColor& grund) {
+    QRect rahmen;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (abstand(bild.pixelColor(x, y), grund) > 60)
+                rahmen |= QRect(x, y, 1, 1);
+    return rahmen;
+}
+
+// The pixels of a ring d pixels inside the edge of a picture.
+QList<QPoint> ring(const QSize& groesse, int d) {
+    QList<QPoint> punkte;
+    const QRect r = QRect(QPoint(0, 0), groesse).adjusted(d, d, -d, -d);
+    for (int x = r.left(); x <= r.right(); ++x)
+        punkte << QPoint(x, r.top()) << QPoint(x, r.bottom());
+    for (int y = r.top() + 1; y < r.bottom(); ++y)
+        punkte << QPoint(r.left(), y) << QPoint(r.right(), y);
+    return punkte;
+}
+
 } // namespace
 
 class TestPersdatenpanel : public QObject {
@@ -135,6 +206,8 @@ private slots:
     void signsAfterATypedBirthdayAreTheNextGames_data();
     void signsAfterATypedBirthdayAreTheNextGames();
     void typedComboTextStaysAsTyped();
+    void openListsLookAsTheirBox_data();
+    void openListsLookAsTheirBox();
     void fullDiskStoresNothingAndKeepsRows();
     void unreadableRecordShowsNoOtherGameAndOverwritesNothing();
 };
@@ -554,6 +627,163 @@ void TestPersdatenpanel::typedComboTextStaysAsTyped() {
     QCOMPARE(farbe->currentText(), u"b"_s);
     f.klick("persdatenlblweiter");
     QCOMPARE(gespeichert(u"Anna"_s, u"Comhaarfarbe"_s), u"b"_s);
+}
+
+void TestPersdatenpanel::openListsLookAsTheirBox_data() {
+    QTest::addColumn<QString>("panel"); // the menu item that shows the box
+    QTest::addColumn<QString>("liste");
+    QTest::addColumn<QString>("kasten");  // the check box that enables it, if any
+    QTest::addColumn<QString>("oeffnen"); // how the user opens the list
+    QTest::addColumn<QString>("familie");
+    QTest::addColumn<int>("pixel"); // at 96 per inch 8.25 pt are 11 pixels, 9.75 pt 13
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("grund");
+
+    const auto zeile = [](const char* panel, const char* liste, const char* kasten, const char* oeffnen,
+                          int pixel) {
+        QTest::addRow("%s %s", liste, oeffnen)
+            << QString::fromLatin1(panel) << QString::fromLatin1(liste) << QString::fromLatin1(kasten)
+            << QString::fromLatin1(oeffnen) << u"Arial"_s << pixel
+            << QColor(128, 128, 255)
+            // A dark blue ground sets the open list off from the black panel it opens over.
+            << QColor(10, 16, 48);
+    };
+    zeile("Spiel", "Lstteilnehmer", "", "Klick", 13);
+    zeile("Spiel", "Lstteilnehmer", "", "F4", 13);
+    zeile("Daten", "Comhaarfarbe", "Chhaarfarbe", "Klick", 11);
+    zeile("Daten", "Comhaarart", "Chhaarfarbe", "Klick", 11);
+    zeile("Daten", "Comaugenfarbe", "Chaugenfarbe", "Klick", 11);
+    zeile("Daten", "Comaug2", "Chaugenfarbe", "Klick", 11);
+    zeile("Daten", "Comaug3", "Chaugenfarbe", "Klick", 11);
+    zeile("Daten", "comgeschlecht", "Chgeschlecht", "Klick", 11);
+    zeile("Daten", "Comaug2", "Chaugenfarbe", "Alt+Runter", 11);
+    zeile("Daten", "comgeschlecht", "Chgeschlecht", "F4", 11);
+}
+
+void TestPersdatenpanel::openListsLookAsTheirBox() {
+    QFETCH(QString, panel);
+    QFETCH(QString, liste);
+    QFETCH(QString, kasten);
+    QFETCH(QString, oeffnen);
+    QFETCH(QString, familie);
+    QFETCH(int, pixel);
+    QFETCH(QColor, text);
+    QFETCH(QColor, grund);
+
+    // Long game names, so that a list drawn in another font shows in the width of its text.
+    Datenfixture f({u"Geburtstagsspiel"_s, u"Weihnachtsspiel"_s});
+    if (panel == u"Daten"_s) {
+        f.oeffnen(u"Geburtstagsspiel"_s);
+    } else {
+        QVERIFY(f.laden());
+        QApplication::setActiveWindow(f.fenster.get());
+        f.klick("lblstart_klick");
+        f.klick("lblopt_klick");
+    }
+    if (!kasten.isEmpty())
+        f.ankreuzen(qPrintable(kasten));
+    auto* box = f.element<QComboBox>(qPrintable(liste));
+    QVERIFY(box->isVisible());
+    QVERIFY(box->isEnabled());
+    QVERIFY(box->count() >= 2);
+
+    // The box and its edit field in one font.
+    QCOMPARE(box->font().family(), familie);
+    QCOMPARE(box->font().pixelSize(), pixel);
+    QCOMPARE(box->lineEdit()->font().family(), familie);
+    QCOMPARE(box->lineEdit()->font().pixelSize(), pixel);
+
+    // The second item picked from the keyboard, so that the highlight is not merely on the first
+    // row. Keys go through the window, as a real keyboard's do.
+    QWindow* tastatur = f.fenster->windowHandle();
+    box->setFocus(Qt::TabFocusReason);
+    for (int k = 0; k < 3 && box->currentIndex() < 1; ++k)
+        QTest::keyClick(tastatur, Qt::Key_Down);
+    QCOMPARE(box->currentIndex(), 1);
+    const QString gewaehlt = box->currentText();
+
+    if (oeffnen == u"Klick"_s)
+        // An editable box opens its list from the arrow at its right end.
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 5, box->height() / 2));
+    else if (oeffnen == u"F4"_s)
+        QTest::keyClick(tastatur, Qt::Key_F4);
+    else
+        QTest::keyClick(tastatur, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* ansicht = box->view();
+    QWidget* popup = ansicht->window();
+    QVERIFY(popup != f.fenster.get());
+    QTRY_VERIFY(popup->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QCOMPARE(QApplication::activePopupWidget(), popup);
+    QCOMPARE(ansicht->currentIndex().row(), 1);
+
+    const QImage bild = popup->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QFont schrift(familie);
+    schrift.setPixelSize(pixel);
+    const QFontMetrics masse(schrift);
+    const QRect sichtbar(ansicht->viewport()->mapTo(popup, QPoint(0, 0)), ansicht->viewport()->size());
+    for (int k = 0; k < box->count(); ++k) {
+        const QRect r = ansicht->visualRect(box->model()->index(k, 0))
+                            .translated(sichtbar.topLeft())
+                            .intersected(sichtbar);
+        QVERIFY2(r.height() > pixel, qPrintable(u"row %1 is not shown whole"_s.arg(k)));
+        const QColor zeilengrund = grundfarbe(bild, r);
+        const QColor zeilentinte = tinte(bild, r, zeilengrund);
+        const QString wo = u"row %1 \"%2\": ground %3, text %4"_s.arg(k).arg(
+            box->itemText(k), zeilengrund.name(), zeilentinte.name());
+        // Every row's text readable on its ground (4.5:1).
+        QVERIFY2(kontrast(zeilentinte, zeilengrund) >= 4.5, qPrintable(wo));
+        if (k == box->currentIndex()) {
+            // The current item stands out from the others.
+            QVERIFY2(kontrast(zeilengrund, grund) >= 3.0, qPrintable(wo));
+        } else {
+            // The text colour on the ground, and nothing but blends of the two.
+            QVERIFY2(zeilengrund == grund, qPrintable(wo));
+            // Its fullest pixel near the text colour, as near as small smoothed letters come.
+            QVERIFY2(abstand(zeilentinte, text) <= 24, qPrintable(wo));
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QColor c = bild.pixelColor(x, y);
+                    const float anteil =
+                        qBound(0.0f, (c.blueF() - grund.blueF()) / (text.blueF() - grund.blueF()), 1.0f);
+                    const QColor mischung =
+                        QColor::fromRgbF(grund.redF() + anteil * (text.redF() - grund.redF()),
+                                         grund.greenF() + anteil * (text.greenF() - grund.greenF()),
+                                         grund.blueF() + anteil * (text.blueF() - grund.blueF()));
+                    QVERIFY2(abstand(c, mischung) <= 8,
+                             qPrintable(wo + u": pixel %1, %2 is %3"_s.arg(x).arg(y).arg(c.name())));
+                }
+            }
+        }
+        // The text as large as the box's font draws it.
+        const QRect gezeichnet = tintenrahmen(bild, r, zeilengrund);
+        const QRect soll = masse.tightBoundingRect(box->itemText(k));
+        QVERIFY2(
+            qAbs(gezeichnet.width() - soll.width()) <= 2 && qAbs(gezeichnet.height() - soll.height()) <= 1,
+            qPrintable(wo + u": the text is %1 x %2 pixels, in %3 %4 px %5 x %6"_s.arg(gezeichnet.width())
+                                .arg(gezeichnet.height())
+                                .arg(familie)
+                                .arg(pixel)
+                                .arg(soll.width())
+                                .arg(soll.height())));
+    }
+    // A frame all round that stands out from the ground (3:1), at the edge or a pixel or two in.
+    bool gerahmt = false;
+    for (int d = 0; d < 3 && !gerahmt; ++d) {
+        gerahmt = true;
+        for (const QPoint& p : ring(bild.size(), d))
+            gerahmt = gerahmt && kontrast(bild.pixelColor(p), grund) >= 3.0;
+    }
+    QVERIFY2(gerahmt, "the open list has no frame that stands out from its ground");
+
+    // Esc closes the list only: the window, the panel and the choice stay, the box has the keyboard.
+    QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup->isVisible());
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(f.fenster->isVisible());
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->currentText(), gewaehlt);
+    QVERIFY(box->hasFocus());
 }
 
 void TestPersdatenpanel::fullDiskStoresNothingAndKeepsRows() {

@@ -61,9 +61,9 @@ QLabel* rahmenlabel(QWidget* eltern, const QString& name, const QRect& ort) {
 } // namespace
 
 Ziehungpanel::Ziehungpanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen::Speicher& speicher,
-                           persdaten::Daten& daten)
+                           persdaten::Daten& daten, zugang::Melder& melder)
     : QObject(&fenster), m_fenster(fenster), m_zustand(zustand), m_speicher(speicher), m_daten(daten),
-      m_kugeln(zustand.zufall) {
+      m_melder(melder), m_kugeln(zustand.zufall) {
     bauen(fenster);
     connect(Lblweiterzutipps, &Klickbild::geklickt, this, [this] { weiterklick(); });
 }

@@ -165,7 +165,7 @@ Persdatenpanel& start::persdatenpanel() {
 Ziehungpanel& start::ziehungpanel() {
     if (!m_ziehungpanel) {
         const QList<QWidget*> vorher = kinder();
-        m_ziehungpanel = new Ziehungpanel(*this, m_zustand, m_speicher, m_daten);
+        m_ziehungpanel = new Ziehungpanel(*this, m_zustand, m_speicher, m_daten, m_melder);
         einordnen(stelleziehung, vorher);
         m_ziehungpanel->ziehungframe(false);
         m_ziehungpanel->hinweiseverbergen();

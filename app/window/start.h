@@ -1,5 +1,6 @@
 #pragma once
 
+#include "basis/zugang.h"
 #include "lotto.h"
 #include "personal/persdaten.h"
 #include "store/einstellungen.h"
@@ -44,6 +45,8 @@ public:
     lotto::Zustand& zustand() { return m_zustand; }
     einstellungen::Speicher& speicher() { return m_speicher; }
     persdaten::Daten& daten() { return m_daten; }
+    // What the window tells a screen reader as it changes.
+    zugang::Melder& melder() { return m_melder; }
     Menuepfad& pfad() { return *m_pfad; }
     // Each panel, built and wired on first use.
     Spielpanel& spielpanel();
@@ -109,6 +112,7 @@ private:
     lotto::Zustand m_zustand;
     einstellungen::Speicher m_speicher;
     persdaten::Daten m_daten;
+    zugang::Melder m_melder;
 
     // The part of the background with the introduction, made at the first paint.
     QPixmap m_einfuehrung;

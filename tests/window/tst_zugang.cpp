@@ -105,21 +105,20 @@ const Element kasten(const QString& n) {
     return {u"Kasten"_s, n};
 }
 
-// Every accessibility event the program raises.
-struct Ereignisse {
-    static inline QList<std::tuple<QAccessible::Event, QString, QVariant>> liste;
-    static void merken(QAccessibleEvent* e) {
-        QVariant wert;
-        if (e->type() == QAccessible::ValueChanged)
-            wert = static_cast<QAccessibleValueChangeEvent*>(e)->value();
-        QString name;
-        if (e->object())
-            name = e->object()->objectName();
-        if (e->type() == QAccessible::NameChanged && e->accessibleInterface())
-            wert = e->accessibleInterface()->text(QAccessible::Name);
-        liste.append({e->type(), name, wert});
-    }
-};
+// An accessibility event as a test compares it: its kind, the object's name and the value or name told.
+using Ereignis = std::tuple<QAccessible::Event, QString, QVariant>;
+
+Ereignis ereignis(QAccessibleEvent* e) {
+    QVariant wert;
+    if (e->type() == QAccessible::ValueChanged)
+        wert = static_cast<QAccessibleValueChangeEvent*>(e)->value();
+    QString name;
+    if (e->object())
+        name = e->object()->objectName();
+    if (e->type() == QAccessible::NameChanged && e->accessibleInterface())
+        wert = e->accessibleInterface()->text(QAccessible::Name);
+    return {e->type(), name, wert};
+}
 
 // Answers the new-game dialog while its modal loop runs.
 void dialogbeantworten(std::function<void(frmneuspiel&)> handlung) {
@@ -553,14 +552,16 @@ void TestZugang::drawingIsAnnounced() {
     f.klick("lblpersdaten_klick");
     f.klick("persdatenlblweiter");
     f.klick("lblziehung_klick");
-    Ereignisse::liste.clear();
-    zugang::setzebeobachter(&Ereignisse::merken);
+    // Every event the window tells a screen reader during the run.
+    QList<Ereignis> liste;
+    const auto verbindung = QObject::connect(&f.fenster->melder(), &zugang::Melder::gemeldet,
+                                             [&](QAccessibleEvent* e) { liste.append(ereignis(e)); });
     f.klick("Lblweiterzutipps");
-    zugang::setzebeobachter(nullptr);
+    QObject::disconnect(verbindung);
     QStringList texte;
     QList<int> prozente;
     bool abschluss = false;
-    for (const auto& [art, objekt, wert] : Ereignisse::liste) {
+    for (const auto& [art, objekt, wert] : liste) {
         if (art == QAccessible::NameChanged && objekt == u"statusinf"_s)
             texte.append(wert.toString());
         if (art == QAccessible::ValueChanged && objekt == u"statusobergroß"_s)

@@ -186,29 +186,43 @@ void Menuepfad::ausfuehren(const navigation::Plan& plan) {
             aussehen(startpunkt, false);
             break;
         }
-        linstat = s.linstatnach;
+        m_linstat = s.linstatnach;
     }
-    linstat = plan.linstat;
-    emit linstatgeaendert(linstat);
+    m_linstat = plan.linstat;
+    emit linstatgeaendert(m_linstat);
+}
+
+void Menuepfad::grundstellung() {
+    for (QLabel* l : m_lin)
+        stil::hintergrundfarbe(l, stil::hellblau);
+    for (int n = startpunkt; n <= ende; ++n) {
+        if (n != startpunkt && n != ende) {
+            punkt(n).bild->hide();
+            punkt(n).titel->hide();
+        }
+        stil::textfarbe(punkt(n).titel, stil::hellblau);
+    }
+    m_linstat = navigation::nieoffen;
+    emit linstatgeaendert(m_linstat);
 }
 
 void Menuepfad::original() {
     emit hinweiseverbergen();
-    ausfuehren(navigation::original(klicknum, linstat));
+    ausfuehren(navigation::original(m_klicknum, m_linstat));
 }
 
 void Menuepfad::klick(qint16 nummer) {
     if (nummer == ende) {
-        klicknum = ende;
+        m_klicknum = ende;
         aussehen(ende, true);
         original();
         emit beendet();
         return;
     }
-    const navigation::Plan plan = navigation::punktklick(nummer, linstat, klicknum, ausgewaehlt(ziehung));
+    const navigation::Plan plan = navigation::punktklick(nummer, m_linstat, m_klicknum, ausgewaehlt(ziehung));
     if (plan.ignoriert)
         return;
-    klicknum = nummer;
+    m_klicknum = nummer;
     if (nummer == startpunkt)
         emit deckelzeigen();
     emit hinweiseverbergen();
@@ -220,7 +234,7 @@ void Menuepfad::klick(qint16 nummer) {
 }
 
 void Menuepfad::weiter(qint16 nummer) {
-    const navigation::Plan plan = navigation::weiter(nummer, linstat, klicknum);
+    const navigation::Plan plan = navigation::weiter(nummer, m_linstat, m_klicknum);
     if (plan.ignoriert)
         return;
     aussehen(nummer, false);

@@ -36,9 +36,9 @@ public:
     explicit Menuepfad(QWidget& fenster);
 
     // The item clicked last, 0 Start to 5 Ende.
-    qint16 klicknum = 0;
+    qint16 klicknum() const { return m_klicknum; }
     // How far the path is revealed: 11 only Start (never opened), 0 passing, 1..4 up to Die Zwölf.
-    qint16 linstat = 0;
+    qint16 linstat() const { return m_linstat; }
 
     const Menuepunkt& punkt(int nummer) const;
     QLabel* segment(int k) const { return m_lin[static_cast<std::size_t>(k)]; }
@@ -52,6 +52,8 @@ public:
     void zeigen(int nummer, bool mittitel);
 
 public slots:
+    // Where the program starts: Start, Ende and the about item shown, the path never opened.
+    void grundstellung();
     void original();
     // A click on an item's picture or caption.
     void klick(qint16 nummer);
@@ -82,6 +84,8 @@ private:
     void segmentezeigen();
 
     QWidget& m_fenster;
+    qint16 m_klicknum = 0;
+    qint16 m_linstat = 0;
     std::array<Menuepunkt, 6> m_punkte;
     Menuepunkt m_ueber;
     std::array<QLabel*, 5> m_lin{};

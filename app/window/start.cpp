@@ -255,7 +255,7 @@ void start::spielbeginnen(const QString& spiel) {
 
 void start::ziehungzusehen() {
     if (m_ziehungpanel)
-        m_ziehungpanel->zusehen(m_pfad->linstat == Menuepfad::ziehung && !m_impressoffen);
+        m_ziehungpanel->zusehen(m_pfad->linstat() == Menuepfad::ziehung && !m_impressoffen);
 }
 
 void start::fokuspruefen() {
@@ -315,17 +315,8 @@ bool start::laden() {
 
     // The panels are hidden and the drawing's text too: each is, as it is built. So is
     // the version label of the about panel.
-    for (int k = 0; k < 5; ++k)
-        stil::hintergrundfarbe(m_pfad->segment(k), stil::hellblau);
-    stil::textfarbe(m_pfad->punkt(Menuepfad::startpunkt).titel, stil::hellblau);
-    for (int n = Menuepfad::spiel; n <= Menuepfad::zwoelf; ++n) {
-        m_pfad->punkt(n).bild->hide();
-        m_pfad->punkt(n).titel->hide();
-        stil::textfarbe(m_pfad->punkt(n).titel, stil::hellblau);
-    }
-    stil::textfarbe(m_pfad->punkt(Menuepfad::ende).titel, stil::hellblau);
+    m_pfad->grundstellung();
     startpicdeckel->hide();
-    m_pfad->linstat = 11;
     // Settings that cannot be read are told at once, before anything relies on them.
     m_speicher.lesbar();
     return true;
@@ -418,7 +409,7 @@ void start::impresspanelzeigen(int panel, bool boolwert) {
 
 void start::impressoeffnen() {
     m_pfad->aussehen(Menuepfad::ueber, true);
-    const impressum::Schritte s = impressum::oeffnen(m_pfad->linstat, m_pfad->klicknum);
+    const impressum::Schritte s = impressum::oeffnen(m_pfad->linstat(), m_pfad->klicknum());
     impresspanelzeigen(int(s.panel), false);
     for (const qint16 punkt : s.punkte) {
         m_pfad->punkt(punkt).bild->hide();
@@ -438,7 +429,7 @@ void start::impressschliessen() {
     m_impressoffen = false;
     ziehungzusehen();
     const impressum::Schritte s =
-        impressum::schliessen(m_pfad->linstat, m_pfad->klicknum,
+        impressum::schliessen(m_pfad->linstat(), m_pfad->klicknum(),
                               m_ziehungpanel && m_ziehungpanel->modus() == Ziehungpanel::Modus::abbrechen);
     impresspanelzeigen(int(s.panel), true);
     for (const qint16 punkt : s.punkte)

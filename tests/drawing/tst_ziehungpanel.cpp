@@ -185,7 +185,7 @@ void TestZiehungpanel::wholeRunWithoutStarSigns() {
     f.beine.clear();
     f.beginnen();
     QCOMPARE(f.beine, beinfolge({Uebergang::ziehungzwoelf}));
-    QCOMPARE(f.pfad().linstat, qint16(4));
+    QCOMPARE(f.pfad().linstat(), qint16(4));
     QVERIFY(!f.element("Lblweiterzutipps")->isVisible());
     QVERIFY(!f.element("ziehlblallg")->isVisible());
     QVERIFY(f.element("lbltipps_klick")->isVisible());
@@ -432,7 +432,7 @@ void TestZiehungpanel::enteringWithAndWithoutTipFile() {
         QVERIFY(l->isVisible());
         QCOMPARE(l->text(), texte[n - 1]);
     }
-    QCOMPARE(f.pfad().linstat, qint16(4));
+    QCOMPARE(f.pfad().linstat(), qint16(4));
     QVERIFY(f.element("lbltipps_klick")->isVisible());
     QVERIFY(!f.element("Lblweiterzutipps")->isVisible());
     QVERIFY(!f.element("ziehlblallg")->isVisible());
@@ -697,8 +697,8 @@ void TestZiehungpanel::runStartedAfterZurueckEndsInSight() {
     // Without entering the panel: the about panel and back show its text and button.
     f.klick("lblimpress");
     f.klick("lblimpresszurück");
-    QCOMPARE(f.pfad().klicknum, qint16(2));
-    QCOMPARE(f.pfad().linstat, qint16(3));
+    QCOMPARE(f.pfad().klicknum(), qint16(2));
+    QCOMPARE(f.pfad().linstat(), qint16(3));
     QVERIFY(f.element("ziehlblallg")->isVisible());
     QVERIFY(f.element("Lblweiterzutipps")->isVisible());
     bool geklickt = false;
@@ -721,7 +721,7 @@ void TestZiehungpanel::zurueckAfterStoringTellsWhatIsOffered() {
     f.oeffnen(u"Anna"_s);
     f.beginnen();
     f.beginnen();
-    QCOMPARE(f.pfad().linstat, qint16(4));
+    QCOMPARE(f.pfad().linstat(), qint16(4));
     // Stored again with the same data: the rows stay, and "zurück" says so.
     f.bisdaten(u"Anna"_s);
     f.klick("persdatenlblweiter");

@@ -136,6 +136,10 @@ const Menuepfad::Menuepunkt& Menuepfad::punkt(int nummer) const {
     return nummer == ueber ? m_ueber : m_punkte[static_cast<std::size_t>(nummer)];
 }
 
+QWidget* Menuepfad::knopf(int nummer) const {
+    return punkt(nummer).bild;
+}
+
 void Menuepfad::uebergang(Uebergang u) {
     // Items shown or hidden since the handler began must be seen before the line runs.
     if (m_fenster.isVisible())
@@ -162,14 +166,18 @@ void Menuepfad::zeigen(int nummer, bool mittitel) {
         punkt(nummer).titel->show();
 }
 
+void Menuepfad::verbergen(int nummer) {
+    punkt(nummer).bild->hide();
+    punkt(nummer).titel->hide();
+}
+
 void Menuepfad::ausfuehren(const navigation::Plan& plan) {
     using Art = navigation::Schritt::Art;
     for (const navigation::Schritt& s : plan.schritte) {
         switch (s.art) {
         case Art::zuklappen:
             aussehen(s.punkt, false);
-            punkt(s.punkt).bild->hide();
-            punkt(s.punkt).titel->hide();
+            verbergen(s.punkt);
             emit panel(s.punkt, false);
             uebergang(s.uebergang);
             break;
@@ -196,10 +204,8 @@ void Menuepfad::grundstellung() {
     for (QLabel* l : m_lin)
         stil::hintergrundfarbe(l, stil::hellblau);
     for (int n = startpunkt; n <= ende; ++n) {
-        if (n != startpunkt && n != ende) {
-            punkt(n).bild->hide();
-            punkt(n).titel->hide();
-        }
+        if (n != startpunkt && n != ende)
+            verbergen(n);
         stil::textfarbe(punkt(n).titel, stil::hellblau);
     }
     m_linstat = navigation::nieoffen;

@@ -123,7 +123,7 @@ QList<QWidget*> start::kinder() const {
 void start::einordnen(Panelstelle stelle, const QList<QWidget*>& vorher) {
     // The controls lie over one another as if every panel had been built at start, in
     // panel order, all beneath the menu path.
-    QWidget* darueber = m_pfad->punkt(Menuepfad::startpunkt).bild;
+    QWidget* darueber = m_pfad->knopf(Menuepfad::startpunkt);
     for (std::size_t n = stelle + 1; n < m_panelanfang.size(); ++n) {
         if (m_panelanfang[n]) {
             darueber = m_panelanfang[n];
@@ -411,10 +411,8 @@ void start::impressoeffnen() {
     m_pfad->aussehen(Menuepfad::ueber, true);
     const impressum::Schritte s = impressum::oeffnen(m_pfad->linstat(), m_pfad->klicknum());
     impresspanelzeigen(int(s.panel), false);
-    for (const qint16 punkt : s.punkte) {
-        m_pfad->punkt(punkt).bild->hide();
-        m_pfad->punkt(punkt).titel->hide();
-    }
+    for (const qint16 punkt : s.punkte)
+        m_pfad->verbergen(punkt);
     if (s.deckel)
         startpicdeckel->show();
     impressframe(true);
@@ -480,10 +478,10 @@ QList<QWidget*> start::tabfolge() const {
     };
     QList<QWidget*> folge;
     for (qint16 n = Menuepfad::startpunkt; n <= Menuepfad::ende; ++n) {
-        if (bedienbar(m_pfad->punkt(n).bild))
-            folge.append(m_pfad->punkt(n).bild);
+        if (bedienbar(m_pfad->knopf(n)))
+            folge.append(m_pfad->knopf(n));
     }
-    QWidget* ueber = m_pfad->punkt(Menuepfad::ueber).bild;
+    QWidget* ueber = m_pfad->knopf(Menuepfad::ueber);
     QList<QWidget*> panel;
     for (QWidget* w : findChildren<QWidget*>()) {
         if (bedienbar(w) && !folge.contains(w) && w != ueber)

@@ -280,12 +280,8 @@ void start::hinweiszeigen(qint16 nummer) {
                 activateWindow();
         });
     }
-    m_hinweisfenster->show();
-    m_hinweisfenster->raise();
-    hinweistext(*m_hinweisfenster, m_zustand.hinweisnum);
     // The hint takes the keyboard, so it is read at once; dismissed, it gives it back.
-    m_hinweisfenster->activateWindow();
-    m_hinweisfenster->persdatenlblweiter->setFocus(Qt::ActiveWindowFocusReason);
+    m_hinweisfenster->zeigen(m_zustand.hinweisnum);
 }
 
 start::~start() {

@@ -315,7 +315,7 @@ void TestTipppanel::rowsOfACompletedDrawing() {
     QCOMPARE(QFileInfo(tippdatei()).size(), 240);
     f.klick("Lblweiterzutipps");
     QCOMPARE(f.pfad().linstat(), qint16(4));
-    QTest::mouseClick(f.hinweis()->persdatenlblweiter, Qt::LeftButton);
+    QTest::mouseClick(steuerelement<Klickbild>(*f.hinweis(), "persdatenlblweiter"), Qt::LeftButton);
     f.klick("Lbltipps_klickalt");
 
     // The ordinals of "abc" without star signs, row by row: 2, 94, 116, 1310, 10155, 5, 10, 575,
@@ -355,9 +355,9 @@ void TestTipppanel::hintAndPrintLink() {
     }
     QCOMPARE(f.zustand().hinweisnum, qint16(6));
     geb* g = f.hinweis();
-    QCOMPARE(g->lbl1->text(), u"Hinweis für schlechte Tippreihen"_s);
-    QCOMPARE(g->lbl2->text(), u"von Ihrem"_s);
-    QCOMPARE(g->lbl3->text(), schlechtereihen);
+    QCOMPARE(steuerelement<QLabel>(*g, "lbl1")->text(), u"Hinweis für schlechte Tippreihen"_s);
+    QCOMPARE(steuerelement<QLabel>(*g, "lbl2")->text(), u"von Ihrem"_s);
+    QCOMPARE(steuerelement<QLabel>(*g, "lbl3")->text(), schlechtereihen);
     // The hint does not block the window.
     QVERIFY(!QApplication::activeModalWidget());
 }
@@ -378,7 +378,7 @@ void TestTipppanel::secondClickReadsAgain() {
     f.zwoelf();
     QCOMPARE(f.labels(), liste(zwoelfreihen));
     if (!sterne) {
-        QTest::mouseClick(f.hinweis()->persdatenlblweiter, Qt::LeftButton);
+        QTest::mouseClick(steuerelement<Klickbild>(*f.hinweis(), "persdatenlblweiter"), Qt::LeftButton);
         QVERIFY(!f.hinweissichtbar());
     }
 

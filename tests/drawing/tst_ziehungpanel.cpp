@@ -394,7 +394,7 @@ void TestZiehungpanel::hintChosenByBirthday() {
     QCOMPARE(int(f.zustand().hinweisnum), hinweis);
     geb* hinweisfenster = f.fenster->hinweisfenster();
     QVERIFY(hinweisfenster);
-    QCOMPARE(hinweisfenster->lbl1->text(), titel);
+    QCOMPARE(steuerelement<QLabel>(*hinweisfenster, "lbl1")->text(), titel);
     // The hint window opens on the main window's corner and does not block it.
     QCOMPARE(hinweisfenster->pos(), f.fenster->pos());
     QVERIFY(!hinweisfenster->isModal());

@@ -277,7 +277,8 @@ void TestZugang::fieldsAreNamed() {
     QAccessibleInterface* d = QAccessible::queryAccessibleInterface(&dialog);
     QCOMPARE(d->role(), QAccessible::Dialog);
     QCOMPARE(d->text(QAccessible::Name), u"neues Spiel"_s);
-    QCOMPARE(QAccessible::queryAccessibleInterface(dialog.txtneuname)->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(steuerelement<QLineEdit>(dialog, "txtneuname"))
+                 ->text(QAccessible::Name),
              u"Spielname"_s);
 }
 
@@ -593,9 +594,9 @@ void TestZugang::hintTakesAndGivesBackTheKeyboard() {
     f.element("lblende")->setFocus();
     f.fenster->hinweiszeigen(1);
     QPointer<geb> hinweis = f.fenster->hinweisfenster();
-    QTRY_COMPARE(QApplication::focusWidget(), hinweis->persdatenlblweiter);
+    QTRY_COMPARE(QApplication::focusWidget(), steuerelement<Klickbild>(*hinweis, "persdatenlblweiter"));
     // Esc while the hint has the keyboard dismisses the hint only.
-    QTest::keyClick(hinweis->persdatenlblweiter, Qt::Key_Escape);
+    QTest::keyClick(steuerelement<Klickbild>(*hinweis, "persdatenlblweiter"), Qt::Key_Escape);
     QVERIFY(!hinweis || !hinweis->isVisible());
     QVERIFY(f.fenster->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), f.element("lblende"));

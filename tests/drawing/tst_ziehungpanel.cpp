@@ -108,6 +108,7 @@ private slots:
     void wholeRunWithStarSignsKeepsThePace();
     void cancel_data();
     void cancel();
+    void beginClickedJustAfterCancelStartsAnew();
     void endAndEscapeDuringTheWalk_data();
     void endAndEscapeDuringTheWalk();
     void runWritesTheGameItStartedFor();
@@ -250,6 +251,27 @@ void TestZiehungpanel::cancel() {
     QVERIFY(!QFile::exists(spielordner(u"Anna"_s) + u"/die12.txt"_s));
     QCOMPARE(gespeichert(u"Anna"_s, u"erstelldat"_s), std::nullopt);
     QVERIFY(f.zustand().abbruch);
+}
+
+// "Ziehung beginnen" clicked while the cancelled run still unwinds (both clicks handled at one
+// event point) is remembered: the new run follows the old one and finishes.
+void TestZiehungpanel::beginClickedJustAfterCancelStartsAnew() {
+    spielanlegen(u"Anna"_s, nurabc);
+    Ziehfixture f;
+    f.oeffnen(u"Anna"_s);
+    bool geklickt = false;
+    QString knopfnachabbruch;
+    Beobachter b;
+    f.einmalbei(b, u"Gezogen wird Tipp Nr: 2"_s, geklickt, [&] {
+        f.beginnen();
+        knopfnachabbruch = f.knopf();
+        f.beginnen();
+    });
+    f.beginnen();
+    QVERIFY(geklickt);
+    QCOMPARE(knopfnachabbruch, u"Ziehung beginnen"_s);
+    QCOMPARE(f.knopf(), u"zu den Fortolan"_s);
+    QCOMPARE(gespeichertereihen(u"Anna"_s), reihentexte(abcnummern));
 }
 
 void TestZiehungpanel::endAndEscapeDuringTheWalk_data() {

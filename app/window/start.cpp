@@ -259,9 +259,42 @@ void start::ziehungzusehen() {
 }
 
 void start::fokuspruefen() {
-    QWidget* fokus = QApplication::focusWidget();
-    if (fokus && fokus->window() == this && !fokus->isVisible())
+    // The window's own, which it gets back when the hint window or a dialog has had the keyboard.
+    QWidget* fokus = focusWidget();
+    if (fokus && !fokus->isVisible())
+        fokusverloren();
+}
+
+void start::fokusverloren() {
+    if (QWidget* fokus = focusWidget(); fokus && !fokus->isVisible())
         fokus->clearFocus();
+    if (m_fokusgeplant)
+        return;
+    m_fokusgeplant = true;
+    QMetaObject::invokeMethod(this, &start::fokusversetzen, Qt::QueuedConnection);
+}
+
+void start::fokusversetzen() {
+    m_fokusgeplant = false;
+    // Placed meanwhile: by a click into a field, by Tab, or given back by a dialog.
+    if (QWidget* fokus = focusWidget(); fokus && fokus->isVisible())
+        return;
+    const QList<QWidget*> folge = tabfolge();
+    QList<QWidget*> pfad{m_pfad->knopf(Menuepfad::ueber)};
+    for (qint16 n = Menuepfad::startpunkt; n <= Menuepfad::ende; ++n)
+        pfad.append(m_pfad->knopf(n));
+    for (QWidget* w : folge) {
+        if (!pfad.contains(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    for (qint16 n = Menuepfad::zwoelf; n >= Menuepfad::startpunkt; --n) {
+        if (folge.contains(m_pfad->knopf(n))) {
+            m_pfad->knopf(n)->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 geb* start::hinweisfenster() const {
@@ -496,6 +529,10 @@ QList<QWidget*> start::tabfolge() const {
 }
 
 bool start::focusNextPrevChild(bool vor) {
+    if (QWidget* fokus = focusWidget(); fokus && !fokus->isVisible()) {
+        fokusverloren();
+        return true;
+    }
     return tabweiter(vor, Qt::OtherFocusReason);
 }
 

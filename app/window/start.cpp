@@ -37,6 +37,7 @@
 #include <QScreen>
 
 #include <cstdio>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -266,8 +267,10 @@ void start::fokuspruefen() {
 }
 
 void start::fokusverloren() {
-    if (QWidget* fokus = focusWidget(); fokus && !fokus->isVisible())
+    if (QWidget* fokus = focusWidget(); fokus && !(fokus->isVisible() && fokus->isEnabled())) {
+        m_fokusvorher = fokus;
         fokus->clearFocus();
+    }
     if (m_fokusgeplant)
         return;
     m_fokusgeplant = true;
@@ -277,9 +280,16 @@ void start::fokusverloren() {
 void start::fokusversetzen() {
     m_fokusgeplant = false;
     // Placed meanwhile: by a click into a field, by Tab, or given back by a dialog.
-    if (QWidget* fokus = focusWidget(); fokus && fokus->isVisible())
+    if (QWidget* fokus = focusWidget(); fokus && fokus->isVisible() && fokus->isEnabled()) {
+        m_fokusvorher = nullptr;
         return;
+    }
     const QList<QWidget*> folge = tabfolge();
+    // The control that lost the keyboard is back (shown or offered again within the change).
+    if (QWidget* vorher = std::exchange(m_fokusvorher, nullptr); vorher && folge.contains(vorher)) {
+        vorher->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     QList<QWidget*> pfad{m_pfad->knopf(Menuepfad::ueber)};
     for (qint16 n = Menuepfad::startpunkt; n <= Menuepfad::ende; ++n)
         pfad.append(m_pfad->knopf(n));
@@ -529,7 +539,7 @@ QList<QWidget*> start::tabfolge() const {
 }
 
 bool start::focusNextPrevChild(bool vor) {
-    if (QWidget* fokus = focusWidget(); fokus && !fokus->isVisible()) {
+    if (QWidget* fokus = focusWidget(); fokus && !(fokus->isVisible() && fokus->isEnabled())) {
         fokusverloren();
         return true;
     }

@@ -76,8 +76,8 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
-    // Qt asks this when the control that has the keyboard is hidden: the keyboard waits for the
-    // change to be done (fokusverloren()). Otherwise it moves on in reading order.
+    // Qt asks this when the control that has the keyboard is hidden or greyed: the keyboard waits
+    // for the change to be done (fokusverloren()). Otherwise it moves on in reading order.
     bool focusNextPrevChild(bool vor) override;
 
 private:
@@ -103,12 +103,13 @@ private:
     void ziehungzusehen();
     // A hidden control never keeps the keyboard: typing must not reach what is not seen.
     void fokuspruefen();
-    // The control that had the keyboard is hidden: it loses it, and once the change that hid it
-    // is done (the event handled), fokusversetzen() places it.
+    // The control that had the keyboard is hidden or greyed: it loses it, and once the change
+    // that did so is done (the event handled), fokusversetzen() places it.
     void fokusverloren();
-    // The keyboard goes to the first item of the panel shown, in reading order, or else to the
-    // farthest item the path shows; never to an earlier item of the path, where a key would fold
-    // the path back, nor to Ende.
+    // The keyboard goes back to the control that lost it when that is usable again; else to the
+    // first item of the panel shown, in reading order, or else to the farthest item the path
+    // shows; never to an earlier item of the path, where a key would fold the path back, nor to
+    // Ende.
     void fokusversetzen();
     // What Tab visits, in its order: what can be used now in reading order, the menu path
     // first, then the open panel from top left to bottom right, then "über Fortolan".
@@ -137,6 +138,7 @@ private:
     QPointer<geb> m_hinweisfenster;
     bool m_impressoffen = false;
     bool m_fokusgeplant = false;
+    QPointer<QWidget> m_fokusvorher;
     // The time stamp of an Esc whose shortcut override closed an open list; the key press that
     // follows it belongs to the list, not to the window.
     std::optional<quint64> m_escfuerliste;

@@ -557,6 +557,7 @@ enum Wechsel {
     ziehungslauf,      // "Ziehung beginnen" pressed with Enter, the hint dismissed during the run
     zurueckueberspiel, // "zurück" on the about panel opened over Spiel, pressed with Enter
     zurueckvorstart,   // "zurück" on the about panel opened before Start, pressed with Enter
+    spielloeschen,     // "Spiel löschen" pressed with Enter for both games, which greys it
 };
 
 } // namespace
@@ -577,15 +578,20 @@ void TestZugang::keyboardFollowsPanelChange_data() {
         << int(ziehungslauf) << u"Lblweiterzutipps"_s;
     QTest::newRow("zurück on the about panel over Spiel, by Enter")
         << int(zurueckueberspiel) << u"Lstteilnehmer"_s;
+    // A control greyed while it has the keyboard counts alike.
+    QTest::newRow("Spiel löschen, by Enter, until no game is left")
+        << int(spielloeschen) << u"Lstteilnehmer"_s;
 }
 
 // When a panel change hides the control that has the keyboard, the keyboard goes to the first
 // item of the panel shown then, or else to the farthest item of the path; never back to Start,
-// where a key would fold the path, nor to Ende.
+// where a key would fold the path, nor to Ende. A control greyed counts alike; one shown or
+// offered again by the same change keeps the keyboard.
 void TestZugang::keyboardFollowsPanelChange() {
     QFETCH(int, wechsel);
     QFETCH(QString, erwartet);
     spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
+    spielanlegen(u"Bert"_s);
     Fensterfixture f;
     QVERIFY(f.laden());
     QApplication::setActiveWindow(f.fenster.get());
@@ -624,6 +630,16 @@ void TestZugang::keyboardFollowsPanelChange() {
             f.klick("lblopt_klick");
         f.klick("lblimpress");
         QVERIFY(druecke("lblimpresszurück"));
+        break;
+    case spielloeschen:
+        f.klick("lblopt_klick");
+        QVERIFY(druecke("optlbldatenweg"));
+        // The next game is selected and can be deleted: the keyboard stays on the link.
+        QTRY_COMPARE(fokus(), u"optlbldatenweg"_s);
+        QCOMPARE(f.element<QComboBox>("Lstteilnehmer")->count(), 1);
+        QVERIFY(druecke("optlbldatenweg"));
+        QCOMPARE(f.element<QComboBox>("Lstteilnehmer")->count(), 0);
+        QVERIFY(!f.element("optlbldatenweg")->isEnabled());
         break;
     case spielbeginnen: {
         f.klick("lblopt_klick");

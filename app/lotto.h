@@ -3,7 +3,6 @@
 #include "basis/zufall.h"
 
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 #include <array>
 
@@ -27,8 +26,6 @@ struct Zustand {
     // The twelve rows of the current game as the tip display decoded them, which the print
     // page prints. Index 0 is row 1.
     std::array<QString, 12> tippreihen{};
-    // Lines of the last game file read; index 0 is the first line.
-    QStringList zeilen;
     // Which hint the hint window shows: 0, 1, 2 at the start of a drawing, 6 for rows made without star
     // signs.
     qint16 hinweisnum = 0;

@@ -22,14 +22,6 @@ const char* const fortschrittname = "fortolanFortschritt";
 const char* const fortschrittwert = "fortolanFortschrittwert";
 const char* const ansagename = "fortolanAnsage";
 
-Beobachter beobachter = nullptr;
-
-void melden(QAccessibleEvent& ereignis) {
-    if (beobachter)
-        beobachter(&ereignis);
-    QAccessible::updateAccessibility(&ereignis);
-}
-
 // Left out of the tree: decoration, and a menu caption, which is part of its picture's button.
 bool ausgelassen(const QWidget* w) {
     if (w->property(zierdename).toBool())
@@ -292,7 +284,16 @@ void fortschritt(QWidget* w, const QString& name) {
     w->setProperty(fortschrittwert, 0);
 }
 
-void fortschrittsetzen(QWidget* w, int prozent) {
+void ansage(QWidget* w) {
+    w->setProperty(ansagename, true);
+}
+
+void Melder::melden(QAccessibleEvent& ereignis) {
+    emit gemeldet(&ereignis);
+    QAccessible::updateAccessibility(&ereignis);
+}
+
+void Melder::fortschrittsetzen(QWidget* w, int prozent) {
     if (w->property(fortschrittwert).toInt() == prozent)
         return;
     w->setProperty(fortschrittwert, prozent);
@@ -300,17 +301,9 @@ void fortschrittsetzen(QWidget* w, int prozent) {
     melden(ereignis);
 }
 
-void ansage(QWidget* w) {
-    w->setProperty(ansagename, true);
-}
-
-void textgeaendert(QWidget* w) {
+void Melder::textgeaendert(QWidget* w) {
     QAccessibleEvent ereignis(w, QAccessible::NameChanged);
     melden(ereignis);
-}
-
-void setzebeobachter(Beobachter neu) {
-    beobachter = neu;
 }
 
 } // namespace zugang

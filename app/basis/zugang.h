@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QAccessible>
+#include <QObject>
 #include <QString>
 
-class QAccessibleEvent;
 class QWidget;
 
 // What a screen reader reads of the program's windows through the desktop's
@@ -21,19 +22,32 @@ void benennen(QWidget* w, const QString& name);
 void zierde(QWidget* w);
 
 // The overall progress of the drawing, a label with a caption of its own: read as a progress
-// bar named name with its value in per cent.
+// bar named name with its value in per cent (set through a Melder).
 void fortschritt(QWidget* w, const QString& name);
-// Sets the value and tells a screen reader that it changed.
-void fortschrittsetzen(QWidget* w, int prozent);
 
 // A label whose changing text a screen reader speaks as it changes (a status line).
 void ansage(QWidget* w);
-// Tells a screen reader that the text of w changed (a label whose change would not say so).
-void textgeaendert(QWidget* w);
 
-// Every change the program tells a screen reader goes through here. Tests see them through a
-// watcher of their own (the platform they run on has no accessibility bus); null removes it.
-using Beobachter = void (*)(QAccessibleEvent* ereignis);
-void setzebeobachter(Beobachter beobachter);
+// Tells a screen reader what changes as it changes. Each change goes to the accessibility bus and
+// out through gemeldet: Qt passes a change on only while a screen reader listens, so without one
+// (as on the offscreen platform) nothing else would see it. The main window owns one and hands
+// it to the panels that announce.
+class Melder : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Sets the value of a progress bar (fortschritt()) and tells that it changed.
+    void fortschrittsetzen(QWidget* w, int prozent);
+    // Tells that the text of w changed (a label whose change would not say so).
+    void textgeaendert(QWidget* w);
+
+signals:
+    // A change as it is told; the event lasts as long as the call.
+    void gemeldet(QAccessibleEvent* ereignis);
+
+private:
+    void melden(QAccessibleEvent& ereignis);
+};
 
 } // namespace zugang

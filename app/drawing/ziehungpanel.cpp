@@ -61,9 +61,9 @@ QLabel* rahmenlabel(QWidget* eltern, const QString& name, const QRect& ort) {
 } // namespace
 
 Ziehungpanel::Ziehungpanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen::Speicher& speicher,
-                           persdaten::Daten& daten)
+                           persdaten::Daten& daten, zugang::Melder& melder)
     : QObject(&fenster), m_fenster(fenster), m_zustand(zustand), m_speicher(speicher), m_daten(daten),
-      m_kugeln(zustand.zufall) {
+      m_melder(melder), m_kugeln(zustand.zufall) {
     bauen(fenster);
     connect(Lblweiterzutipps, &Klickbild::geklickt, this, [this] { weiterklick(); });
 }
@@ -206,6 +206,8 @@ void Ziehungpanel::weiterklick() {
         return;
     case Modus::beginnen:
         // A run left behind by the path is still unwinding: it ends first, then the new one starts.
+        // The restart asks whether the introduction is shown, not laufstand(): a run the user
+        // cancelled keeps abbruch set, and "Ziehung beginnen" clicked meanwhile still starts anew.
         if (m_laeuft) {
             m_nochmal = true;
             return;

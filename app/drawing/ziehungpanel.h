@@ -19,6 +19,9 @@ struct Zustand;
 namespace persdaten {
 class Daten;
 }
+namespace zugang {
+class Melder;
+}
 
 // The drawing panel: the introduction, the button whose caption carries the run's
 // state, the frame with the status line, the two bars and the six balls, the
@@ -27,7 +30,7 @@ class Ziehungpanel : public QObject, private ziehung::Laufanzeige {
     Q_OBJECT
 public:
     Ziehungpanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen::Speicher& speicher,
-                 persdaten::Daten& daten);
+                 persdaten::Daten& daten, zugang::Melder& melder);
 
     static const QString beschriftungbeginnen;
     static const QString beschriftungabbrechen;
@@ -97,6 +100,7 @@ private:
     lotto::Zustand& m_zustand;
     einstellungen::Speicher& m_speicher;
     persdaten::Daten& m_daten;
+    zugang::Melder& m_melder;
     ziehung::Kugeln m_kugeln;
     bool m_laeuft = false;
     bool m_zusehen = false;

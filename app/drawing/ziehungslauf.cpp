@@ -53,7 +53,7 @@ void Ziehungpanel::kugelnzeigen(const Kugeln& stand) {
 
 void Ziehungpanel::phasentext(const QString& text) {
     statusinf->setText(text);
-    zugang::textgeaendert(statusinf);
+    m_melder.textgeaendert(statusinf);
 }
 
 void Ziehungpanel::phasenbalken(double twips) {
@@ -62,7 +62,7 @@ void Ziehungpanel::phasenbalken(double twips) {
 
 void Ziehungpanel::gesamtanzeige(float gesamtstand, bool mituntergrenze) {
     statusobergross->setText(prozenttext(gesamtstand));
-    zugang::fortschrittsetzen(statusobergross, prozentwert(gesamtstand));
+    m_melder.fortschrittsetzen(statusobergross, prozentwert(gesamtstand));
     statusobergross->resize(einheiten::twippx(gesamtbalken(gesamtstand, mituntergrenze)),
                             statusobergross->height());
 }
@@ -206,7 +206,7 @@ void Ziehungpanel::ende(Ausgang ausgang) {
     Lblweiterzutipps->show();
     ziehlblallg->show();
     // The completion is news: a screen reader speaks it.
-    zugang::textgeaendert(ziehlblallg);
+    m_melder.textgeaendert(ziehlblallg);
 }
 
 void Ziehungpanel::verlassen() {

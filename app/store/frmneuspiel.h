@@ -18,15 +18,16 @@ public:
     // The name the dialog holds; empty after "abbrechen".
     QString name() const;
 
-    QLabel* Label1 = nullptr;
-    QLineEdit* txtneuname = nullptr;
-    Klickbild* persdatenlblweiter = nullptr;
-    Klickbild* Label2 = nullptr;
-    QLabel* lblimpress = nullptr;
-
     void reject() override;
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtneuname = nullptr;
+    Klickbild* persdatenlblweiter = nullptr;
+    Klickbild* Label2 = nullptr;
+    QLabel* lblimpress = nullptr;
 };

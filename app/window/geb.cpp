@@ -99,7 +99,15 @@ void geb::closeEvent(QCloseEvent* ereignis) {
     emit entladen();
 }
 
-void hinweistext(geb& fenster, qint16 hinweisnum) {
+void geb::zeigen(qint16 hinweisnum) {
+    show();
+    raise();
+    hinweistext(hinweisnum);
+    activateWindow();
+    persdatenlblweiter->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void geb::hinweistext(qint16 hinweisnum) {
     QString titel;
     QString text;
     switch (hinweisnum) {
@@ -123,8 +131,8 @@ void hinweistext(geb& fenster, qint16 hinweisnum) {
         return;
     }
     // Named by its title, which the window, having no title bar, shows as its first line.
-    fenster.setAccessibleName(titel);
-    fenster.lbl1->setText(titel);
-    fenster.lbl2->setText(u"von Ihrem"_s);
-    fenster.lbl3->setText(text);
+    setAccessibleName(titel);
+    lbl1->setText(titel);
+    lbl2->setText(u"von Ihrem"_s);
+    lbl3->setText(text);
 }

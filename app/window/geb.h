@@ -13,12 +13,11 @@ class geb : public QWidget {
 public:
     explicit geb(QWidget* eltern = nullptr);
 
-    QLabel* lbl1 = nullptr;
-    QLabel* lbl2 = nullptr;
-    Klickbild* lblimpress = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* lbl3 = nullptr;
-    Klickbild* persdatenlblweiter = nullptr;
+public slots:
+    // Shows hint hinweisnum over the other windows and takes the keyboard on "Hinweis
+    // ausblenden", so a screen reader reads it at once. A number without a hint of its own
+    // leaves the title, the signature and the text as they are.
+    void zeigen(qint16 hinweisnum);
 
 signals:
     // "Hinweis ausblenden" or closing: the window is unloaded; the next hint loads a new one.
@@ -29,8 +28,15 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
     // Esc dismisses the hint as "Hinweis ausblenden" does.
     void keyPressEvent(QKeyEvent* ereignis) override;
-};
 
-// Fills the title, the signature and the text of the hint window by hinweisnum; a
-// number without a hint of its own leaves them as they are.
-void hinweistext(geb& fenster, qint16 hinweisnum);
+private:
+    // Fills the title, the signature and the text by hinweisnum.
+    void hinweistext(qint16 hinweisnum);
+
+    QLabel* lbl1 = nullptr;
+    QLabel* lbl2 = nullptr;
+    Klickbild* lblimpress = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lbl3 = nullptr;
+    Klickbild* persdatenlblweiter = nullptr;
+};

@@ -136,6 +136,10 @@ const Menuepfad::Menuepunkt& Menuepfad::punkt(int nummer) const {
     return nummer == ueber ? m_ueber : m_punkte[static_cast<std::size_t>(nummer)];
 }
 
+QWidget* Menuepfad::knopf(int nummer) const {
+    return punkt(nummer).bild;
+}
+
 void Menuepfad::uebergang(Uebergang u) {
     // Items shown or hidden since the handler began must be seen before the line runs.
     if (m_fenster.isVisible())
@@ -162,14 +166,18 @@ void Menuepfad::zeigen(int nummer, bool mittitel) {
         punkt(nummer).titel->show();
 }
 
+void Menuepfad::verbergen(int nummer) {
+    punkt(nummer).bild->hide();
+    punkt(nummer).titel->hide();
+}
+
 void Menuepfad::ausfuehren(const navigation::Plan& plan) {
     using Art = navigation::Schritt::Art;
     for (const navigation::Schritt& s : plan.schritte) {
         switch (s.art) {
         case Art::zuklappen:
             aussehen(s.punkt, false);
-            punkt(s.punkt).bild->hide();
-            punkt(s.punkt).titel->hide();
+            verbergen(s.punkt);
             emit panel(s.punkt, false);
             uebergang(s.uebergang);
             break;
@@ -186,29 +194,41 @@ void Menuepfad::ausfuehren(const navigation::Plan& plan) {
             aussehen(startpunkt, false);
             break;
         }
-        linstat = s.linstatnach;
+        m_linstat = s.linstatnach;
     }
-    linstat = plan.linstat;
-    emit linstatgeaendert(linstat);
+    m_linstat = plan.linstat;
+    emit linstatgeaendert(m_linstat);
+}
+
+void Menuepfad::grundstellung() {
+    for (QLabel* l : m_lin)
+        stil::hintergrundfarbe(l, stil::hellblau);
+    for (int n = startpunkt; n <= ende; ++n) {
+        if (n != startpunkt && n != ende)
+            verbergen(n);
+        stil::textfarbe(punkt(n).titel, stil::hellblau);
+    }
+    m_linstat = navigation::nieoffen;
+    emit linstatgeaendert(m_linstat);
 }
 
 void Menuepfad::original() {
     emit hinweiseverbergen();
-    ausfuehren(navigation::original(klicknum, linstat));
+    ausfuehren(navigation::original(m_klicknum, m_linstat));
 }
 
 void Menuepfad::klick(qint16 nummer) {
     if (nummer == ende) {
-        klicknum = ende;
+        m_klicknum = ende;
         aussehen(ende, true);
         original();
         emit beendet();
         return;
     }
-    const navigation::Plan plan = navigation::punktklick(nummer, linstat, klicknum, ausgewaehlt(ziehung));
+    const navigation::Plan plan = navigation::punktklick(nummer, m_linstat, m_klicknum, ausgewaehlt(ziehung));
     if (plan.ignoriert)
         return;
-    klicknum = nummer;
+    m_klicknum = nummer;
     if (nummer == startpunkt)
         emit deckelzeigen();
     emit hinweiseverbergen();
@@ -220,7 +240,7 @@ void Menuepfad::klick(qint16 nummer) {
 }
 
 void Menuepfad::weiter(qint16 nummer) {
-    const navigation::Plan plan = navigation::weiter(nummer, linstat, klicknum);
+    const navigation::Plan plan = navigation::weiter(nummer, m_linstat, m_klicknum);
     if (plan.ignoriert)
         return;
     aussehen(nummer, false);

@@ -36,12 +36,13 @@ public:
     explicit Menuepfad(QWidget& fenster);
 
     // The item clicked last, 0 Start to 5 Ende.
-    qint16 klicknum = 0;
+    qint16 klicknum() const { return m_klicknum; }
     // How far the path is revealed: 11 only Start (never opened), 0 passing, 1..4 up to Die Zwölf.
-    qint16 linstat = 0;
+    qint16 linstat() const { return m_linstat; }
 
-    const Menuepunkt& punkt(int nummer) const;
-    QLabel* segment(int k) const { return m_lin[static_cast<std::size_t>(k)]; }
+    // The control an item is for the keyboard (its picture, which its caption is part of); -1 is
+    // the about item. The window puts its panels beneath the path and orders Tab by it.
+    QWidget* knopf(int nummer) const;
     const Liniensegmente& segmente() const { return m_segmente; }
 
     Linienbilanz linie(const Linienbein& bein);
@@ -50,8 +51,12 @@ public:
     void aussehen(int nummer, bool ausgewaehlt);
     bool ausgewaehlt(int nummer) const;
     void zeigen(int nummer, bool mittitel);
+    // Hides the item's picture and caption.
+    void verbergen(int nummer);
 
 public slots:
+    // Where the program starts: Start, Ende and the about item shown, the path never opened.
+    void grundstellung();
     void original();
     // A click on an item's picture or caption.
     void klick(qint16 nummer);
@@ -77,11 +82,14 @@ signals:
     void linstatgeaendert(qint16 linstat);
 
 private:
+    const Menuepunkt& punkt(int nummer) const;
     void ausfuehren(const navigation::Plan& plan);
     void uebergang(Uebergang u);
     void segmentezeigen();
 
     QWidget& m_fenster;
+    qint16 m_klicknum = 0;
+    qint16 m_linstat = 0;
     std::array<Menuepunkt, 6> m_punkte;
     Menuepunkt m_ueber;
     std::array<QLabel*, 5> m_lin{};

@@ -37,6 +37,7 @@
 #include <QScreen>
 
 #include <cstdio>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -123,7 +124,7 @@ QList<QWidget*> start::kinder() const {
 void start::einordnen(Panelstelle stelle, const QList<QWidget*>& vorher) {
     // The controls lie over one another as if every panel had been built at start, in
     // panel order, all beneath the menu path.
-    QWidget* darueber = m_pfad->punkt(Menuepfad::startpunkt).bild;
+    QWidget* darueber = m_pfad->knopf(Menuepfad::startpunkt);
     for (std::size_t n = stelle + 1; n < m_panelanfang.size(); ++n) {
         if (m_panelanfang[n]) {
             darueber = m_panelanfang[n];
@@ -165,7 +166,7 @@ Persdatenpanel& start::persdatenpanel() {
 Ziehungpanel& start::ziehungpanel() {
     if (!m_ziehungpanel) {
         const QList<QWidget*> vorher = kinder();
-        m_ziehungpanel = new Ziehungpanel(*this, m_zustand, m_speicher, m_daten);
+        m_ziehungpanel = new Ziehungpanel(*this, m_zustand, m_speicher, m_daten, m_melder);
         einordnen(stelleziehung, vorher);
         m_ziehungpanel->ziehungframe(false);
         m_ziehungpanel->hinweiseverbergen();
@@ -255,13 +256,55 @@ void start::spielbeginnen(const QString& spiel) {
 
 void start::ziehungzusehen() {
     if (m_ziehungpanel)
-        m_ziehungpanel->zusehen(m_pfad->linstat == Menuepfad::ziehung && !m_impressoffen);
+        m_ziehungpanel->zusehen(m_pfad->linstat() == Menuepfad::ziehung && !m_impressoffen);
 }
 
 void start::fokuspruefen() {
-    QWidget* fokus = QApplication::focusWidget();
-    if (fokus && fokus->window() == this && !fokus->isVisible())
+    // The window's own, which it gets back when the hint window or a dialog has had the keyboard.
+    QWidget* fokus = focusWidget();
+    if (fokus && !fokus->isVisible())
+        fokusverloren();
+}
+
+void start::fokusverloren() {
+    if (QWidget* fokus = focusWidget(); fokus && !(fokus->isVisible() && fokus->isEnabled())) {
+        m_fokusvorher = fokus;
         fokus->clearFocus();
+    }
+    if (m_fokusgeplant)
+        return;
+    m_fokusgeplant = true;
+    QMetaObject::invokeMethod(this, &start::fokusversetzen, Qt::QueuedConnection);
+}
+
+void start::fokusversetzen() {
+    m_fokusgeplant = false;
+    // Placed meanwhile: by a click into a field, by Tab, or given back by a dialog.
+    if (QWidget* fokus = focusWidget(); fokus && fokus->isVisible() && fokus->isEnabled()) {
+        m_fokusvorher = nullptr;
+        return;
+    }
+    const QList<QWidget*> folge = tabfolge();
+    // The control that lost the keyboard is back (shown or offered again within the change).
+    if (QWidget* vorher = std::exchange(m_fokusvorher, nullptr); vorher && folge.contains(vorher)) {
+        vorher->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QList<QWidget*> pfad{m_pfad->knopf(Menuepfad::ueber)};
+    for (qint16 n = Menuepfad::startpunkt; n <= Menuepfad::ende; ++n)
+        pfad.append(m_pfad->knopf(n));
+    for (QWidget* w : folge) {
+        if (!pfad.contains(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    for (qint16 n = Menuepfad::zwoelf; n >= Menuepfad::startpunkt; --n) {
+        if (folge.contains(m_pfad->knopf(n))) {
+            m_pfad->knopf(n)->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 geb* start::hinweisfenster() const {
@@ -280,12 +323,8 @@ void start::hinweiszeigen(qint16 nummer) {
                 activateWindow();
         });
     }
-    m_hinweisfenster->show();
-    m_hinweisfenster->raise();
-    hinweistext(*m_hinweisfenster, m_zustand.hinweisnum);
     // The hint takes the keyboard, so it is read at once; dismissed, it gives it back.
-    m_hinweisfenster->activateWindow();
-    m_hinweisfenster->persdatenlblweiter->setFocus(Qt::ActiveWindowFocusReason);
+    m_hinweisfenster->zeigen(m_zustand.hinweisnum);
 }
 
 start::~start() {
@@ -315,17 +354,8 @@ bool start::laden() {
 
     // The panels are hidden and the drawing's text too: each is, as it is built. So is
     // the version label of the about panel.
-    for (int k = 0; k < 5; ++k)
-        stil::hintergrundfarbe(m_pfad->segment(k), stil::hellblau);
-    stil::textfarbe(m_pfad->punkt(Menuepfad::startpunkt).titel, stil::hellblau);
-    for (int n = Menuepfad::spiel; n <= Menuepfad::zwoelf; ++n) {
-        m_pfad->punkt(n).bild->hide();
-        m_pfad->punkt(n).titel->hide();
-        stil::textfarbe(m_pfad->punkt(n).titel, stil::hellblau);
-    }
-    stil::textfarbe(m_pfad->punkt(Menuepfad::ende).titel, stil::hellblau);
+    m_pfad->grundstellung();
     startpicdeckel->hide();
-    m_pfad->linstat = 11;
     // Settings that cannot be read are told at once, before anything relies on them.
     m_speicher.lesbar();
     return true;
@@ -418,12 +448,10 @@ void start::impresspanelzeigen(int panel, bool boolwert) {
 
 void start::impressoeffnen() {
     m_pfad->aussehen(Menuepfad::ueber, true);
-    const impressum::Schritte s = impressum::oeffnen(m_pfad->linstat, m_pfad->klicknum);
+    const impressum::Schritte s = impressum::oeffnen(m_pfad->linstat(), m_pfad->klicknum());
     impresspanelzeigen(int(s.panel), false);
-    for (const qint16 punkt : s.punkte) {
-        m_pfad->punkt(punkt).bild->hide();
-        m_pfad->punkt(punkt).titel->hide();
-    }
+    for (const qint16 punkt : s.punkte)
+        m_pfad->verbergen(punkt);
     if (s.deckel)
         startpicdeckel->show();
     impressframe(true);
@@ -438,7 +466,7 @@ void start::impressschliessen() {
     m_impressoffen = false;
     ziehungzusehen();
     const impressum::Schritte s =
-        impressum::schliessen(m_pfad->linstat, m_pfad->klicknum,
+        impressum::schliessen(m_pfad->linstat(), m_pfad->klicknum(),
                               m_ziehungpanel && m_ziehungpanel->modus() == Ziehungpanel::Modus::abbrechen);
     impresspanelzeigen(int(s.panel), true);
     for (const qint16 punkt : s.punkte)
@@ -489,10 +517,10 @@ QList<QWidget*> start::tabfolge() const {
     };
     QList<QWidget*> folge;
     for (qint16 n = Menuepfad::startpunkt; n <= Menuepfad::ende; ++n) {
-        if (bedienbar(m_pfad->punkt(n).bild))
-            folge.append(m_pfad->punkt(n).bild);
+        if (bedienbar(m_pfad->knopf(n)))
+            folge.append(m_pfad->knopf(n));
     }
-    QWidget* ueber = m_pfad->punkt(Menuepfad::ueber).bild;
+    QWidget* ueber = m_pfad->knopf(Menuepfad::ueber);
     QList<QWidget*> panel;
     for (QWidget* w : findChildren<QWidget*>()) {
         if (bedienbar(w) && !folge.contains(w) && w != ueber)
@@ -511,6 +539,10 @@ QList<QWidget*> start::tabfolge() const {
 }
 
 bool start::focusNextPrevChild(bool vor) {
+    if (QWidget* fokus = focusWidget(); fokus && !(fokus->isVisible() && fokus->isEnabled())) {
+        fokusverloren();
+        return true;
+    }
     return tabweiter(vor, Qt::OtherFocusReason);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "basis/zugang.h"
 #include "lotto.h"
 #include "personal/persdaten.h"
 #include "store/einstellungen.h"
@@ -44,6 +45,8 @@ public:
     lotto::Zustand& zustand() { return m_zustand; }
     einstellungen::Speicher& speicher() { return m_speicher; }
     persdaten::Daten& daten() { return m_daten; }
+    // What the window tells a screen reader as it changes.
+    zugang::Melder& melder() { return m_melder; }
     Menuepfad& pfad() { return *m_pfad; }
     // Each panel, built and wired on first use.
     Spielpanel& spielpanel();
@@ -73,7 +76,8 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
-    // When the control that has the keyboard is hidden, the keyboard moves on in reading order.
+    // Qt asks this when the control that has the keyboard is hidden or greyed: the keyboard waits
+    // for the change to be done (fokusverloren()). Otherwise it moves on in reading order.
     bool focusNextPrevChild(bool vor) override;
 
 private:
@@ -99,6 +103,14 @@ private:
     void ziehungzusehen();
     // A hidden control never keeps the keyboard: typing must not reach what is not seen.
     void fokuspruefen();
+    // The control that had the keyboard is hidden or greyed: it loses it, and once the change
+    // that did so is done (the event handled), fokusversetzen() places it.
+    void fokusverloren();
+    // The keyboard goes back to the control that lost it when that is usable again; else to the
+    // first item of the panel shown, in reading order, or else to the farthest item the path
+    // shows; never to an earlier item of the path, where a key would fold the path back, nor to
+    // Ende.
+    void fokusversetzen();
     // What Tab visits, in its order: what can be used now in reading order, the menu path
     // first, then the open panel from top left to bottom right, then "über Fortolan".
     QList<QWidget*> tabfolge() const;
@@ -109,6 +121,7 @@ private:
     lotto::Zustand m_zustand;
     einstellungen::Speicher m_speicher;
     persdaten::Daten m_daten;
+    zugang::Melder m_melder;
 
     // The part of the background with the introduction, made at the first paint.
     QPixmap m_einfuehrung;
@@ -124,6 +137,8 @@ private:
     std::array<QWidget*, 5> m_panelanfang{};
     QPointer<geb> m_hinweisfenster;
     bool m_impressoffen = false;
+    bool m_fokusgeplant = false;
+    QPointer<QWidget> m_fokusvorher;
     // The time stamp of an Esc whose shortcut override closed an open list; the key press that
     // follows it belongs to the list, not to the window.
     std::optional<quint64> m_escfuerliste;

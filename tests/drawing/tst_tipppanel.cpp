@@ -185,13 +185,13 @@ struct Zwoelffixture : Fensterfixture {
         spielbeginnen(u"Anna"_s);
         klick("lblpersdaten_klick");
         klick("persdatenlblweiter");
-        QCOMPARE(pfad().linstat, qint16(3));
+        QCOMPARE(pfad().linstat(), qint16(3));
     }
 
     // The drawing panel finds the rows and moves on; then "Die Zwölf".
     void zwoelf() {
         klick("lblziehung_klick");
-        QCOMPARE(pfad().linstat, qint16(4));
+        QCOMPARE(pfad().linstat(), qint16(4));
         klick("lbltipps_klick");
         QVERIFY(element("Frmtipps")->isVisible());
     }
@@ -314,8 +314,8 @@ void TestTipppanel::rowsOfACompletedDrawing() {
     QCOMPARE(static_cast<QLabel*>(f.element("Lblweiterzutipps"))->text(), u"zu den Fortolan"_s);
     QCOMPARE(QFileInfo(tippdatei()).size(), 240);
     f.klick("Lblweiterzutipps");
-    QCOMPARE(f.pfad().linstat, qint16(4));
-    QTest::mouseClick(f.hinweis()->persdatenlblweiter, Qt::LeftButton);
+    QCOMPARE(f.pfad().linstat(), qint16(4));
+    QTest::mouseClick(steuerelement<Klickbild>(*f.hinweis(), "persdatenlblweiter"), Qt::LeftButton);
     f.klick("Lbltipps_klickalt");
 
     // The ordinals of "abc" without star signs, row by row: 2, 94, 116, 1310, 10155, 5, 10, 575,
@@ -355,9 +355,9 @@ void TestTipppanel::hintAndPrintLink() {
     }
     QCOMPARE(f.zustand().hinweisnum, qint16(6));
     geb* g = f.hinweis();
-    QCOMPARE(g->lbl1->text(), u"Hinweis für schlechte Tippreihen"_s);
-    QCOMPARE(g->lbl2->text(), u"von Ihrem"_s);
-    QCOMPARE(g->lbl3->text(), schlechtereihen);
+    QCOMPARE(steuerelement<QLabel>(*g, "lbl1")->text(), u"Hinweis für schlechte Tippreihen"_s);
+    QCOMPARE(steuerelement<QLabel>(*g, "lbl2")->text(), u"von Ihrem"_s);
+    QCOMPARE(steuerelement<QLabel>(*g, "lbl3")->text(), schlechtereihen);
     // The hint does not block the window.
     QVERIFY(!QApplication::activeModalWidget());
 }
@@ -378,7 +378,7 @@ void TestTipppanel::secondClickReadsAgain() {
     f.zwoelf();
     QCOMPARE(f.labels(), liste(zwoelfreihen));
     if (!sterne) {
-        QTest::mouseClick(f.hinweis()->persdatenlblweiter, Qt::LeftButton);
+        QTest::mouseClick(steuerelement<Klickbild>(*f.hinweis(), "persdatenlblweiter"), Qt::LeftButton);
         QVERIFY(!f.hinweissichtbar());
     }
 
@@ -391,8 +391,8 @@ void TestTipppanel::secondClickReadsAgain() {
     QCOMPARE(f.hinweissichtbar(), !sterne);
     QCOMPARE(f.element("tippsdruck")->isVisible(), sterne);
     QVERIFY(f.beine.isEmpty());
-    QCOMPARE(f.pfad().linstat, qint16(4));
-    QCOMPARE(f.pfad().klicknum, qint16(4));
+    QCOMPARE(f.pfad().linstat(), qint16(4));
+    QCOMPARE(f.pfad().klicknum(), qint16(4));
 }
 
 void TestTipppanel::failedReadShowsNoRows_data() {
@@ -745,7 +745,7 @@ void TestTipppanel::noPrinterShowsBox() {
     // Nothing else changes, and the link can be clicked again.
     QCOMPARE(f.labels(), liste(zwoelfreihen));
     QVERIFY(f.element("tippsdruck")->isVisible());
-    QCOMPARE(f.pfad().linstat, qint16(4));
+    QCOMPARE(f.pfad().linstat(), qint16(4));
     QVERIFY(f.fenster->isVisible());
     if (fall == 2)
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");

@@ -108,6 +108,7 @@ private slots:
     void wholeRunWithStarSignsKeepsThePace();
     void cancel_data();
     void cancel();
+    void beginClickedJustAfterCancelStartsAnew();
     void endAndEscapeDuringTheWalk_data();
     void endAndEscapeDuringTheWalk();
     void runWritesTheGameItStartedFor();
@@ -185,7 +186,7 @@ void TestZiehungpanel::wholeRunWithoutStarSigns() {
     f.beine.clear();
     f.beginnen();
     QCOMPARE(f.beine, beinfolge({Uebergang::ziehungzwoelf}));
-    QCOMPARE(f.pfad().linstat, qint16(4));
+    QCOMPARE(f.pfad().linstat(), qint16(4));
     QVERIFY(!f.element("Lblweiterzutipps")->isVisible());
     QVERIFY(!f.element("ziehlblallg")->isVisible());
     QVERIFY(f.element("lbltipps_klick")->isVisible());
@@ -250,6 +251,27 @@ void TestZiehungpanel::cancel() {
     QVERIFY(!QFile::exists(spielordner(u"Anna"_s) + u"/die12.txt"_s));
     QCOMPARE(gespeichert(u"Anna"_s, u"erstelldat"_s), std::nullopt);
     QVERIFY(f.zustand().abbruch);
+}
+
+// "Ziehung beginnen" clicked while the cancelled run still unwinds (both clicks handled at one
+// event point) is remembered: the new run follows the old one and finishes.
+void TestZiehungpanel::beginClickedJustAfterCancelStartsAnew() {
+    spielanlegen(u"Anna"_s, nurabc);
+    Ziehfixture f;
+    f.oeffnen(u"Anna"_s);
+    bool geklickt = false;
+    QString knopfnachabbruch;
+    Beobachter b;
+    f.einmalbei(b, u"Gezogen wird Tipp Nr: 2"_s, geklickt, [&] {
+        f.beginnen();
+        knopfnachabbruch = f.knopf();
+        f.beginnen();
+    });
+    f.beginnen();
+    QVERIFY(geklickt);
+    QCOMPARE(knopfnachabbruch, u"Ziehung beginnen"_s);
+    QCOMPARE(f.knopf(), u"zu den Fortolan"_s);
+    QCOMPARE(gespeichertereihen(u"Anna"_s), reihentexte(abcnummern));
 }
 
 void TestZiehungpanel::endAndEscapeDuringTheWalk_data() {
@@ -394,7 +416,7 @@ void TestZiehungpanel::hintChosenByBirthday() {
     QCOMPARE(int(f.zustand().hinweisnum), hinweis);
     geb* hinweisfenster = f.fenster->hinweisfenster();
     QVERIFY(hinweisfenster);
-    QCOMPARE(hinweisfenster->lbl1->text(), titel);
+    QCOMPARE(steuerelement<QLabel>(*hinweisfenster, "lbl1")->text(), titel);
     // The hint window opens on the main window's corner and does not block it.
     QCOMPARE(hinweisfenster->pos(), f.fenster->pos());
     QVERIFY(!hinweisfenster->isModal());
@@ -432,7 +454,7 @@ void TestZiehungpanel::enteringWithAndWithoutTipFile() {
         QVERIFY(l->isVisible());
         QCOMPARE(l->text(), texte[n - 1]);
     }
-    QCOMPARE(f.pfad().linstat, qint16(4));
+    QCOMPARE(f.pfad().linstat(), qint16(4));
     QVERIFY(f.element("lbltipps_klick")->isVisible());
     QVERIFY(!f.element("Lblweiterzutipps")->isVisible());
     QVERIFY(!f.element("ziehlblallg")->isVisible());
@@ -697,8 +719,8 @@ void TestZiehungpanel::runStartedAfterZurueckEndsInSight() {
     // Without entering the panel: the about panel and back show its text and button.
     f.klick("lblimpress");
     f.klick("lblimpresszurück");
-    QCOMPARE(f.pfad().klicknum, qint16(2));
-    QCOMPARE(f.pfad().linstat, qint16(3));
+    QCOMPARE(f.pfad().klicknum(), qint16(2));
+    QCOMPARE(f.pfad().linstat(), qint16(3));
     QVERIFY(f.element("ziehlblallg")->isVisible());
     QVERIFY(f.element("Lblweiterzutipps")->isVisible());
     bool geklickt = false;
@@ -721,7 +743,7 @@ void TestZiehungpanel::zurueckAfterStoringTellsWhatIsOffered() {
     f.oeffnen(u"Anna"_s);
     f.beginnen();
     f.beginnen();
-    QCOMPARE(f.pfad().linstat, qint16(4));
+    QCOMPARE(f.pfad().linstat(), qint16(4));
     // Stored again with the same data: the rows stay, and "zurück" says so.
     f.bisdaten(u"Anna"_s);
     f.klick("persdatenlblweiter");

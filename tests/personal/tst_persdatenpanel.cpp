@@ -229,7 +229,7 @@ void TestPersdatenpanel::firstNameStoredWithBaseNumber() {
     QCOMPARE(f.zustand().ordnungsnummern,
              (std::array<qint32, 12>{2, 94, 116, 1310, 10155, 5, 10, 575, 4545, 1, 21, 266}));
     QCOMPARE(f.beine, beinfolge({Uebergang::datenziehung}));
-    QCOMPARE(f.pfad().linstat, qint16(3));
+    QCOMPARE(f.pfad().linstat(), qint16(3));
     QVERIFY(!f.element("Txtvorname")->isVisible());
     QVERIFY(!f.pfad().ausgewaehlt(Menuepfad::daten));
     QVERIFY(f.element("lblziehung_klick")->isVisible());
@@ -272,7 +272,7 @@ void TestPersdatenpanel::storedDataComeBackAfterRestart() {
         f.tippen("Txtgeburtstag", u"05.02.75"_s);
         f.ankreuzen("Chhoroskop");
         f.klick("persdatenlblweiter");
-        QCOMPARE(f.pfad().linstat, qint16(3));
+        QCOMPARE(f.pfad().linstat(), qint16(3));
     }
     // Edited by hand: a colour without a shade.
     spielanlegen(u"Anna"_s, {{u"Comhaarfarbe"_s, u"Rot"_s}});

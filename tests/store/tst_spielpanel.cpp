@@ -77,13 +77,13 @@ struct Panelfixture : Fensterfixture {
             speicher.aendern(spielliste::abschnitt, {{spielliste::schluessel(s, u"Stamm"_s), u"leer"_s}});
         dialog.handlung = [this](frmneuspiel& d) {
             ++dialogoeffnungen;
-            dialogtexte.append(d.txtneuname->text());
+            dialogtexte.append(steuerelement<QLineEdit>(d, "txtneuname")->text());
             const QString antwort = antworten.isEmpty() ? QString() : antworten.takeFirst();
             if (antwort.isNull()) {
-                QTest::mouseClick(d.Label2, Qt::LeftButton);
+                QTest::mouseClick(steuerelement<Klickbild>(d, "Label2"), Qt::LeftButton);
             } else {
-                d.txtneuname->setText(antwort);
-                QTest::mouseClick(d.persdatenlblweiter, Qt::LeftButton);
+                steuerelement<QLineEdit>(d, "txtneuname")->setText(antwort);
+                QTest::mouseClick(steuerelement<Klickbild>(d, "persdatenlblweiter"), Qt::LeftButton);
             }
         };
     }
@@ -288,14 +288,14 @@ void TestSpielpanel::cancelWritesNothing() {
     Panelfixture f;
     f.oeffnen();
     f.dialog.handlung = [weg](frmneuspiel& d) {
-        d.txtneuname->setText(u"Fast"_s);
+        steuerelement<QLineEdit>(d, "txtneuname")->setText(u"Fast"_s);
         if (weg == 0)
-            QTest::mouseClick(d.Label2, Qt::LeftButton);
+            QTest::mouseClick(steuerelement<Klickbild>(d, "Label2"), Qt::LeftButton);
         if (weg == 1)
-            QTest::keyClick(d.txtneuname, Qt::Key_Escape);
+            QTest::keyClick(steuerelement<QLineEdit>(d, "txtneuname"), Qt::Key_Escape);
         if (weg == 2) {
-            d.txtneuname->clear();
-            QTest::mouseClick(d.persdatenlblweiter, Qt::LeftButton);
+            steuerelement<QLineEdit>(d, "txtneuname")->clear();
+            QTest::mouseClick(steuerelement<Klickbild>(d, "persdatenlblweiter"), Qt::LeftButton);
         }
     };
     f.klick(f.hinzu());
@@ -331,9 +331,9 @@ void TestSpielpanel::dialogLook() {
         ort = d.pos();
         groesse = d.size();
         flaggen = d.windowFlags();
-        text = d.Label1->text();
-        logo = !d.lblimpress->pixmap().isNull();
-        QTest::mouseClick(d.Label2, Qt::LeftButton);
+        text = steuerelement<QLabel>(d, "Label1")->text();
+        logo = !steuerelement<QLabel>(d, "lblimpress")->pixmap().isNull();
+        QTest::mouseClick(steuerelement<Klickbild>(d, "Label2"), Qt::LeftButton);
         nachabbrechensichtbar = d.isVisible();
     };
     f.klick(f.hinzu());
@@ -444,8 +444,8 @@ void TestSpielpanel::typingReplacesPreset() {
     f.oeffnen();
     // The real dialog, typed into.
     f.dialog.handlung = [](frmneuspiel& d) {
-        QTest::keyClicks(d.txtneuname, u"Familie"_s);
-        QTest::mouseClick(d.persdatenlblweiter, Qt::LeftButton);
+        QTest::keyClicks(steuerelement<QLineEdit>(d, "txtneuname"), u"Familie"_s);
+        QTest::mouseClick(steuerelement<Klickbild>(d, "persdatenlblweiter"), Qt::LeftButton);
     };
     f.klick(f.hinzu());
     QCOMPARE(f.listeneintraege(), QStringList{u"Familie"_s});

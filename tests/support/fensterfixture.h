@@ -55,6 +55,15 @@ inline Felder mitsternzeichen(const QString& geburtstag) {
             {QStringLiteral("Txthoroelement"), QStringLiteral("Luft")}};
 }
 
+// A control of a window of its own (the hint window, the new-game dialog) by its name, as the
+// type it is.
+template <typename T> T* steuerelement(const QWidget& fenster, const char* name) {
+    T* w = fenster.findChild<T*>(QString::fromUtf8(name));
+    if (!w)
+        qFatal("no control %s of that type", name);
+    return w;
+}
+
 // A started main window on a fake clock, with every leg of the line recorded.
 struct Fensterfixture {
     Testuhr uhr;

@@ -47,12 +47,17 @@ int offenefenster() {
 
 void ausblenden(Fensterfixture& f) {
     QVERIFY(f.fenster->hinweisfenster());
-    QTest::mouseClick(f.fenster->hinweisfenster()->persdatenlblweiter, Qt::LeftButton);
+    QTest::mouseClick(steuerelement<Klickbild>(*f.fenster->hinweisfenster(), "persdatenlblweiter"),
+                      Qt::LeftButton);
 }
 
 void texte(Fensterfixture& f, QStringList& aus) {
     geb* g = f.fenster->hinweisfenster();
-    aus = g ? QStringList{g->lbl1->text(), g->lbl2->text(), g->lbl3->text()} : QStringList();
+    aus.clear();
+    for (const char* name : {"lbl1", "lbl2", "lbl3"}) {
+        if (g)
+            aus.append(steuerelement<QLabel>(*g, name)->text());
+    }
 }
 
 } // namespace
@@ -99,7 +104,7 @@ void TestGeb::hintShowsItsTexts() {
     QStringList gezeigt;
     texte(f, gezeigt);
     QCOMPARE(gezeigt, (QStringList{titel, u"von Ihrem"_s, text}));
-    QCOMPARE(f.fenster->hinweisfenster()->Label1->text(), u"-Team"_s);
+    QCOMPARE(steuerelement<QLabel>(*f.fenster->hinweisfenster(), "Label1")->text(), u"-Team"_s);
     // The main window goes on: nothing modal in between.
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(f.fenster->isVisible() && f.fenster->isEnabled());
@@ -197,7 +202,7 @@ void TestGeb::logoDoesNothing() {
     QVERIFY(f.laden());
     f.fenster->hinweiszeigen(6);
     geb* g = f.fenster->hinweisfenster();
-    Klickbild* logo = g->lblimpress;
+    Klickbild* logo = steuerelement<Klickbild>(*g, "lblimpress");
     // 2.96, 1.06, 4.05 x 1.51 cm: the product's name in grey script, with the pointing hand.
     QCOMPARE(logo->geometry(), QRect(112, 40, 153, 57));
     QVERIFY(!logo->pixmap().isNull());
@@ -205,7 +210,7 @@ void TestGeb::logoDoesNothing() {
     QTest::mouseClick(logo, Qt::LeftButton);
     QCOMPARE(f.fenster->hinweisfenster(), g);
     QVERIFY(g->isVisible());
-    QCOMPARE(g->lbl1->text(), u"Hinweis für schlechte Tippreihen"_s);
+    QCOMPARE(steuerelement<QLabel>(*g, "lbl1")->text(), u"Hinweis für schlechte Tippreihen"_s);
     QVERIFY(f.meldungen.gezeigt.isEmpty());
 }
 
@@ -226,7 +231,7 @@ void TestGeb::placedOnMainWindowCornerWhenLoaded() {
     QCOMPARE(f.fenster->hinweisfenster(), erstes.data());
     QCOMPARE(erstes->pos(), ecke);
     QCOMPARE(offenefenster(), 1);
-    QCOMPARE(erstes->lbl1->text(), u"Hinweis für schlechte Tippreihen"_s);
+    QCOMPARE(steuerelement<QLabel>(*erstes, "lbl1")->text(), u"Hinweis für schlechte Tippreihen"_s);
 
     // Dismissed, it is unloaded.
     ausblenden(f);
@@ -241,8 +246,8 @@ void TestGeb::placedOnMainWindowCornerWhenLoaded() {
     QVERIFY(f.fenster->hinweisfenster());
     QCOMPARE(f.fenster->hinweisfenster()->pos(), ecke + QPoint(-25, 12));
     QCOMPARE(offenefenster(), 1);
-    QCOMPARE(f.fenster->hinweisfenster()->lbl1->text(), u"Hier ein Hinweis"_s);
-    QCOMPARE(f.fenster->hinweisfenster()->lbl3->text(), keindatum);
+    QCOMPARE(steuerelement<QLabel>(*f.fenster->hinweisfenster(), "lbl1")->text(), u"Hier ein Hinweis"_s);
+    QCOMPARE(steuerelement<QLabel>(*f.fenster->hinweisfenster(), "lbl3")->text(), keindatum);
 }
 
 void TestGeb::hintGoesWithTheMainWindow_data() {

@@ -194,8 +194,8 @@ struct Durchgang {
         vorher = f.sichtbar();
         verborgenmitinhalt = f.mitinhalt(verborgen);
         verborgenmitinhalt.sort();
-        linstat = f.pfad().linstat;
-        klicknum = f.pfad().klicknum;
+        linstat = f.pfad().linstat();
+        klicknum = f.pfad().klicknum();
         f.klick("lblimpress");
         offen = f.sichtbar();
         ausgewaehlt = f.impressausgewaehlt();
@@ -331,8 +331,8 @@ void TestImpresspanel::openAndCloseInEveryState() {
     // The path's state stays as it was.
     QCOMPARE(int(d.linstat), linstat);
     QCOMPARE(int(d.klicknum), klicknum);
-    QCOMPARE(int(f.pfad().linstat), linstat);
-    QCOMPARE(int(f.pfad().klicknum), klicknum);
+    QCOMPARE(int(f.pfad().linstat()), linstat);
+    QCOMPARE(int(f.pfad().klicknum()), klicknum);
 
     // Opening hides exactly what the table names, and shows the panel (and at 11 the cover).
     for (const QString& name : d.verborgenmitinhalt)
@@ -369,7 +369,7 @@ void TestImpresspanel::afterStartLooksAsAtStartUp() {
     QVERIFY(f.fenster->grab().toImage() != vorher);
     f.klick("lblimpresszurück");
     QVERIFY(!f.element("startpicdeckel")->isVisible());
-    QCOMPARE(f.pfad().linstat, qint16(11));
+    QCOMPARE(f.pfad().linstat(), qint16(11));
     QVERIFY(f.beine.isEmpty());
     QCOMPARE(f.fenster->grab().toImage(), vorher);
 }
@@ -435,7 +435,7 @@ void TestImpresspanel::drawingEndsBehindThePanel() {
                 .startsWith(u"Das Ermitteln Ihrer zwölf Glücksreihen ist abgeschlossen."_s));
     QVERIFY(f.element("Lblweiterzutipps")->isVisible());
     QVERIFY(f.element("lblziehung_klick")->isVisible());
-    QCOMPARE(f.pfad().linstat, qint16(3));
+    QCOMPARE(f.pfad().linstat(), qint16(3));
 }
 
 // A drawing left running behind a collapse goes on unseen until "zurück" shows the
@@ -468,8 +468,8 @@ void TestImpresspanel::zurueckStopsADrawingLeftBehind() {
 
     QCOMPARE(ablauf.getan, 3);
     QVERIFY(laeuftnochbeimzurueck);
-    QCOMPARE(f.pfad().linstat, qint16(3));
-    QCOMPARE(f.pfad().klicknum, qint16(2));
+    QCOMPARE(f.pfad().linstat(), qint16(3));
+    QCOMPARE(f.pfad().klicknum(), qint16(2));
     QVERIFY(!offen.contains(u"ziehlblallg"_s));
     QVERIFY(!offen.contains(u"Lblweiterzutipps"_s));
     // The run ended before writing anything.
@@ -486,7 +486,7 @@ void TestImpresspanel::zurueckStopsADrawingLeftBehind() {
 void TestImpresspanel::nothingOfTheDrawingStaysClickableBehindThePanel() {
     Impressfixture f;
     f.hinbringen(zurziehung);
-    QCOMPARE(f.pfad().klicknum, qint16(2));
+    QCOMPARE(f.pfad().klicknum(), qint16(2));
     f.klick("lblimpress");
     f.klick("lblimpresszurück");
     QVERIFY(f.element("Lblweiterzutipps")->isVisible());
@@ -632,7 +632,7 @@ void TestImpresspanel::outsideLinks() {
     // Nothing else happened: the panel stays open over the same path.
     QVERIFY(f.element("frmimpressum")->isVisible());
     QVERIFY(!f.element("Frmoption")->isVisible());
-    QCOMPARE(f.pfad().linstat, qint16(1));
+    QCOMPARE(f.pfad().linstat(), qint16(1));
     QVERIFY(f.meldungen.gezeigt.isEmpty());
 }
 

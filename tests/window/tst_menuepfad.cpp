@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QStandardPaths>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -16,25 +17,37 @@ const char* const bildnamen[]{"lblstart_klick",   "lblopt_klick",   "lblpersdate
 const char* const titelnamen[]{"lblstartalt",         "Lblopt_klickalt",   "Lblpersdaten_klickalt",
                                "lblziehung_klickalt", "Lbltipps_klickalt", "Lblendealt"};
 
-// Puts the path where the user would have brought it: revealed up to linstat,
-// klicknum the item clicked last. The advance links that reach 3 and 4 belong
-// to the data and drawing panels, so the state is set directly.
-void stelle(Fensterfixture& f, qint16 linstat, qint16 klicknum) {
-    f.pfad().linstat = linstat;
-    f.pfad().klicknum = klicknum;
-    for (int n = 1; n <= 4; ++n) {
-        const bool gezeigt = linstat != 11 && n <= linstat;
-        f.element(bildnamen[n])->setVisible(gezeigt);
-        f.element(titelnamen[n])->setVisible(gezeigt);
+// Brings the path where the user brings it, by the clicks that get there: revealed up to
+// linstat, klicknum the item clicked last, for the game Anna (spielmitdaten). Only the hand-over
+// to Die Zwölf, which "zu den Fortolan" makes once a game has rows, is the path's slot called
+// directly: with rows the drawing panel would move on by itself whenever Ziehung is clicked.
+// False when that never reaches the state.
+bool stelle(Fensterfixture& f, qint16 linstat, qint16 klicknum) {
+    const std::function<void()> schritte[]{
+        [&] { f.klick("lblstart_klick"); },
+        [&] { f.klick("lblopt_klick"); },
+        [&] {
+            auto* liste = f.element<QComboBox>("Lstteilnehmer");
+            liste->setCurrentIndex(liste->findText(u"Anna"_s));
+            f.klick("optlblweiter");
+        },
+        [&] { f.klick("lblpersdaten_klick"); },
+        [&] { f.klick("persdatenlblweiter"); },
+        [&] { f.klick("lblziehung_klick"); },
+        [&] { f.pfad().weiter(Menuepfad::ziehung); },
+        [&] { f.klick("lbltipps_klick"); },
+    };
+    for (const auto& schritt : schritte) {
+        if (f.pfad().linstat() == linstat && f.pfad().klicknum() == klicknum)
+            return true;
+        schritt();
     }
-    if (linstat != 11)
-        f.element("startpicdeckel")->show();
-    // An item keeps its selected look only while its panel is open; the advance
-    // links that move the path on take it away.
-    if (klicknum >= 1 && klicknum == linstat)
-        f.pfad().aussehen(klicknum, true);
-    if (klicknum == 1 && linstat == 1)
-        f.fenster->optionframe(true);
+    return f.pfad().linstat() == linstat && f.pfad().klicknum() == klicknum;
+}
+
+// A game with data enough to go on to the drawing.
+void spielmitdaten() {
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
 }
 
 // The game panel open on a list that holds the game Anna.
@@ -107,9 +120,10 @@ void TestMenuepfad::navigation() {
     QFETCH(int, linstatnach);
     QFETCH(int, klicknumnach);
 
+    spielmitdaten();
     Fensterfixture f;
     QVERIFY(f.laden());
-    stelle(f, qint16(linstat), qint16(klicknum));
+    QVERIFY(stelle(f, qint16(linstat), qint16(klicknum)));
     f.beine.clear();
 
     f.klick(titel ? titelnamen[punkt] : bildnamen[punkt]);
@@ -118,8 +132,8 @@ void TestMenuepfad::navigation() {
     for (Uebergang u : uebergaenge)
         erwartet += beinfolge({u});
     QCOMPARE(f.beine, erwartet);
-    QCOMPARE(int(f.pfad().linstat), linstatnach);
-    QCOMPARE(int(f.pfad().klicknum), klicknumnach);
+    QCOMPARE(int(f.pfad().linstat()), linstatnach);
+    QCOMPARE(int(f.pfad().klicknum()), klicknumnach);
     if (punkt == 5) {
         QVERIFY(!f.fenster->isVisible());
         return;
@@ -139,14 +153,15 @@ void TestMenuepfad::navigation() {
 }
 
 void TestMenuepfad::selectedZiehungIgnoresClick() {
+    spielmitdaten();
     Fensterfixture f;
     QVERIFY(f.laden());
-    stelle(f, 3, 3);
+    QVERIFY(stelle(f, 3, 3));
     f.beine.clear();
     f.klick("lblziehung_klickalt");
     QVERIFY(f.beine.isEmpty());
-    QCOMPARE(f.pfad().klicknum, qint16(3));
-    QCOMPARE(f.pfad().linstat, qint16(3));
+    QCOMPARE(f.pfad().klicknum(), qint16(3));
+    QCOMPARE(f.pfad().linstat(), qint16(3));
 }
 
 void TestMenuepfad::startRevealsSpielAndCover() {
@@ -211,8 +226,8 @@ void TestMenuepfad::spielBeginnenAdvancesToDaten() {
 
     QCOMPARE(f.beine, beinfolge({Uebergang::spieldaten}));
     QCOMPARE(f.zustand().spielname, u"Anna"_s);
-    QCOMPARE(f.pfad().linstat, qint16(2));
-    QCOMPARE(f.pfad().klicknum, qint16(1));
+    QCOMPARE(f.pfad().linstat(), qint16(2));
+    QCOMPARE(f.pfad().klicknum(), qint16(1));
     QVERIFY(!f.element("Frmoption")->isVisible());
     QVERIFY(!f.element("optlblweiter")->isVisible());
     QVERIFY(!f.pfad().ausgewaehlt(Menuepfad::spiel));
@@ -232,7 +247,7 @@ void TestMenuepfad::spielBeginnenWithoutSelectionDoesNothing() {
 
     QVERIFY(f.beine.isEmpty());
     QVERIFY(f.zustand().spielname.isEmpty());
-    QCOMPARE(f.pfad().linstat, qint16(1));
+    QCOMPARE(f.pfad().linstat(), qint16(1));
     QVERIFY(f.element("Frmoption")->isVisible());
     QVERIFY(!f.element("lblpersdaten_klick")->isVisible());
 }

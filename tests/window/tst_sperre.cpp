@@ -199,7 +199,7 @@ void TestSperre::lockThatCannotBeMadeStartsTheProgram() {
     QVERIFY(geladen);
     QVERIFY(f.fenster->isVisible());
     QVERIFY(f.meldungen.gezeigt.isEmpty());
-    QCOMPARE(f.pfad().linstat, qint16(11));
+    QCOMPARE(f.pfad().linstat(), qint16(11));
     // One line on the terminal, naming the lock file.
     QCOMPARE(zeilen.size(), 1);
     QVERIFY2(zeilen.first().contains(sperrdatei()), qPrintable(zeilen.first()));

@@ -68,8 +68,8 @@ void TestStart::startupShowsOnlyStartEndeAndAbout() {
         sichtbar += w->isVisible() ? 1 : 0;
     QCOMPARE(sichtbar, 6);
 
-    QCOMPARE(f.pfad().linstat, qint16(11));
-    QCOMPARE(f.pfad().klicknum, qint16(0));
+    QCOMPARE(f.pfad().linstat(), qint16(11));
+    QCOMPARE(f.pfad().klicknum(), qint16(0));
     QVERIFY(!f.zustand().endeklick);
     QVERIFY(!f.zustand().abbruch);
 
@@ -124,7 +124,7 @@ void TestStart::secondInstanceIsRefused() {
     QCOMPARE(box.knoepfe, Meldung::Knoepfe::ok);
     QVERIFY(!f.fenster->isVisible());
     // Nothing of the rest of the start-up ran.
-    QCOMPARE(f.pfad().linstat, qint16(0));
+    QCOMPARE(f.pfad().linstat(), qint16(0));
     // The running instance keeps its lock.
     QVERIFY(erste.isLocked());
 }
@@ -171,13 +171,13 @@ void TestStart::escapeClosesInEveryState() {
             QTest::keyClicks(ziel, u"Neu"_s);
     }
     const int beinevorher = static_cast<int>(f.beine.size());
-    const qint16 linstat = f.pfad().linstat;
+    const qint16 linstat = f.pfad().linstat();
 
     QTest::keyClick(ziel, Qt::Key_Escape);
     QVERIFY(!f.fenster->isVisible());
     // Esc sets no flag and runs no animation.
     QCOMPARE(f.beine.size(), beinevorher);
-    QCOMPARE(f.pfad().linstat, linstat);
+    QCOMPARE(f.pfad().linstat(), linstat);
     QVERIFY(!f.zustand().abbruch);
     QVERIFY(!f.zustand().endeklick);
 }
@@ -206,8 +206,8 @@ void TestStart::endeFromStartShowsWholePathThenCloses() {
     // One more picture after each transition of two legs.
     QCOMPARE(gezeigtebilder, (QList<int>{0, 0, 1, 1, 2, 2, 3, 3, 4}));
     QVERIFY(!f.fenster->isVisible());
-    QCOMPARE(f.pfad().klicknum, qint16(5));
-    QCOMPARE(f.pfad().linstat, qint16(4));
+    QCOMPARE(f.pfad().klicknum(), qint16(5));
+    QCOMPARE(f.pfad().linstat(), qint16(4));
     QVERIFY(f.zustand().abbruch);
     QVERIFY(f.zustand().endeklick);
     QVERIFY(f.pfad().ausgewaehlt(Menuepfad::ende));

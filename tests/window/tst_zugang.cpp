@@ -105,21 +105,20 @@ const Element kasten(const QString& n) {
     return {u"Kasten"_s, n};
 }
 
-// Every accessibility event the program raises.
-struct Ereignisse {
-    static inline QList<std::tuple<QAccessible::Event, QString, QVariant>> liste;
-    static void merken(QAccessibleEvent* e) {
-        QVariant wert;
-        if (e->type() == QAccessible::ValueChanged)
-            wert = static_cast<QAccessibleValueChangeEvent*>(e)->value();
-        QString name;
-        if (e->object())
-            name = e->object()->objectName();
-        if (e->type() == QAccessible::NameChanged && e->accessibleInterface())
-            wert = e->accessibleInterface()->text(QAccessible::Name);
-        liste.append({e->type(), name, wert});
-    }
-};
+// An accessibility event as a test compares it: its kind, the object's name and the value or name told.
+using Ereignis = std::tuple<QAccessible::Event, QString, QVariant>;
+
+Ereignis ereignis(QAccessibleEvent* e) {
+    QVariant wert;
+    if (e->type() == QAccessible::ValueChanged)
+        wert = static_cast<QAccessibleValueChangeEvent*>(e)->value();
+    QString name;
+    if (e->object())
+        name = e->object()->objectName();
+    if (e->type() == QAccessible::NameChanged && e->accessibleInterface())
+        wert = e->accessibleInterface()->text(QAccessible::Name);
+    return {e->type(), name, wert};
+}
 
 // Answers the new-game dialog while its modal loop runs.
 void dialogbeantworten(std::function<void(frmneuspiel&)> handlung) {
@@ -152,6 +151,8 @@ private slots:
     void wholeGameWithoutMouse();
     void keyboardOnly();
     void tabFollowsReadingOrder();
+    void keyboardFollowsPanelChange_data();
+    void keyboardFollowsPanelChange();
     void drawingIsAnnounced();
     void hintTakesAndGivesBackTheKeyboard();
     void windowNamesTheGame();
@@ -278,7 +279,8 @@ void TestZugang::fieldsAreNamed() {
     QAccessibleInterface* d = QAccessible::queryAccessibleInterface(&dialog);
     QCOMPARE(d->role(), QAccessible::Dialog);
     QCOMPARE(d->text(QAccessible::Name), u"neues Spiel"_s);
-    QCOMPARE(QAccessible::queryAccessibleInterface(dialog.txtneuname)->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(steuerelement<QLineEdit>(dialog, "txtneuname"))
+                 ->text(QAccessible::Name),
              u"Spielname"_s);
 }
 
@@ -544,6 +546,137 @@ void TestZugang::tabFollowsReadingOrder() {
     QCOMPARE(QApplication::focusWidget(), f.element("lblimpress"));
 }
 
+namespace {
+
+// The panel changes that hide the control that has the keyboard.
+enum Wechsel {
+    weiterzurziehung,  // "weiter zur Ziehung" clicked while a text field of Daten has the keyboard
+    spielbeginnen,     // "Spiel beginnen" pressed with Enter
+    zudenfortolan,     // "zu den Fortolan" pressed with Enter after a drawing
+    spielausdaten,     // the item Spiel clicked while a text field of Daten has the keyboard
+    ziehungslauf,      // "Ziehung beginnen" pressed with Enter, the hint dismissed during the run
+    zurueckueberspiel, // "zurück" on the about panel opened over Spiel, pressed with Enter
+    zurueckvorstart,   // "zurück" on the about panel opened before Start, pressed with Enter
+    spielloeschen,     // "Spiel löschen" pressed with Enter for both games, which greys it
+};
+
+} // namespace
+
+void TestZugang::keyboardFollowsPanelChange_data() {
+    QTest::addColumn<int>("wechsel");
+    QTest::addColumn<QString>("erwartet");
+    // No panel is shown after these: the keyboard goes to the item the path has just revealed.
+    QTest::newRow("weiter zur Ziehung, clicked from a text field")
+        << int(weiterzurziehung) << u"lblziehung_klick"_s;
+    QTest::newRow("Spiel beginnen, by Enter") << int(spielbeginnen) << u"lblpersdaten_klick"_s;
+    QTest::newRow("zu den Fortolan, by Enter") << int(zudenfortolan) << u"lbltipps_klick"_s;
+    QTest::newRow("zurück on the about panel before Start, by Enter")
+        << int(zurueckvorstart) << u"lblstart_klick"_s;
+    // A panel is shown: the keyboard goes to its first item.
+    QTest::newRow("Spiel, clicked from a text field of Daten") << int(spielausdaten) << u"Lstteilnehmer"_s;
+    QTest::newRow("Ziehung beginnen, by Enter, until the run ends")
+        << int(ziehungslauf) << u"Lblweiterzutipps"_s;
+    QTest::newRow("zurück on the about panel over Spiel, by Enter")
+        << int(zurueckueberspiel) << u"Lstteilnehmer"_s;
+    // A control greyed while it has the keyboard counts alike.
+    QTest::newRow("Spiel löschen, by Enter, until no game is left")
+        << int(spielloeschen) << u"Lstteilnehmer"_s;
+}
+
+// When a panel change hides the control that has the keyboard, the keyboard goes to the first
+// item of the panel shown then, or else to the farthest item of the path; never back to Start,
+// where a key would fold the path, nor to Ende. A control greyed counts alike; one shown or
+// offered again by the same change keeps the keyboard.
+void TestZugang::keyboardFollowsPanelChange() {
+    QFETCH(int, wechsel);
+    QFETCH(QString, erwartet);
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
+    spielanlegen(u"Bert"_s);
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    QApplication::setActiveWindow(f.fenster.get());
+    // The named control that has the keyboard (a drop-down list for its edit field).
+    const auto fokus = [&] {
+        QWidget* w = QApplication::focusWidget();
+        while (w && w->objectName().isEmpty())
+            w = w->parentWidget();
+        return w ? w->objectName() : QString();
+    };
+    // Tab until the named control has the keyboard, then press it with Enter.
+    const auto druecke = [&](const char* name) {
+        for (int n = 0; n < 60 && fokus() != QString::fromUtf8(name); ++n)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f.fenster.get(),
+                            Qt::Key_Tab);
+        if (fokus() != QString::fromUtf8(name))
+            return false;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        return true;
+    };
+    // The hint window that a drawing shows is dismissed; the window system gives the main window
+    // the keyboard back (the offscreen platform has none).
+    const auto hinweisweg = [&] {
+        QVERIFY(f.fenster->hinweisfenster());
+        QTest::mouseClick(steuerelement<Klickbild>(*f.fenster->hinweisfenster(), "persdatenlblweiter"),
+                          Qt::LeftButton);
+        QApplication::setActiveWindow(f.fenster.get());
+    };
+
+    if (wechsel != zurueckvorstart)
+        f.klick("lblstart_klick");
+    switch (wechsel) {
+    case zurueckueberspiel:
+    case zurueckvorstart:
+        if (wechsel == zurueckueberspiel)
+            f.klick("lblopt_klick");
+        f.klick("lblimpress");
+        QVERIFY(druecke("lblimpresszurück"));
+        break;
+    case spielloeschen:
+        f.klick("lblopt_klick");
+        QVERIFY(druecke("optlbldatenweg"));
+        // The next game is selected and can be deleted: the keyboard stays on the link.
+        QTRY_COMPARE(fokus(), u"optlbldatenweg"_s);
+        QCOMPARE(f.element<QComboBox>("Lstteilnehmer")->count(), 1);
+        QVERIFY(druecke("optlbldatenweg"));
+        QCOMPARE(f.element<QComboBox>("Lstteilnehmer")->count(), 0);
+        QVERIFY(!f.element("optlbldatenweg")->isEnabled());
+        break;
+    case spielbeginnen: {
+        f.klick("lblopt_klick");
+        auto* liste = f.element<QComboBox>("Lstteilnehmer");
+        liste->setCurrentIndex(liste->findText(u"Anna"_s));
+        QVERIFY(druecke("optlblweiter"));
+        break;
+    }
+    default:
+        f.spielbeginnen(u"Anna"_s);
+        f.klick("lblpersdaten_klick");
+        f.klick("Txtvorname");
+        QCOMPARE(fokus(), u"Txtvorname"_s);
+        f.klick(wechsel == spielausdaten ? "lblopt_klick" : "persdatenlblweiter");
+        if (wechsel != zudenfortolan && wechsel != ziehungslauf)
+            break;
+        f.klick("lblziehung_klick");
+        // The hint is dismissed while the run goes on, so the main window has the keyboard at its end.
+        if (wechsel == ziehungslauf)
+            QTimer::singleShot(0, hinweisweg);
+        QVERIFY(druecke("Lblweiterzutipps"));
+        QCOMPARE(f.element<QLabel>("Lblweiterzutipps")->text(), u"zu den Fortolan"_s);
+        if (wechsel == zudenfortolan) {
+            hinweisweg();
+            QVERIFY(druecke("Lblweiterzutipps"));
+        }
+    }
+    QTRY_COMPARE(fokus(), erwartet);
+    if (wechsel != weiterzurziehung)
+        return;
+    // Space presses the item revealed, which opens its panel; the path stays.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(f.pfad().linstat(), qint16(Menuepfad::ziehung));
+    QCOMPARE(f.pfad().klicknum(), qint16(Menuepfad::ziehung));
+    QVERIFY(f.element("Lblweiterzutipps")->isVisible());
+}
+
 void TestZugang::drawingIsAnnounced() {
     spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
     Fensterfixture f;
@@ -553,14 +686,16 @@ void TestZugang::drawingIsAnnounced() {
     f.klick("lblpersdaten_klick");
     f.klick("persdatenlblweiter");
     f.klick("lblziehung_klick");
-    Ereignisse::liste.clear();
-    zugang::setzebeobachter(&Ereignisse::merken);
+    // Every event the window tells a screen reader during the run.
+    QList<Ereignis> liste;
+    const auto verbindung = QObject::connect(&f.fenster->melder(), &zugang::Melder::gemeldet,
+                                             [&](QAccessibleEvent* e) { liste.append(ereignis(e)); });
     f.klick("Lblweiterzutipps");
-    zugang::setzebeobachter(nullptr);
+    QObject::disconnect(verbindung);
     QStringList texte;
     QList<int> prozente;
     bool abschluss = false;
-    for (const auto& [art, objekt, wert] : Ereignisse::liste) {
+    for (const auto& [art, objekt, wert] : liste) {
         if (art == QAccessible::NameChanged && objekt == u"statusinf"_s)
             texte.append(wert.toString());
         if (art == QAccessible::ValueChanged && objekt == u"statusobergroß"_s)
@@ -592,9 +727,9 @@ void TestZugang::hintTakesAndGivesBackTheKeyboard() {
     f.element("lblende")->setFocus();
     f.fenster->hinweiszeigen(1);
     QPointer<geb> hinweis = f.fenster->hinweisfenster();
-    QTRY_COMPARE(QApplication::focusWidget(), hinweis->persdatenlblweiter);
+    QTRY_COMPARE(QApplication::focusWidget(), steuerelement<Klickbild>(*hinweis, "persdatenlblweiter"));
     // Esc while the hint has the keyboard dismisses the hint only.
-    QTest::keyClick(hinweis->persdatenlblweiter, Qt::Key_Escape);
+    QTest::keyClick(steuerelement<Klickbild>(*hinweis, "persdatenlblweiter"), Qt::Key_Escape);
     QVERIFY(!hinweis || !hinweis->isVisible());
     QVERIFY(f.fenster->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), f.element("lblende"));

@@ -45,6 +45,9 @@ void TestLintian::debianAcceptsThePackages() {
 // program built as a position-independent executable, its relocations read-only and bound at
 // start, and the C library's checked calls where it copies into buffers of known size.
 void TestLintian::programsHardened() {
+#ifdef FORTOLAN_SANITIZER
+    QSKIP("the sanitizer build checks memory calls itself: the release build is the hardened one");
+#endif
     if (!vorhanden(u"lintian"_s))
         QSKIP("lintian is not installed: the package is not checked (apt-get install lintian)");
     const QString deb = hauptpaket();

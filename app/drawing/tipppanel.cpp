@@ -164,8 +164,9 @@ void Tipppanel::drucken() {
     if (druckseite::laufenderdruck(&m_fenster))
         return;
     const QString& spiel = m_zustand.spielname;
-    // Settings that cannot be read know no creation date (and say so themselves).
+    // Settings that cannot be read know no creation date, and the click is told why.
     QString erstellt = u"nicht bekannt"_s;
+    m_speicher.erneutmelden();
     if (datenordner::spielnamegueltig(spiel)) {
         if (const auto satz = spielliste::satzlesen(m_speicher, spiel))
             erstellt = satz->value(u"erstelldat"_s, erstellt);

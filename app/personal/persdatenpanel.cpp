@@ -77,7 +77,10 @@ Persdatenpanel::Persdatenpanel(QWidget& fenster, lotto::Zustand& zustand, einste
     bauen(fenster);
     anzeigen();
     connect(lblbasiszahl, &Klickbild::geklickt, this, [this] { basiszahlermitteln(); });
-    connect(lblbasiszurueck, &Klickbild::geklickt, this, [this] { persdatenlesen(); });
+    connect(lblbasiszurueck, &Klickbild::geklickt, this, [this] {
+        m_speicher.erneutmelden();
+        persdatenlesen();
+    });
     connect(persdatenlblweiter, &Klickbild::geklickt, this, [this] { speichern(); });
 }
 
@@ -271,8 +274,10 @@ void Persdatenpanel::oeffnen() {
 }
 
 void Persdatenpanel::vergessen(const QString& spiel) {
-    if (spiel == m_teilnehmeralt)
+    if (spiel == m_teilnehmeralt) {
         m_teilnehmeralt.clear();
+        m_satzgelesen = false;
+    }
 }
 
 bool Persdatenpanel::persdatenlesen() {
@@ -282,13 +287,14 @@ bool Persdatenpanel::persdatenlesen() {
     if (datenordner::spielnamegueltig(spiel)) {
         const auto gelesen = spielliste::satzlesen(m_speicher, spiel);
         if (!gelesen) {
-            // Settings that cannot be read leave this game's entries as they are, and never show
-            // another game's under its name: the panel stays empty until the record can be read.
+            // Settings that cannot be read never show another game's entries under this game's
+            // name: the panel starts empty for it. What the user enters for it meanwhile stays.
             if (m_teilnehmeralt != spiel) {
-                m_teilnehmeralt.clear();
+                m_teilnehmeralt = spiel;
                 m_daten.laden({});
                 anzeigen();
             }
+            m_satzgelesen = false;
             return false;
         }
         satz = *gelesen;
@@ -296,6 +302,7 @@ bool Persdatenpanel::persdatenlesen() {
     m_daten.laden(satz);
     anzeigen();
     m_teilnehmeralt = spiel;
+    m_satzgelesen = true;
     return true;
 }
 
@@ -327,13 +334,15 @@ void Persdatenpanel::speichern() {
     const QString& spiel = m_zustand.spielname;
     // Settings that cannot be read are told again: this click stores nothing.
     m_speicher.erneutmelden();
-    // A record the panel could not read is read before anything is stored for the game: what
-    // the panel holds then is no entry of the user's for it, and would write over the record.
-    if (m_teilnehmeralt != spiel) {
+    // A record the panel could not read is read before anything is stored for the game: entries
+    // made without it would write over a record the user has not seen. While it still cannot be
+    // read, the entries stay as they are.
+    if (!m_satzgelesen) {
         if (persdatenlesen())
             Meldung::hinweis(&m_fenster,
-                             u"Die gespeicherten Angaben des Spiels „%1“ lassen sich wieder lesen und werden "
-                             u"jetzt gezeigt.\rBitte prüfen Sie sie und klicken Sie dann noch einmal auf "
+                             u"Die gespeicherten Angaben des Spiels „%1“ ließen sich nicht lesen, als Sie es "
+                             u"öffneten. Jetzt lassen sie sich lesen und werden an Stelle Ihrer Eingaben "
+                             u"gezeigt.\rBitte prüfen Sie sie und klicken Sie dann noch einmal auf "
                              u"„weiter zur Ziehung“."_s.arg(spiel));
         return;
     }

@@ -59,9 +59,10 @@ private:
     persdaten::Daten& m_daten;
     std::array<QWidget*, persdaten::steueranzahl> m_steuer{};
     bool m_zeigt = false;
-    // The game whose record the panel shows, as loaded and edited since; empty when the last
-    // record it was to show could not be read.
+    // The game whose entries the panel shows, as loaded and edited since, and whether its stored
+    // record could be read (settings that cannot be read show it empty).
     QString m_teilnehmeralt;
+    bool m_satzgelesen = false;
 
     QLabel* Lblsterntierkreis = nullptr;
     QLabel* lblsternchin = nullptr;

@@ -119,6 +119,8 @@ private slots:
     void enteringWithAndWithoutTipFile();
     void unwritableTipFileIsReported();
     void missingGameFolderIsReported();
+    void unreadableSettingsAreTold_data();
+    void unreadableSettingsAreTold();
     void rowsOfOutdatedDataAreNotWritten_data();
     void rowsOfOutdatedDataAreNotWritten();
     void anotherGamesFailedStoreLeavesTheRunAlone();
@@ -764,6 +766,39 @@ void TestZiehungpanel::zurueckAfterStoringTellsWhatIsOffered() {
     f.klick("lblimpresszurück");
     QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
     QVERIFY(f.label("ziehlblallg")->text().startsWith(u"Das Ermitteln Ihrer Fortolan kann beginnen."_s));
+}
+
+void TestZiehungpanel::unreadableSettingsAreTold_data() {
+    QTest::addColumn<bool>("waehrend"); // false: before "Ziehung beginnen"; true: during the run
+    QTest::newRow("at the start") << false;
+    QTest::newRow("at the end of a run") << true;
+}
+
+void TestZiehungpanel::unreadableSettingsAreTold() {
+    QFETCH(bool, waehrend);
+    spielanlegen(u"Anna"_s, nurabc);
+    Ziehfixture f;
+    f.oeffnen(u"Anna"_s);
+    // The settings file is found unreadable, and the window says so; the drawing tells it again.
+    const QString datei = testheim() + u"/config/Fortolan/Fortolan.conf"_s;
+    const auto unlesbar = [&] {
+        QVERIFY(QFile::rename(datei, datei + u".beiseite"_s));
+        QVERIFY(QDir().mkpath(datei));
+        QVERIFY(!f.fenster->speicher().lesbar());
+        QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    };
+    Beobachter b;
+    bool geschehen = false;
+    if (waehrend)
+        f.einmalbei(b, u"Gezogen wird"_s, geschehen, unlesbar);
+    else
+        unlesbar();
+    f.beginnen();
+    QCOMPARE(geschehen, waehrend);
+    QCOMPARE(f.meldungen.gezeigt.size(), 2);
+    QCOMPARE(f.meldungen.gezeigt.last().titel, u"Einstellungen nicht lesbar"_s);
+    QVERIFY(!QFile::exists(spielordner(u"Anna"_s) + u"/die12.txt"_s));
+    QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
 }
 
 FORTOLAN_PLATTEN_WIDGETTEST_MAIN(TestZiehungpanel)

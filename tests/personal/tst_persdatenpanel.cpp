@@ -849,18 +849,30 @@ void TestPersdatenpanel::unreadableRecordShowsNoOtherGameAndOverwritesNothing() 
     QCOMPARE(f.meldungen.gezeigt.size(), 1);
     QCOMPARE(f.meldungen.gezeigt.first().titel, u"Einstellungen nicht lesbar"_s);
 
+    // What the user enters meanwhile stays while the file still cannot be read, and each click
+    // on "weiter zur Ziehung" says why nothing is stored.
+    f.ankreuzen("Chvorname");
+    f.tippen("Txtvorname", u"Neu"_s);
+    f.beine.clear();
+    f.klick("persdatenlblweiter");
+    QCOMPARE(f.feld("Txtvorname")->text(), u"Neu"_s);
+    QCOMPARE(f.meldungen.gezeigt.size(), 2);
+    QCOMPARE(f.meldungen.gezeigt.last().titel, u"Einstellungen nicht lesbar"_s);
+    QVERIFY(f.beine.isEmpty());
+    QVERIFY(QFileInfo(datei).isDir());
+
     // Readable again: "weiter zur Ziehung" first shows Bert's stored record and stores nothing.
     QVERIFY(QDir(datei).removeRecursively());
     QVERIFY(QFile::rename(beiseite, datei));
-    f.beine.clear();
     f.klick("persdatenlblweiter");
     QCOMPARE(f.feld("Txtnachname")->text(), u"Zz"_s);
     QVERIFY(f.kasten("Chnachname")->isChecked());
-    QCOMPARE(f.meldungen.gezeigt.size(), 2);
-    QCOMPARE(
-        f.meldungen.gezeigt.last().text,
-        u"Die gespeicherten Angaben des Spiels „Bert“ lassen sich wieder lesen und werden jetzt gezeigt.\r"
-        u"Bitte prüfen Sie sie und klicken Sie dann noch einmal auf „weiter zur Ziehung“."_s);
+    QVERIFY(f.feld("Txtvorname")->text().isEmpty());
+    QCOMPARE(f.meldungen.gezeigt.size(), 3);
+    QCOMPARE(f.meldungen.gezeigt.last().text,
+             u"Die gespeicherten Angaben des Spiels „Bert“ ließen sich nicht lesen, als Sie es öffneten. "
+             u"Jetzt lassen sie sich lesen und werden an Stelle Ihrer Eingaben gezeigt.\r"
+             u"Bitte prüfen Sie sie und klicken Sie dann noch einmal auf „weiter zur Ziehung“."_s);
     QVERIFY(f.beine.isEmpty());
     QCOMPARE(gespeichert(u"Bert"_s, u"Txtnachname"_s), u"Zz"_s);
     QCOMPARE(gespeichert(u"Bert"_s, u"Txtvorname"_s), std::nullopt);

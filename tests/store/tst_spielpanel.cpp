@@ -133,6 +133,7 @@ private slots:
     void openListIsReadable();
     void fullDiskAddsAndDeletesNothing();
     void unreadableSettingsListNoGameAndDeleteNothing();
+    void unreadableSettingsDeletionIsToldAndKeepsTheGame();
 };
 
 void TestSpielpanel::listFilledSortedOncePerRun() {
@@ -563,6 +564,22 @@ void TestSpielpanel::unreadableSettingsListNoGameAndDeleteNothing() {
     spielanlegen(u"Bert"_s);
     f.klick("lblopt_klick");
     QCOMPARE(f.listeneintraege(), QStringList{u"Bert"_s});
+}
+
+void TestSpielpanel::unreadableSettingsDeletionIsToldAndKeepsTheGame() {
+    Panelfixture f({u"Anna"_s, u"Bert"_s});
+    f.oeffnen();
+    const QString datei = testheim() + u"/config/Fortolan/Fortolan.conf"_s;
+    QVERIFY(QFile::rename(datei, datei + u".beiseite"_s));
+    QVERIFY(QDir().mkpath(datei));
+    // Told once, by the first click that reads; then each deletion tried is told again.
+    for (int mal = 1; mal <= 2; ++mal) {
+        f.klick(f.weg());
+        QCOMPARE(f.meldungen.gezeigt.size(), mal);
+        QCOMPARE(f.meldungen.gezeigt.last().titel, u"Einstellungen nicht lesbar"_s);
+        QCOMPARE(f.listeneintraege(), (QStringList{u"Anna"_s, u"Bert"_s}));
+        QCOMPARE(ordnerinhalt(), (QStringList{u"Anna"_s, u"Bert"_s}));
+    }
 }
 
 FORTOLAN_PLATTEN_WIDGETTEST_MAIN(TestSpielpanel)

@@ -2,6 +2,7 @@
 
 #include "bilder.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,8 +14,14 @@ Klickbild::Klickbild(QWidget* eltern, Art art) : QLabel(eltern), m_art(art) {
     setCursor(bilder::handcursor());
 }
 
+bool Klickbild::hinterdialog(const QWidget* w) {
+    const QWidget* dialog = QApplication::activeModalWidget();
+    return dialog && dialog != w->window();
+}
+
 void Klickbild::druecken() {
-    if (isEnabled() && isVisible())
+    // A press may come from the event loop after a dialog opened: the window takes no click then.
+    if (isEnabled() && isVisible() && !hinterdialog(this))
         emit geklickt();
 }
 

@@ -23,6 +23,8 @@ public:
     Art art() const { return m_art; }
     // What a click does, for a press from the keyboard or a screen reader.
     void druecken();
+    // A dialog that waits for its answer lies over w's window, which then takes no click.
+    static bool hinterdialog(const QWidget* w);
 
 signals:
     void geklickt();

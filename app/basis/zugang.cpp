@@ -30,9 +30,10 @@ bool ausgelassen(const QWidget* w) {
     return k && (k->art() == Klickbild::Art::teil || k->art() == Klickbild::Art::zier);
 }
 
-// What a sighted user can use now: shown and not greyed. Nothing else offers an action.
+// What a sighted user can use now: shown, not greyed, and not behind a dialog that waits for its
+// answer. Nothing else offers an action.
 bool bedienbar(const QWidget* w) {
-    return w->isVisible() && w->isEnabled();
+    return w->isVisible() && w->isEnabled() && !Klickbild::hinterdialog(w);
 }
 
 // A window whose children a screen reader sees without the decoration.

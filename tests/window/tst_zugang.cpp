@@ -144,6 +144,7 @@ private slots:
     void unusableItemOffersNothing();
     void pressReturnsBeforeItsWork_data();
     void pressReturnsBeforeItsWork();
+    void nothingBehindADialog();
     void hintReadsAsADialog_data();
     void hintReadsAsADialog();
     void decorationIsNotRead();
@@ -383,6 +384,38 @@ void TestZugang::pressReturnsBeforeItsWork() {
     QCOMPARE(waehrend, 0);
     QCoreApplication::sendPostedEvents(k, QEvent::MetaCall);
     QCOMPARE(danach, 1);
+}
+
+void TestZugang::nothingBehindADialog() {
+    spielanlegen(u"Anna"_s);
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    QWidget* w = f.fenster.get();
+    QVERIFY(druecken(w, u"Knopf"_s, u"Start"_s));
+    QVERIFY(druecken(w, u"Knopf"_s, u"Spiel"_s));
+    auto* loeschen = f.element<Klickbild>("optlbldatenweg");
+    QVERIFY(loeschen->isVisible() && loeschen->isEnabled());
+    // While the new-game dialog waits for its answer, the window behind it offers nothing, as it
+    // takes no click; a press asked for just before the dialog opened is not done behind it.
+    Elemente hinten;
+    int geloescht = 0;
+    QObject::connect(loeschen, &Klickbild::geklickt, loeschen, [&] { ++geloescht; });
+    dialogbeantworten([&](frmneuspiel& d) {
+        hinten = drueckbare(w);
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(loeschen);
+        i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::sendPostedEvents(loeschen, QEvent::MetaCall);
+        d.reject();
+    });
+    QAccessible::queryAccessibleInterface(loeschen)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    QVERIFY(druecken(w, u"Verweis"_s, u"neues Spiel"_s));
+    QVERIFY(hinten.isEmpty());
+    QCOMPARE(geloescht, 0);
+    // Afterwards it does again.
+    QVERIFY(drueckbare(w).contains(verweis(u"Spiel löschen"_s)));
+    QVERIFY(druecken(w, u"Verweis"_s, u"Spiel löschen"_s));
+    QCOMPARE(geloescht, 1);
 }
 
 void TestZugang::hintReadsAsADialog_data() {

@@ -206,12 +206,12 @@ void Ziehungpanel::weiterklick() {
         return;
     case Modus::beginnen:
         // A run left behind by the path is still unwinding: it ends first, then the new one starts.
-        // The restart asks whether the introduction is shown, not laufstand(): a run the user
-        // cancelled keeps abbruch set, and "Ziehung beginnen" clicked meanwhile still starts anew.
         if (m_laeuft) {
             m_nochmal = true;
             return;
         }
+        // The restart asks whether the introduction is shown, not laufstand(): a run the user
+        // cancelled keeps abbruch set, and "Ziehung beginnen" clicked meanwhile still starts anew.
         do {
             m_nochmal = false;
             lauf();

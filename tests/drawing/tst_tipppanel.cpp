@@ -497,7 +497,7 @@ void TestTipppanel::linksWorkAfterAnotherGamesFailedRead() {
     QCOMPARE(f.labels(), liste(andereihen));
     QCOMPARE(f.meldungen.gezeigt.size(), 1);
 
-    // Every link is there, and each does what it says.
+    // Every link is there; the PDF link asks for its file, the comparison opens its window.
     for (const char* name : {"tippsdruck", "tippspdf", "tippsvergleich"})
         QVERIFY2(f.element(name)->isVisible(), name);
     Skriptdateiwahl dateien;

@@ -222,6 +222,14 @@ void rundweg(const QByteArray& inhalt) {
     EIGENSCHAFT(a == ziehungen.size(), was(m));
 }
 
+// The prize classes of "6 aus 49": 1 six hits and Superzahl, 2 six, 3 five and Superzahl, 4 five,
+// 5 four and Superzahl, 6 four, 7 three and Superzahl, 8 three, 9 two and Superzahl.
+int klasse(int treffer, bool superzahl) {
+    if (treffer < 2 || (treffer == 2 && !superzahl))
+        return 0;
+    return 2 * (6 - treffer) + (superzahl ? 1 : 2);
+}
+
 // Twelve rows made from the bytes counted over the draws: each row's counts add up to the draws,
 // each class agrees with its hits, and the best result is one that was reached.
 void bilanzpruefen(const QByteArray& inhalt, const QList<pruefung::Ziehung>& ziehungen) {
@@ -267,8 +275,17 @@ void bilanzpruefen(const QByteArray& inhalt, const QList<pruefung::Ziehung>& zie
         std::array<int, 10> klassen{};
         for (const pruefung::Ziehung& z : ziehungen) {
             const pruefung::Ergebnis e = pruefung::vergleichen(*reihen[k], z, endziffer);
-            EIGENSCHAFT(e.klasse == pruefung::gewinnklasse(e.treffer, e.superzahl), was());
-            EIGENSCHAFT(std::count(e.getroffen.begin(), e.getroffen.end(), true) == e.treffer, was());
+            // Hits, Superzahl and class worked out here by hand, number by number.
+            int treffer = 0;
+            for (std::size_t n = 0; n < 6; ++n) {
+                const bool gezogen =
+                    std::find(z.zahlen.begin(), z.zahlen.end(), (*reihen[k])[n]) != z.zahlen.end();
+                EIGENSCHAFT(e.getroffen[n] == gezogen, was());
+                treffer += gezogen;
+            }
+            const bool superzahl = z.superzahl && endziffer && *z.superzahl == *endziffer;
+            EIGENSCHAFT(e.treffer == treffer && e.superzahl == superzahl, was());
+            EIGENSCHAFT(e.klasse == klasse(treffer, superzahl), was());
             ++klassen[std::size_t(e.klasse)];
         }
         EIGENSCHAFT(klassen == b[k].nachklasse, was());

@@ -1,4 +1,5 @@
 #include "fensterfixture.h"
+#include "kontrast.h"
 #include "personal/persdatenpanel.h"
 #include "store/spielliste.h"
 #include "store/spielpanel.h"
@@ -115,19 +116,6 @@ private:
     int m_wd = -1;
 };
 
-// Relative luminance and contrast ratio as WCAG 2 defines them.
-double leuchtdichte(const QColor& c) {
-    const auto kanal = [](int wert) {
-        const double s = wert / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * kanal(c.red()) + 0.7152 * kanal(c.green()) + 0.0722 * kanal(c.blue());
-}
-double kontrast(const QColor& a, const QColor& b) {
-    const double la = leuchtdichte(a);
-    const double lb = leuchtdichte(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
 int abstand(const QColor& a, const QColor& b) {
     return qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
 }

@@ -1,5 +1,6 @@
 #include "basis/zugang.h"
 #include "fensterfixture.h"
+#include "kontrast.h"
 #include "store/frmneuspiel.h"
 #include "window/geb.h"
 
@@ -779,23 +780,6 @@ void TestZugang::windowNamesTheGame() {
     QCOMPARE(QAccessible::queryAccessibleInterface(f.fenster.get())->text(QAccessible::Name),
              u"Fortolan – Anna"_s);
 }
-
-namespace {
-
-double leuchtdichte(const QColor& c) {
-    const auto kanal = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * kanal(c.red()) + 0.7152 * kanal(c.green()) + 0.0722 * kanal(c.blue());
-}
-
-double kontrast(const QColor& a, const QColor& b) {
-    const double la = leuchtdichte(a), lb = leuchtdichte(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-} // namespace
 
 void TestZugang::textsCanBeRead_data() {
     QTest::addColumn<QString>("name");

@@ -283,17 +283,19 @@ void Persdatenpanel::vergessen(const QString& spiel) {
 bool Persdatenpanel::persdatenlesen() {
     // A name that is no game reads no keys.
     const QString& spiel = m_zustand.spielname;
+    // Another game's entries never show under this game's name, not even behind the message of
+    // settings that cannot be read: the panel starts empty for it. What the user enters for it
+    // while the record cannot be read stays.
+    if (m_teilnehmeralt != spiel) {
+        m_teilnehmeralt = spiel;
+        m_satzgelesen = false;
+        m_daten.laden({});
+        anzeigen();
+    }
     spielliste::Satz satz;
     if (datenordner::spielnamegueltig(spiel)) {
         const auto gelesen = spielliste::satzlesen(m_speicher, spiel);
         if (!gelesen) {
-            // Settings that cannot be read never show another game's entries under this game's
-            // name: the panel starts empty for it. What the user enters for it meanwhile stays.
-            if (m_teilnehmeralt != spiel) {
-                m_teilnehmeralt = spiel;
-                m_daten.laden({});
-                anzeigen();
-            }
             m_satzgelesen = false;
             return false;
         }

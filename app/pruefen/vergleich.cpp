@@ -122,8 +122,9 @@ QString superzahltext(std::optional<int> superzahl, std::optional<int> endziffer
     if (!endziffer)
         return u"Ohne Endziffer der Losnummer zählt die Superzahl %1 nicht."_s.arg(*superzahl);
     if (*superzahl == *endziffer)
-        return u"Die Superzahl %1 gleicht der Endziffer der Losnummer: sie zählt."_s.arg(*superzahl);
-    return u"Die Superzahl %1 gleicht nicht der Endziffer %2: sie zählt nicht."_s.arg(*superzahl)
+        return u"Die Superzahl %1 stimmt mit der Endziffer der Losnummer überein: sie zählt."_s.arg(
+            *superzahl);
+    return u"Die Superzahl %1 stimmt nicht mit der Endziffer %2 überein: sie zählt nicht."_s.arg(*superzahl)
         .arg(*endziffer);
 }
 

@@ -48,8 +48,8 @@ QList<int> trefferzahlen(const ziehung::Reihe& reihe, const Ergebnis& ergebnis);
 
 // "5 Treffer + Superzahl, Gewinnklasse 3", "4 Treffer, Gewinnklasse 6", "1 Treffer, kein Gewinn".
 QString ergebnistext(const Ergebnis& ergebnis);
-// Whether the Superzahl counts, in a sentence: "Die Superzahl 7 gleicht der Endziffer der
-// Losnummer: sie zählt."
+// Whether the Superzahl counts, in a sentence: "Die Superzahl 7 stimmt mit der Endziffer der
+// Losnummer überein: sie zählt."
 QString superzahltext(std::optional<int> superzahl, std::optional<int> endziffer);
 
 // What the user typed for one draw: six numbers, a Superzahl and the last digit of the

@@ -90,7 +90,7 @@ struct Optionen {
     QCommandLineOption endziffer{
         u"endziffer"_s,
         u"die letzte Ziffer der Losnummer, 0 bis 9 (mit --pruefen oder --ziehungen); "
-        u"die Superzahl zählt, wenn sie ihr gleicht"_s,
+        u"die Superzahl zählt, wenn sie mit ihr übereinstimmt"_s,
         u"N"_s};
     QCommandLineOption ziehungen{u"ziehungen"_s,
                                  u"zählt, wie die zwölf Reihen in den Ziehungen der DATEI abgeschnitten "
@@ -466,7 +466,7 @@ QString hilfetext() {
             u"\"5 Treffer + Superzahl, Gewinnklasse 3\". Gewinnklassen: 1 sechs Treffer und\n"
             u"Superzahl, 2 sechs, 3 fünf und Superzahl, 4 fünf, 5 vier und Superzahl, 6 vier,\n"
             u"7 drei und Superzahl, 8 drei, 9 zwei und Superzahl; die Superzahl zählt, wenn sie\n"
-            u"der Endziffer der Losnummer gleicht. Mit --json: {\"ziehung\": {...},\n"
+            u"mit der Endziffer der Losnummer übereinstimmt. Mit --json: {\"ziehung\": {...},\n"
             u"\"reihen\": [...]}, je Reihe \"text\", \"zahlen\", \"treffer\", \"trefferzahlen\",\n"
             u"\"superzahl\" und \"klasse\" (null ohne Gewinnklasse).\n"
             u"\n"

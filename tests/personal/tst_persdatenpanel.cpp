@@ -830,8 +830,12 @@ void TestPersdatenpanel::unreadableRecordShowsNoOtherGameAndOverwritesNothing() 
     QVERIFY(QDir().mkpath(datei));
     f.klick("lblopt_klick");
     f.spielbeginnen(u"Bert"_s);
+    // Anna's entries are not shown as Bert's, not even behind the message.
+    QStringList dahinter;
+    f.meldungen.beimzeigen = [&] { dahinter.append(f.feld("Txtvorname")->text()); };
     f.klick("lblpersdaten_klick");
-    // Anna's entries are not shown as Bert's.
+    QCOMPARE(dahinter, QStringList{QString()});
+    f.meldungen.beimzeigen = nullptr;
     QVERIFY(f.feld("Txtvorname")->text().isEmpty());
     QVERIFY(!f.kasten("Chvorname")->isChecked());
     QCOMPARE(f.meldungen.gezeigt.size(), 1);

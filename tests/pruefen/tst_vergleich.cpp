@@ -114,9 +114,9 @@ void TestVergleich::hitsMarkedByPosition() {
 
 void TestVergleich::superzahlSentence() {
     QCOMPARE(pruefung::superzahltext(7, 7),
-             u"Die Superzahl 7 gleicht der Endziffer der Losnummer: sie zählt."_s);
+             u"Die Superzahl 7 stimmt mit der Endziffer der Losnummer überein: sie zählt."_s);
     QCOMPARE(pruefung::superzahltext(7, 3),
-             u"Die Superzahl 7 gleicht nicht der Endziffer 3: sie zählt nicht."_s);
+             u"Die Superzahl 7 stimmt nicht mit der Endziffer 3 überein: sie zählt nicht."_s);
     QCOMPARE(pruefung::superzahltext(0, keine),
              u"Ohne Endziffer der Losnummer zählt die Superzahl 0 nicht."_s);
     QCOMPARE(pruefung::superzahltext(keine, 3), u"Ohne Superzahl zählen nur die Treffer."_s);

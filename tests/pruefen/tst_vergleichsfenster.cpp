@@ -260,7 +260,7 @@ void TestVergleichsfenster::comparisonMarksExactlyTheHits_data() {
                              keingewinn, keingewinn, u"3 Treffer + Superzahl, Gewinnklasse 7"_s, keingewinn,
                              u"1 Treffer, kein Gewinn"_s, keingewinn, u"1 Treffer, kein Gewinn"_s,
                              keingewinn})
-        << u"Die Superzahl 7 gleicht der Endziffer der Losnummer: sie zählt."_s;
+        << u"Die Superzahl 7 stimmt mit der Endziffer der Losnummer überein: sie zählt."_s;
     QTest::newRow("the same, another last digit")
         << QStringList{u"31"_s, u"23"_s, u"17"_s, u"15"_s, u"8"_s, u"4"_s} << u"7"_s << u"2"_s
         << QList<QList<int>>{keine,       keine, {4, 8, 15, 23, 31},
@@ -271,7 +271,7 @@ void TestVergleichsfenster::comparisonMarksExactlyTheHits_data() {
                              keingewinn, u"3 Treffer, Gewinnklasse 8"_s, keingewinn,
                              u"1 Treffer, kein Gewinn"_s, keingewinn, u"1 Treffer, kein Gewinn"_s,
                              keingewinn})
-        << u"Die Superzahl 7 gleicht nicht der Endziffer 2: sie zählt nicht."_s;
+        << u"Die Superzahl 7 stimmt nicht mit der Endziffer 2 überein: sie zählt nicht."_s;
     QTest::newRow("row 12 all six, no Superzahl")
         << QStringList{u"13"_s, u"16"_s, u"24"_s, u"30"_s, u"36"_s, u"44"_s} << QString() << u"5"_s
         << QList<QList<int>>{keine, {16, 44}, keine, {13, 36}, {24, 30}, keine,
@@ -289,7 +289,7 @@ void TestVergleichsfenster::comparisonMarksExactlyTheHits_data() {
                              u"2 Treffer + Superzahl, Gewinnklasse 9"_s, keingewinn, keingewinn, keingewinn,
                              keingewinn, u"1 Treffer, kein Gewinn"_s,
                              u"2 Treffer + Superzahl, Gewinnklasse 9"_s})
-        << u"Die Superzahl 0 gleicht der Endziffer der Losnummer: sie zählt."_s;
+        << u"Die Superzahl 0 stimmt mit der Endziffer der Losnummer überein: sie zählt."_s;
 }
 
 void TestVergleichsfenster::comparisonMarksExactlyTheHits() {

@@ -2,10 +2,12 @@
 
 #include "basis/klickbild.h"
 #include "basis/schrift.h"
+#include "basis/zugang.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -63,10 +65,51 @@ void offeneliste(QComboBox* liste) {
 
 namespace {
 
+// A dotted frame on the outermost pixels of r, dot by dot, so that the dots stay whole and on
+// the edge at any device pixel ratio; between the dots the ground, where one is given.
+void punktrahmen(QPainter* maler, const QRect& r, const QColor& farbe, const QBrush& grund = Qt::NoBrush) {
+    if (grund.style() != Qt::NoBrush) {
+        maler->fillRect(r.left(), r.top(), r.width(), 1, grund);
+        maler->fillRect(r.left(), r.bottom(), r.width(), 1, grund);
+        maler->fillRect(r.left(), r.top(), 1, r.height(), grund);
+        maler->fillRect(r.right(), r.top(), 1, r.height(), grund);
+    }
+    const auto punkt = [&](int x, int y) {
+        if ((x - r.left() + y - r.top()) % 2 == 0)
+            maler->fillRect(x, y, 1, 1, farbe);
+    };
+    for (int x = r.left(); x <= r.right(); ++x) {
+        punkt(x, r.top());
+        punkt(x, r.bottom());
+    }
+    for (int y = r.top() + 1; y < r.bottom(); ++y) {
+        punkt(r.left(), y);
+        punkt(r.right(), y);
+    }
+}
+
+// Where a control's mark can be seen: drop-down lists placed edge to edge share a pixel column
+// with the one to their right, which lies over it, so the mark goes round what is left in view.
+QRect sichtbar(const QRect& r, const QWidget* w) {
+    const QRect frei = w ? r & w->visibleRegion().boundingRect() : r;
+    return frei.isEmpty() ? r : frei;
+}
+
 class Fokusstil final : public QProxyStyle {
 public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* maler,
                        const QWidget* w) const override {
+        if (element == PE_FrameLineEdit && (option->state & State_HasFocus)) {
+            // The frame as without the keyboard, its edge dotted in the text colour over it.
+            if (const auto* rahmen = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+                QStyleOptionFrame ohne(*rahmen);
+                ohne.state &= ~State_HasFocus;
+                QProxyStyle::drawPrimitive(element, &ohne, maler, w);
+                punktrahmen(maler, sichtbar(option->rect, w), option->palette.color(QPalette::Text),
+                            option->palette.base());
+                return;
+            }
+        }
         if (element != PE_FrameFocusRect) {
             QProxyStyle::drawPrimitive(element, option, maler, w);
             return;
@@ -76,6 +119,31 @@ public:
         maler->setBrush(Qt::NoBrush);
         maler->drawRect(option->rect.adjusted(0, 0, -1, -1));
         maler->restore();
+    }
+
+    void drawComplexControl(ComplexControl element, const QStyleOptionComplex* option, QPainter* maler,
+                            const QWidget* w) const override {
+        if (element == CC_ComboBox && (option->state & State_HasFocus)) {
+            if (const auto* liste = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+                QStyleOptionComboBox ohne(*liste);
+                ohne.state &= ~State_HasFocus;
+                QProxyStyle::drawComplexControl(element, &ohne, maler, w);
+                punktrahmen(maler, sichtbar(option->rect, w), option->palette.color(QPalette::Text),
+                            option->palette.base());
+                return;
+            }
+        }
+        QProxyStyle::drawComplexControl(element, option, maler, w);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* maler,
+                     const QWidget* w) const override {
+        const auto* rahmen = qobject_cast<const QFocusFrame*>(w);
+        if (element != CE_FocusFrame || !rahmen || !rahmen->widget()) {
+            QProxyStyle::drawControl(element, option, maler, w);
+            return;
+        }
+        punktrahmen(maler, option->rect, rahmen->widget()->palette().color(QPalette::Text));
     }
 };
 
@@ -89,6 +157,19 @@ QStyle* fokusstil() {
         stil->setParent(qApp);
     }
     return stil;
+}
+
+void fokusrahmen(QWidget* w) {
+    // Such a border is drawn by the control's style sheet, out of the style's reach; the focus
+    // frame is a widget of its own beside the control and under it, so only its part outside the
+    // border shows.
+    auto* rahmen = new QFocusFrame(w);
+    rahmen->setStyle(fokusstil());
+    rahmen->hide();
+    zugang::zierde(rahmen);
+    QObject::connect(qApp, &QApplication::focusChanged, rahmen, [rahmen, ziel = QPointer<QWidget>(w)] {
+        rahmen->setWidget(ziel && ziel->hasFocus() ? ziel.data() : nullptr);
+    });
 }
 
 Klickbild* verweis(QWidget* eltern, const QString& name, const QString& text, const QRect& ort) {

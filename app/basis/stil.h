@@ -36,9 +36,14 @@ QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, 
 // border and a highlighted current item, or it would be black on black.
 void offeneliste(QComboBox* liste);
 
-// The style of the check boxes: as the application's, but their focus mark, shown once the
-// keyboard is used, is a thin dotted frame in the text colour, as the links have it.
+// The style of the controls that take the keyboard: as the application's, but the focus mark is
+// a thin dotted frame in the text colour, as the links have it, never the platform's highlight:
+// around a check box's caption once the keyboard is used, and on the edge of a text box or
+// drop-down list while it has the keyboard (in its ground between the dots).
 QStyle* fokusstil();
+// For a control whose own border is already a frame in the text colour: while it has the
+// keyboard, a dotted frame in that colour stands around it, outside its border.
+void fokusrahmen(QWidget* w);
 
 // A link label: Arial 9.75 pt bold underlined in the program's text colour, with the pointing hand.
 Klickbild* verweis(QWidget* eltern, const QString& name, const QString& text, const QRect& ort);

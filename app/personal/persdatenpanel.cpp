@@ -44,6 +44,7 @@ QCheckBox* kastenbauen(QWidget& fenster, const QString& text, const QRect& ort) 
 
 QLineEdit* textfeldbauen(QWidget& fenster, const QRect& ort, bool nurlesen) {
     auto* t = new QLineEdit(&fenster);
+    t->setStyle(stil::fokusstil());
     t->setGeometry(ort);
     t->setFont(arial(8.25));
     t->setReadOnly(nurlesen);
@@ -54,6 +55,7 @@ QLineEdit* textfeldbauen(QWidget& fenster, const QRect& ort, bool nurlesen) {
 
 QComboBox* listebauen(QWidget& fenster, const QRect& ort) {
     auto* c = new QComboBox(&fenster);
+    c->setStyle(stil::fokusstil());
     c->setGeometry(ort);
     c->setEditable(true);
     // Typed text stays typed text; the list keeps its items in their order.

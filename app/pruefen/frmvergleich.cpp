@@ -36,6 +36,7 @@ constexpr double hoehe = 10.75;
 QLineEdit* feld(QWidget* eltern, const QString& name, const QString& vorlesen, const QRect& ort, int laenge) {
     auto* f = new QLineEdit(eltern);
     f->setObjectName(name);
+    f->setStyle(stil::fokusstil());
     f->setAccessibleName(vorlesen);
     f->setGeometry(ort);
     f->setFont(arial(9.75, true));

@@ -34,6 +34,7 @@ frmneuspiel::frmneuspiel(QWidget* hauptfenster)
 
     txtneuname = new QLineEdit(vorgabe, this);
     txtneuname->setObjectName(u"txtneuname"_s);
+    txtneuname->setStyle(stil::fokusstil());
     zugang::benennen(txtneuname, u"Spielname"_s);
     txtneuname->setGeometry(cmrect(0.21, 2.54, 5.74, 0.66));
     txtneuname->setFont(arial(9.75));

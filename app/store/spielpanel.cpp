@@ -56,6 +56,7 @@ Spielpanel::Spielpanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen:
         u" selection-background-color: rgb(128, 128, 255); selection-color: black; }"
         u"QComboBox { border: 1px solid rgb(128, 128, 255); }"_s);
     stil::offeneliste(Lstteilnehmer);
+    stil::fokusrahmen(Lstteilnehmer);
 
     optlbldatenhinzu =
         stil::verweis(Frmoption, u"optlbldatenhinzu"_s, u"neues Spiel"_s, cmrect(0.64, 3.60, 2.35, 0.45));

@@ -1,6 +1,7 @@
 #include "basis/zugang.h"
 #include "fensterfixture.h"
 #include "kontrast.h"
+#include "pruefen/frmvergleich.h"
 #include "store/frmneuspiel.h"
 #include "window/geb.h"
 
@@ -121,6 +122,48 @@ Ereignis ereignis(QAccessibleEvent* e) {
     return {e->type(), name, wert};
 }
 
+// The program's text colour.
+const QColor textfarbe(128, 128, 255);
+
+int abstand(const QColor& a, const QColor& b) {
+    return qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
+}
+
+// The text colour, but for the smoothing of an edge.
+bool intextfarbe(const QColor& c) {
+    return abstand(c, textfarbe) <= 24;
+}
+
+// A pixel in the hue of the platform's highlight, the colour a selection has: its focus frame and
+// the glow inside it are drawn so. Grey and near-black pixels have no hue to speak of.
+bool hervorgehoben(const QColor& c) {
+    const QColor hervorhebung = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    if (c.hsvSaturation() < 64 || c.value() < 48)
+        return false;
+    const int d = qAbs(c.hsvHue() - hervorhebung.hsvHue());
+    return qMin(d, 360 - d) <= 15;
+}
+
+// The window's pixels around a control, out to rand pixels beyond its edge, painted at a device
+// pixel ratio as a screen of that ratio shows them.
+QImage umgebung(QWidget* w, int rand, qreal verhaeltnis) {
+    QWidget* fenster = w->window();
+    const QRect r = QRect(w->mapTo(fenster, QPoint(0, 0)), w->size()).adjusted(-rand, -rand, rand, rand);
+    QImage bild((QSizeF(r.size()) * verhaeltnis).toSize(), QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(verhaeltnis);
+    bild.fill(Qt::transparent);
+    fenster->render(&bild, QPoint(), QRegion(r));
+    return bild.convertToFormat(QImage::Format_RGB32);
+}
+
+// Where the windows and panels with text fields stand.
+enum Ort {
+    spielpanel, // the game list
+    datenpanel, // the personal data of a game whose every field is in use
+    neuesspiel, // the new-game dialog
+    vergleich,  // the comparison with a draw
+};
+
 // Answers the new-game dialog while its modal loop runs.
 void dialogbeantworten(std::function<void(frmneuspiel&)> handlung) {
     QTimer::singleShot(0, [handlung] {
@@ -160,6 +203,8 @@ private slots:
     void windowNamesTheGame();
     void textsCanBeRead_data();
     void textsCanBeRead();
+    void focusMarkIsTheTextColour_data();
+    void focusMarkIsTheTextColour();
 };
 
 void TestZugang::pressableItemsAreThoseSeen_data() {
@@ -806,6 +851,195 @@ void TestZugang::textsCanBeRead() {
     const QColor text = w->palette().color(QPalette::Active, QPalette::WindowText);
     QVERIFY2(kontrast(text, grund) >= 4.5,
              qPrintable(u"%1: %2"_s.arg(text.name()).arg(kontrast(text, grund))));
+}
+
+void TestZugang::focusMarkIsTheTextColour_data() {
+    QTest::addColumn<int>("ort");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("rand"); // the field's own frame without the keyboard
+    QTest::addColumn<qreal>("verhaeltnis");
+    // The fields' own frames without the keyboard, as the windows have always shown them: the
+    // data panel's a muted blue that is seen on black, the game list's in the text colour, the
+    // dialogs' grey.
+    const QColor gedaempft(50, 64, 107);
+    const QColor grau(171, 171, 171);
+    const std::tuple<Ort, const char*, QColor> felder[]{{spielpanel, "Lstteilnehmer", textfarbe},
+                                                        {datenpanel, "Txtvorname", gedaempft},
+                                                        {datenpanel, "Txtnachname", gedaempft},
+                                                        {datenpanel, "Txtgeburtsort", gedaempft},
+                                                        {datenpanel, "Comhaarfarbe", gedaempft},
+                                                        {datenpanel, "Comhaarart", gedaempft},
+                                                        {datenpanel, "Comaugenfarbe", gedaempft},
+                                                        {datenpanel, "Comaug2", gedaempft},
+                                                        {datenpanel, "Comaug3", gedaempft},
+                                                        {datenpanel, "comgeschlecht", gedaempft},
+                                                        {datenpanel, "Txtgeburtstag", gedaempft},
+                                                        {datenpanel, "Txthoroeuro", gedaempft},
+                                                        {datenpanel, "Txthorochin", gedaempft},
+                                                        {datenpanel, "Txthoroplanet", gedaempft},
+                                                        {datenpanel, "Txthorohaus", gedaempft},
+                                                        {datenpanel, "Txthoroelement", gedaempft},
+                                                        {datenpanel, "Txtbasiszahl", gedaempft},
+                                                        {neuesspiel, "txtneuname", grau},
+                                                        {vergleich, "txtzahl1", grau},
+                                                        {vergleich, "txtzahl6", grau},
+                                                        {vergleich, "txtsuperzahl", grau},
+                                                        {vergleich, "txtendziffer", grau}};
+    for (const qreal verhaeltnis : {1.0, 2.0}) {
+        for (const auto& [ort, name, rand] : felder)
+            QTest::addRow("%s at %g", name, verhaeltnis)
+                << int(ort) << QString::fromUtf8(name) << rand << verhaeltnis;
+    }
+}
+
+// A text field or drop-down list that has the keyboard shows it with a thin frame in the text
+// colour, never in the platform's highlight; without the keyboard it looks as it always did.
+void TestZugang::focusMarkIsTheTextColour() {
+    QFETCH(int, ort);
+    QFETCH(QString, name);
+    QFETCH(QColor, rand);
+    QFETCH(qreal, verhaeltnis);
+    Felder felder{
+        {u"Txtvorname"_s, u"Anna"_s},    {u"Txtnachname"_s, u"Berg"_s},  {u"Txtgeburtsort"_s, u"Kiel"_s},
+        {u"Comhaarfarbe"_s, u"blond"_s}, {u"Comhaarart"_s, u"lockig"_s}, {u"Comaugenfarbe"_s, u"blau"_s},
+        {u"Comaug2"_s, u"grün"_s},       {u"Comaug3"_s, u"grau"_s},      {u"comgeschlecht"_s, u"weiblich"_s}};
+    felder += mitsternzeichen(u"05.02.1975"_s);
+    spielanlegen(u"Anna"_s, felder);
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    QApplication::setActiveWindow(f.fenster.get());
+    f.klick("lblstart_klick");
+    std::unique_ptr<QDialog> dialog;
+    switch (Ort(ort)) {
+    case spielpanel:
+        f.klick("lblopt_klick");
+        break;
+    case datenpanel:
+        f.spielbeginnen(u"Anna"_s);
+        f.klick("lblpersdaten_klick");
+        break;
+    case neuesspiel:
+        dialog = std::make_unique<frmneuspiel>(f.fenster.get());
+        break;
+    case vergleich:
+        dialog = std::make_unique<frmvergleich>(f.fenster.get());
+        break;
+    }
+    QWidget* fenster = f.fenster.get();
+    if (dialog) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QApplication::setActiveWindow(dialog.get());
+        fenster = dialog.get();
+    }
+    auto* feld = fenster->findChild<QWidget*>(name);
+    QVERIFY(feld && feld->isVisible() && feld->isEnabled());
+
+    // Real key presses, as a user moves through the window.
+    const auto hatdietastatur = [&] {
+        QWidget* w = QApplication::focusWidget();
+        return w && (w == feld || feld->isAncestorOf(w));
+    };
+    const auto tab = [&] {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : fenster, Qt::Key_Tab);
+    };
+    if (hatdietastatur())
+        tab();
+    QVERIFY(!hatdietastatur());
+    constexpr int aussen = 3;
+    const QImage ohne = umgebung(feld, aussen, verhaeltnis);
+    for (int n = 0; n < 80 && !hatdietastatur(); ++n)
+        tab();
+    QVERIFY(hatdietastatur());
+    const QImage mit = umgebung(feld, aussen, verhaeltnis);
+    tab();
+    QVERIFY(!hatdietastatur());
+    const QImage danach = umgebung(feld, aussen, verhaeltnis);
+
+    // In device pixels: the field's edge, and the seam where a mark may stand, from outside the
+    // field to two pixels inside its edge (the text and its selection lie further in).
+    const auto px = [&](qreal logisch) { return qRound(logisch * verhaeltnis); };
+    const QRect ganz(QPoint(0, 0), ohne.size());
+    const QRect kante = ganz.adjusted(px(aussen), px(aussen), -px(aussen), -px(aussen));
+    const QRect innen = ganz.adjusted(px(aussen + 2), px(aussen + 2), -px(aussen + 2), -px(aussen + 2));
+    const auto wo = [](int x, int y, const QColor& c) {
+        return u"pixel %1, %2 is %3"_s.arg(x).arg(y).arg(c.name());
+    };
+    int neuoben = 0, neuunten = 0, neulinks = 0, neurechts = 0;
+    for (int x = kante.left(); x <= kante.right(); ++x) {
+        bool oben = false, unten = false;
+        for (int y = 0; y < innen.top(); ++y) {
+            oben = oben || (intextfarbe(mit.pixelColor(x, y)) && !intextfarbe(ohne.pixelColor(x, y)));
+            const int v = ganz.bottom() - y;
+            unten = unten || (intextfarbe(mit.pixelColor(x, v)) && !intextfarbe(ohne.pixelColor(x, v)));
+        }
+        neuoben += oben;
+        neuunten += unten;
+    }
+    for (int y = kante.top(); y <= kante.bottom(); ++y) {
+        bool links = false, rechts = false;
+        for (int x = 0; x < innen.left(); ++x) {
+            links = links || (intextfarbe(mit.pixelColor(x, y)) && !intextfarbe(ohne.pixelColor(x, y)));
+            const int v = ganz.right() - x;
+            rechts = rechts || (intextfarbe(mit.pixelColor(v, y)) && !intextfarbe(ohne.pixelColor(v, y)));
+        }
+        neulinks += links;
+        neurechts += rechts;
+    }
+    // With the keyboard: a frame in the text colour on all four sides, dotted or drawn through.
+    const auto genug = [](int neu, int laenge) { return neu * 5 >= laenge * 2; };
+    QVERIFY2(
+        genug(neuoben, kante.width()) && genug(neuunten, kante.width()) && genug(neulinks, kante.height()) &&
+            genug(neurechts, kante.height()),
+        qPrintable(u"new text-colour pixels: top %1, bottom %2 of %3, left %4, right %5 of %6"_s.arg(neuoben)
+                       .arg(neuunten)
+                       .arg(kante.width())
+                       .arg(neulinks)
+                       .arg(neurechts)
+                       .arg(kante.height())));
+    for (int y = 0; y < ganz.height(); ++y) {
+        for (int x = 0; x < ganz.width(); ++x) {
+            if (innen.contains(x, y))
+                continue;
+            // Nothing the keyboard adds in the platform's highlight, and nothing left when it goes on
+            // (the next control may show its own mark beside).
+            const QColor c = mit.pixelColor(x, y);
+            if (c == ohne.pixelColor(x, y))
+                continue;
+            QVERIFY2(!hervorgehoben(c), qPrintable(wo(x, y, c)));
+            QVERIFY2(danach.pixelColor(x, y) == ohne.pixelColor(x, y),
+                     qPrintable(wo(x, y, danach.pixelColor(x, y))));
+        }
+    }
+    // Without the keyboard: the field's own frame where no later control lies over it (drop-down
+    // lists stand edge to edge), its rounded corners aside, and its ground black (the
+    // window-text colour).
+    QRegion frei(feld->rect());
+    const QObjectList geschwister = feld->parentWidget()->children();
+    for (qsizetype k = geschwister.indexOf(feld) + 1; k < geschwister.size(); ++k) {
+        if (auto* w = qobject_cast<QWidget*>(geschwister[k]); w && w->isVisible())
+            frei -= w->geometry().translated(-feld->pos());
+    }
+    const auto eigen = [&](int x, int y) {
+        return frei.contains(QPoint(int(x / verhaeltnis) - aussen, int(y / verhaeltnis) - aussen));
+    };
+    const int ecke = px(3);
+    for (int x = kante.left() + ecke; x <= kante.right() - ecke; ++x) {
+        for (const int y : {kante.top(), kante.bottom()})
+            QVERIFY2(!eigen(x, y) || abstand(ohne.pixelColor(x, y), rand) <= 8,
+                     qPrintable(wo(x, y, ohne.pixelColor(x, y))));
+    }
+    for (int y = kante.top() + ecke; y <= kante.bottom() - ecke; ++y) {
+        for (const int x : {kante.left(), kante.right()})
+            QVERIFY2(!eigen(x, y) || abstand(ohne.pixelColor(x, y), rand) <= 8,
+                     qPrintable(wo(x, y, ohne.pixelColor(x, y))));
+    }
+    QHash<QRgb, int> anzahl;
+    for (int y = innen.top() + px(1); y < innen.bottom() - px(1); ++y)
+        for (int x = innen.left() + px(1); x < innen.right() - px(1); ++x)
+            ++anzahl[ohne.pixel(x, y)];
+    const auto meiste = std::max_element(anzahl.cbegin(), anzahl.cend());
+    QCOMPARE(QColor::fromRgb(meiste.key()), QColor(0, 0, 0));
 }
 
 FORTOLAN_TEST_MAIN(TestZugang)

@@ -16,6 +16,15 @@
 
 namespace stil {
 
+void auswahlfarben(QWidget* w) {
+    QPalette farben = w->palette();
+    for (const auto gruppe : {QPalette::Active, QPalette::Inactive}) {
+        farben.setColor(gruppe, QPalette::Highlight, lila);
+        farben.setColor(gruppe, QPalette::HighlightedText, Qt::black);
+    }
+    w->setPalette(farben);
+}
+
 void textfarbe(QWidget* w, const QColor& farbe) {
     QPalette farben = w->palette();
     farben.setColor(QPalette::WindowText, farbe);

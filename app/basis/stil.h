@@ -36,6 +36,10 @@ QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, 
 // border and a highlighted current item, or it would be black on black.
 void offeneliste(QComboBox* liste);
 
+// Selected text in a field on black as the game list shows it: black on the text colour (6.4:1;
+// the platform's white on blue reaches 3.7:1).
+void auswahlfarben(QWidget* w);
+
 // The style of the controls that take the keyboard: as the application's, but the focus mark is
 // a thin dotted frame in the text colour, as the links have it, never the platform's highlight:
 // around a check box's caption once the keyboard is used, and on the edge of a text box or

@@ -50,6 +50,7 @@ QLineEdit* textfeldbauen(QWidget& fenster, const QRect& ort, bool nurlesen) {
     t->setReadOnly(nurlesen);
     t->setTextMargins(1, 0, 1, 0);
     stil::textfarbe(t, stil::lila);
+    stil::auswahlfarben(t);
     return t;
 }
 
@@ -65,6 +66,9 @@ QComboBox* listebauen(QWidget& fenster, const QRect& ort) {
     c->setFont(arial(8.25));
     stil::textfarbe(c, stil::lila);
     stil::textfarbe(c->lineEdit(), stil::lila);
+    // The list hands its own palette on to its text box when its frame colour is set.
+    stil::auswahlfarben(c);
+    stil::auswahlfarben(c->lineEdit());
     stil::offeneliste(c);
     return c;
 }

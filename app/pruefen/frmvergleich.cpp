@@ -47,6 +47,7 @@ QLineEdit* feld(QWidget* eltern, const QString& name, const QString& vorlesen, c
     farben.setColor(QPalette::Base, farben.color(QPalette::WindowText));
     farben.setColor(QPalette::Text, stil::lila);
     f->setPalette(farben);
+    stil::auswahlfarben(f);
     return f;
 }
 

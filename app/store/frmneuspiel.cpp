@@ -42,6 +42,7 @@ frmneuspiel::frmneuspiel(QWidget* hauptfenster)
     feld.setColor(QPalette::Base, feld.color(QPalette::WindowText));
     feld.setColor(QPalette::Text, stil::lila);
     txtneuname->setPalette(feld);
+    stil::auswahlfarben(txtneuname);
 
     persdatenlblweiter =
         stil::verweis(this, u"persdatenlblweiter"_s, u"übernehmen"_s, cmrect(6.56, 2.75, 2.14, 0.45));

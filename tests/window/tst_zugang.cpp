@@ -164,6 +164,34 @@ enum Ort {
     vergleich,  // the comparison with a draw
 };
 
+// Shows the place as a user reaches it, with its window active; nullptr if it did not appear.
+QWidget* hingehen(Fensterfixture& f, Ort ort, std::unique_ptr<QDialog>& dialog) {
+    QApplication::setActiveWindow(f.fenster.get());
+    f.klick("lblstart_klick");
+    switch (ort) {
+    case spielpanel:
+        f.klick("lblopt_klick");
+        break;
+    case datenpanel:
+        f.spielbeginnen(u"Anna"_s);
+        f.klick("lblpersdaten_klick");
+        break;
+    case neuesspiel:
+        dialog = std::make_unique<frmneuspiel>(f.fenster.get());
+        break;
+    case vergleich:
+        dialog = std::make_unique<frmvergleich>(f.fenster.get());
+        break;
+    }
+    if (!dialog)
+        return f.fenster.get();
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog.get()))
+        return nullptr;
+    QApplication::setActiveWindow(dialog.get());
+    return dialog.get();
+}
+
 // Answers the new-game dialog while its modal loop runs.
 void dialogbeantworten(std::function<void(frmneuspiel&)> handlung) {
     QTimer::singleShot(0, [handlung] {
@@ -205,6 +233,8 @@ private slots:
     void textsCanBeRead();
     void focusMarkIsTheTextColour_data();
     void focusMarkIsTheTextColour();
+    void selectedTextCanBeRead_data();
+    void selectedTextCanBeRead();
 };
 
 void TestZugang::pressableItemsAreThoseSeen_data() {
@@ -907,31 +937,9 @@ void TestZugang::focusMarkIsTheTextColour() {
     spielanlegen(u"Anna"_s, felder);
     Fensterfixture f;
     QVERIFY(f.laden());
-    QApplication::setActiveWindow(f.fenster.get());
-    f.klick("lblstart_klick");
     std::unique_ptr<QDialog> dialog;
-    switch (Ort(ort)) {
-    case spielpanel:
-        f.klick("lblopt_klick");
-        break;
-    case datenpanel:
-        f.spielbeginnen(u"Anna"_s);
-        f.klick("lblpersdaten_klick");
-        break;
-    case neuesspiel:
-        dialog = std::make_unique<frmneuspiel>(f.fenster.get());
-        break;
-    case vergleich:
-        dialog = std::make_unique<frmvergleich>(f.fenster.get());
-        break;
-    }
-    QWidget* fenster = f.fenster.get();
-    if (dialog) {
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-        QApplication::setActiveWindow(dialog.get());
-        fenster = dialog.get();
-    }
+    QWidget* fenster = hingehen(f, Ort(ort), dialog);
+    QVERIFY(fenster);
     auto* feld = fenster->findChild<QWidget*>(name);
     QVERIFY(feld && feld->isVisible() && feld->isEnabled());
 
@@ -1043,4 +1051,91 @@ void TestZugang::focusMarkIsTheTextColour() {
 }
 
 FORTOLAN_TEST_MAIN(TestZugang)
+void TestZugang::selectedTextCanBeRead_data() {
+    QTest::addColumn<int>("ort");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("verhaeltnis");
+    const std::pair<Ort, const char*> felder[]{{datenpanel, "Txtvorname"},
+                                               {datenpanel, "Comhaarfarbe"},
+                                               {datenpanel, "Txthoroeuro"},
+                                               {neuesspiel, "txtneuname"},
+                                               {vergleich, "txtzahl1"}};
+    for (const qreal verhaeltnis : {1.0, 2.0}) {
+        for (const auto& [ort, name] : felder)
+            QTest::addRow("%s at %g", name, verhaeltnis)
+                << int(ort) << QString::fromUtf8(name) << verhaeltnis;
+    }
+}
+
+// Text selected in a field by the keyboard stays readable against the selection's ground: 4.5:1
+// at least, as every enabled control's text.
+void TestZugang::selectedTextCanBeRead() {
+    QFETCH(int, ort);
+    QFETCH(QString, name);
+    QFETCH(qreal, verhaeltnis);
+    Felder felder{{u"Txtvorname"_s, u"Annabell"_s}, {u"Comhaarfarbe"_s, u"dunkelblond"_s}};
+    felder += mitsternzeichen(u"05.02.1975"_s);
+    spielanlegen(u"Anna"_s, felder);
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    std::unique_ptr<QDialog> dialog;
+    QWidget* fenster = hingehen(f, Ort(ort), dialog);
+    QVERIFY(fenster);
+    auto* feld = fenster->findChild<QWidget*>(name);
+    QVERIFY(feld && feld->isVisible() && feld->isEnabled());
+    auto* zeile = qobject_cast<QLineEdit*>(feld);
+    if (auto* liste = qobject_cast<QComboBox*>(feld))
+        zeile = liste->lineEdit();
+    QVERIFY(zeile);
+    zeile->setFocus(Qt::TabFocusReason);
+    if (zeile->text().isEmpty())
+        QTest::keyClicks(zeile, ort == vergleich ? u"49"_s : u"Wochenende"_s);
+    QVERIFY(!zeile->text().isEmpty());
+    // Nothing selected and no cursor to start from.
+    QTest::keyClick(zeile, Qt::Key_End);
+    zeile->clearFocus();
+    QVERIFY(!zeile->hasSelectedText());
+    const QImage ohne = umgebung(zeile, 0, verhaeltnis);
+    zeile->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(zeile, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(zeile->selectedText(), zeile->text());
+    const QImage mit = umgebung(zeile, 0, verhaeltnis);
+
+    // Inside the field's edge: where the picture changed is the selection, its commonest colour
+    // the selection's ground; where letters stood before, the ink on it.
+    const int rand = qRound(3 * verhaeltnis);
+    const QRect innen = QRect(QPoint(0, 0), ohne.size()).adjusted(rand, rand, -rand, -rand);
+    QHash<QRgb, int> vorher, auswahl;
+    for (int y = innen.top(); y <= innen.bottom(); ++y) {
+        for (int x = innen.left(); x <= innen.right(); ++x) {
+            ++vorher[ohne.pixel(x, y)];
+            if (mit.pixel(x, y) != ohne.pixel(x, y))
+                ++auswahl[mit.pixel(x, y)];
+        }
+    }
+    const auto haeufigste = [](const QHash<QRgb, int>& anzahl) {
+        QRgb beste = 0;
+        for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it)
+            if (it.value() > anzahl.value(beste, -1))
+                beste = it.key();
+        return QColor(beste);
+    };
+    QVERIFY2(auswahl.size() > 1, "nothing shows the selection");
+    const QColor feldgrund = haeufigste(vorher);
+    const QColor grund = haeufigste(auswahl);
+    QVERIFY2(grund != feldgrund, qPrintable(grund.name()));
+    QColor tinte = grund;
+    for (int y = innen.top(); y <= innen.bottom(); ++y) {
+        for (int x = innen.left(); x <= innen.right(); ++x) {
+            const QColor c = mit.pixelColor(x, y);
+            if (ohne.pixelColor(x, y) != feldgrund && c != ohne.pixelColor(x, y) &&
+                kontrast(c, grund) > kontrast(tinte, grund))
+                tinte = c;
+        }
+    }
+    QVERIFY2(kontrast(tinte, grund) >= 4.5,
+             qPrintable(
+                 u"%1 on %2: %3:1"_s.arg(tinte.name(), grund.name()).arg(kontrast(tinte, grund), 0, 'f', 1)));
+}
+
 #include "tst_zugang.moc"

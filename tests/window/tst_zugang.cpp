@@ -192,6 +192,13 @@ QWidget* hingehen(Fensterfixture& f, Ort ort, std::unique_ptr<QDialog>& dialog) 
     return dialog.get();
 }
 
+// The named field at its place, shown and usable; nullptr if it is not.
+QWidget* feldzeigen(Fensterfixture& f, Ort ort, const QString& name, std::unique_ptr<QDialog>& dialog) {
+    QWidget* fenster = hingehen(f, ort, dialog);
+    auto* feld = fenster ? fenster->findChild<QWidget*>(name) : nullptr;
+    return feld && feld->isVisible() && feld->isEnabled() ? feld : nullptr;
+}
+
 // Answers the new-game dialog while its modal loop runs.
 void dialogbeantworten(std::function<void(frmneuspiel&)> handlung) {
     QTimer::singleShot(0, [handlung] {
@@ -938,10 +945,8 @@ void TestZugang::focusMarkIsTheTextColour() {
     Fensterfixture f;
     QVERIFY(f.laden());
     std::unique_ptr<QDialog> dialog;
-    QWidget* fenster = hingehen(f, Ort(ort), dialog);
-    QVERIFY(fenster);
-    auto* feld = fenster->findChild<QWidget*>(name);
-    QVERIFY(feld && feld->isVisible() && feld->isEnabled());
+    QWidget* feld = feldzeigen(f, Ort(ort), name, dialog);
+    QVERIFY(feld);
 
     // Real key presses, as a user moves through the window.
     const auto hatdietastatur = [&] {
@@ -949,7 +954,8 @@ void TestZugang::focusMarkIsTheTextColour() {
         return w && (w == feld || feld->isAncestorOf(w));
     };
     const auto tab = [&] {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : fenster, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : feld->window(),
+                        Qt::Key_Tab);
     };
     if (hatdietastatur())
         tab();
@@ -1079,10 +1085,8 @@ void TestZugang::selectedTextCanBeRead() {
     Fensterfixture f;
     QVERIFY(f.laden());
     std::unique_ptr<QDialog> dialog;
-    QWidget* fenster = hingehen(f, Ort(ort), dialog);
-    QVERIFY(fenster);
-    auto* feld = fenster->findChild<QWidget*>(name);
-    QVERIFY(feld && feld->isVisible() && feld->isEnabled());
+    QWidget* feld = feldzeigen(f, Ort(ort), name, dialog);
+    QVERIFY(feld);
     auto* zeile = qobject_cast<QLineEdit*>(feld);
     if (auto* liste = qobject_cast<QComboBox*>(feld))
         zeile = liste->lineEdit();

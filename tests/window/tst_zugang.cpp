@@ -1061,11 +1061,9 @@ void TestZugang::selectedTextCanBeRead_data() {
     QTest::addColumn<int>("ort");
     QTest::addColumn<QString>("name");
     QTest::addColumn<qreal>("verhaeltnis");
-    const std::pair<Ort, const char*> felder[]{{datenpanel, "Txtvorname"},
-                                               {datenpanel, "Comhaarfarbe"},
-                                               {datenpanel, "Txthoroeuro"},
-                                               {neuesspiel, "txtneuname"},
-                                               {vergleich, "txtzahl1"}};
+    const std::pair<Ort, const char*> felder[]{{spielpanel, "Lstteilnehmer"}, {datenpanel, "Txtvorname"},
+                                               {datenpanel, "Comhaarfarbe"},  {datenpanel, "Txthoroeuro"},
+                                               {neuesspiel, "txtneuname"},    {vergleich, "txtzahl1"}};
     for (const qreal verhaeltnis : {1.0, 2.0}) {
         for (const auto& [ort, name] : felder)
             QTest::addRow("%s at %g", name, verhaeltnis)

@@ -407,6 +407,12 @@ class Fortolan:
         if leer:
             sage(f"  NOTE {stand}: {len(leer)} shown labels without text")
 
+    def pruefen(self, stand):
+        """Names, what is offered and the reading order, as a user finds the window in this state."""
+        self.namen_pruefen(stand)
+        self.angebote_pruefen(stand)
+        self.lesefolge(stand)
+
     # -- reading order ------------------------------------------------------------------------
 
     def lesefolge(self, stand, hoechstens=40):
@@ -510,18 +516,14 @@ def ablauf(f, args):
     f.finden("Knopf", "Start", 20)
     ende = f.suchen("Knopf", "Ende")
     sage(f"  Ende says: \u201e{sicher(lambda: ende.description, '')}\u201c")
-    f.namen_pruefen("start")
-    f.angebote_pruefen("start")
-    f.lesefolge("start")
+    f.pruefen("start")
 
     f.druecken("Knopf", "Start")
     f.finden("Knopf", "Spiel", 20)
     f.angebote_pruefen("after Start")
     f.druecken("Knopf", "Spiel")
     f.finden("Verweis", "neues Spiel")
-    f.namen_pruefen("Spiel")
-    f.angebote_pruefen("Spiel")
-    f.lesefolge("Spiel")
+    f.pruefen("Spiel")
 
     # The new-game dialog: it takes the keyboard in its named field.
     for versuch in (1, 2):
@@ -561,18 +563,14 @@ def ablauf(f, args):
     f.finden("Knopf", "Daten", 20)
     f.druecken("Knopf", "Daten")
     f.finden("Kasten", "Vorname")
-    f.namen_pruefen("Daten")
-    f.angebote_pruefen("Daten")
-    f.lesefolge("Daten")
+    f.pruefen("Daten")
     f.druecken("Kasten", "Vorname")
     f.tippen("Text", "Vorname", args.vorname)
     f.druecken("Verweis", "weiter zur Ziehung")
     f.finden("Knopf", "Ziehung", 20)
     f.druecken("Knopf", "Ziehung")
     f.finden("Verweis", "Ziehung beginnen")
-    f.namen_pruefen("Ziehung, before the run")
-    f.angebote_pruefen("Ziehung, before the run")
-    f.lesefolge("Ziehung, before the run")
+    f.pruefen("Ziehung, before the run")
 
     # The drawing, listened to as a screen reader hears it. Qt names the object whose name
     # changed, not the new name, so the bus is read while the events come: nothing else is
@@ -635,15 +633,11 @@ def ablauf(f, args):
         sage("  fortolan-reihen --datei reads the same twelve rows from it")
     else:
         sage("  (fortolan-reihen not built beside Fortolan: the file's rows are not compared)")
-    f.namen_pruefen("Die Zwölf")
-    f.angebote_pruefen("Die Zwölf")
-    f.lesefolge("Die Zwölf")
+    f.pruefen("Die Zwölf")
 
     f.druecken("Knopf", "über Fortolan")
     f.finden("Verweis", "zurück")
-    f.namen_pruefen("about panel")
-    f.angebote_pruefen("about panel")
-    f.lesefolge("about panel")
+    f.pruefen("about panel")
     f.druecken("Verweis", "zurück")
     f.finden("Knopf", "Die Zwölf", 20)
 

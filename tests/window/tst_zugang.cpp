@@ -979,13 +979,15 @@ void TestZugang::focusMarkIsTheTextColour() {
     const auto wo = [](int x, int y, const QColor& c) {
         return u"pixel %1, %2 is %3"_s.arg(x).arg(y).arg(c.name());
     };
+    const auto neu = [&](int x, int y) {
+        return intextfarbe(mit.pixelColor(x, y)) && !intextfarbe(ohne.pixelColor(x, y));
+    };
     int neuoben = 0, neuunten = 0, neulinks = 0, neurechts = 0;
     for (int x = kante.left(); x <= kante.right(); ++x) {
         bool oben = false, unten = false;
         for (int y = 0; y < innen.top(); ++y) {
-            oben = oben || (intextfarbe(mit.pixelColor(x, y)) && !intextfarbe(ohne.pixelColor(x, y)));
-            const int v = ganz.bottom() - y;
-            unten = unten || (intextfarbe(mit.pixelColor(x, v)) && !intextfarbe(ohne.pixelColor(x, v)));
+            oben = oben || neu(x, y);
+            unten = unten || neu(x, ganz.bottom() - y);
         }
         neuoben += oben;
         neuunten += unten;
@@ -993,15 +995,14 @@ void TestZugang::focusMarkIsTheTextColour() {
     for (int y = kante.top(); y <= kante.bottom(); ++y) {
         bool links = false, rechts = false;
         for (int x = 0; x < innen.left(); ++x) {
-            links = links || (intextfarbe(mit.pixelColor(x, y)) && !intextfarbe(ohne.pixelColor(x, y)));
-            const int v = ganz.right() - x;
-            rechts = rechts || (intextfarbe(mit.pixelColor(v, y)) && !intextfarbe(ohne.pixelColor(v, y)));
+            links = links || neu(x, y);
+            rechts = rechts || neu(ganz.right() - x, y);
         }
         neulinks += links;
         neurechts += rechts;
     }
     // With the keyboard: a frame in the text colour on all four sides, dotted or drawn through.
-    const auto genug = [](int neu, int laenge) { return neu * 5 >= laenge * 2; };
+    const auto genug = [](int anzahl, int laenge) { return anzahl * 5 >= laenge * 2; };
     QVERIFY2(
         genug(neuoben, kante.width()) && genug(neuunten, kante.width()) && genug(neulinks, kante.height()) &&
             genug(neurechts, kante.height()),

@@ -78,7 +78,7 @@ Ausgang auslosen(const Laufauftrag& auftrag, Laufanzeige& anzeige, Kugeln& kugel
 }
 
 Abschluss abschliessen(const Laufauftrag& auftrag, const std::array<QString, 12>& tipptexte,
-                       einstellungen::Speicher& speicher, QDate heute, Uhr& uhr) {
+                       einstellungen::Speicher& speicher, Uhr& uhr) {
     const auto ordner = datenordner::spielordner(auftrag.datenpfad, auftrag.spiel);
     const auto eintraege = speicher.abschnitt(spielliste::abschnitt);
     if (!eintraege)
@@ -90,7 +90,7 @@ Abschluss abschliessen(const Laufauftrag& auftrag, const std::array<QString, 12>
         return Abschluss::ungueltig;
     if (!tippdateischreiben(auftrag.datenpfad, *ordner, tipptexte, uhr))
         return Abschluss::dateifehler;
-    if (spielliste::feldspeichern(speicher, auftrag.spiel, u"erstelldat"_s, datum::kurzform(heute)) !=
+    if (spielliste::feldspeichern(speicher, auftrag.spiel, u"erstelldat"_s, datum::kurzform(uhr.heute())) !=
         einstellungen::Speicher::Schreiben::gespeichert)
         return Abschluss::datumfehler;
     return Abschluss::geschrieben;

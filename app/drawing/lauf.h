@@ -68,8 +68,9 @@ enum class Abschluss {
 };
 
 // Writes the rows of a finished walk (as Tipptexts) and the creation date, but only while
-// the game still exists with the record the run started from.
+// the game still exists with the record the run started from. The date is the clock's day once
+// the rows are written: a run that passes midnight made them on the new day.
 Abschluss abschliessen(const Laufauftrag& auftrag, const std::array<QString, 12>& tipptexte,
-                       einstellungen::Speicher& speicher, QDate heute, Uhr& uhr);
+                       einstellungen::Speicher& speicher, Uhr& uhr);
 
 } // namespace ziehung

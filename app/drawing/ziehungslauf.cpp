@@ -139,7 +139,7 @@ void Ziehungpanel::lauf() {
 
     // Rows that cannot be stored for settings that cannot be read are told, however long ago that was.
     m_speicher.erneutmelden();
-    const Abschluss ergebnis = abschliessen(auftrag, tipptexte, m_speicher, heute, Uhr::instanz());
+    const Abschluss ergebnis = abschliessen(auftrag, tipptexte, m_speicher, Uhr::instanz());
     abschlussmelden(ergebnis, auftrag);
     switch (ergebnis) {
     case Abschluss::ungueltig:

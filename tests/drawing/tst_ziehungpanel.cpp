@@ -112,6 +112,7 @@ private slots:
     void endAndEscapeDuringTheWalk_data();
     void endAndEscapeDuringTheWalk();
     void runWritesTheGameItStartedFor();
+    void runPastMidnightStoresTheDayTheRowsWereWritten();
     void gameDeletedDuringTheRunGetsNothing();
     void reenteringThePanelEndsTheOldRunFirst();
     void hintChosenByBirthday_data();
@@ -337,6 +338,20 @@ void TestZiehungpanel::runWritesTheGameItStartedFor() {
     // The run went on unseen: nothing of it stands over the path.
     QVERIFY(!f.element("ziehlblallg")->isVisible());
     QVERIFY(!f.element("Lblweiterzutipps")->isVisible());
+}
+
+void TestZiehungpanel::runPastMidnightStoresTheDayTheRowsWereWritten() {
+    spielanlegen(u"Anna"_s, nurabc);
+    Ziehfixture f;
+    f.oeffnen(u"Anna"_s);
+    bool mitternacht = false;
+    Beobachter b;
+    // Begun on the 14th, the walk reaches its rows on the 15th.
+    f.einmalbei(b, u"Gezogen wird Tipp Nr: 1 "_s, mitternacht, [&] { f.uhr.tag = QDate(2024, 12, 15); });
+    f.beginnen();
+    QVERIFY(mitternacht);
+    QCOMPARE(gespeichertereihen(u"Anna"_s), reihentexte(abcnummern));
+    QCOMPARE(gespeichert(u"Anna"_s, u"erstelldat"_s), u"15.12.2024"_s);
 }
 
 void TestZiehungpanel::gameDeletedDuringTheRunGetsNothing() {

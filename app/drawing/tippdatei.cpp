@@ -101,9 +101,19 @@ Tippdateiinhalt tippdateipruefen(const datenordner::Gelesen& gelesen) {
             return d;
         }
     }
-    // A shown line is one coded row; a longer one would become a label of any length.
+    // A shown line is one coded row: a byte no row is coded to means some other text (a note, a
+    // file in another encoding), and a longer line would become a label of any length.
     for (qsizetype j = 0; j < gelesen.zeilen.size() && j < tippzeilenzahl; ++j) {
-        if (gelesen.zeilen[j].size() > tipptextlaenge) {
+        const QString& zeile = gelesen.zeilen[j];
+        for (qsizetype i = 0; i < zeile.size(); ++i) {
+            if (zeile[i].unicode() < kleinstercode || zeile[i].unicode() > groesstercode) {
+                d.fehler = u"Die Datei „%1“ ist keine Tippdatei: ihre Zeile %2 enthält an Stelle %3 ein "
+                           u"Zeichen, das in keiner Tippzeile vorkommt."_s.arg(pfad, QString::number(j + 1),
+                                                                               QString::number(i + 1));
+                return d;
+            }
+        }
+        if (zeile.size() > tipptextlaenge) {
             d.fehler = u"Die Datei „%1“ ist keine Tippdatei: ihre Zeile %2 ist länger als %3 Zeichen."_s.arg(
                 pfad, QString::number(j + 1), QString::number(tipptextlaenge));
             return d;

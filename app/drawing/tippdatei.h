@@ -17,6 +17,9 @@ namespace ziehung {
 // cannot be read with this one.
 inline constexpr int tippversatz = 126;
 inline constexpr int tipptextlaenge = 18;
+// The bytes a coded row can hold: a 9 at the last position, a blank or comma at the first.
+inline constexpr int kleinstercode = tippversatz - 9 - tipptextlaenge;
+inline constexpr int groesstercode = tippversatz - 0 - 1;
 inline constexpr int tippzeilenzahl = 12;
 
 // An empty row, or 18 characters of digits, blanks and commas.

@@ -333,6 +333,16 @@ void TestTippdatei::readerRefusesWhatIsNoTipFile_data() {
     QTest::newRow("a line longer than a row")
         << codea + "\r\n" + QByteArray(5000, 'x') + "\r\n"
         << u"Die Datei „%1“ ist keine Tippdatei: ihre Zeile 2 ist länger als 18 Zeichen."_s << 0;
+    QTest::newRow("a note, longer than a row, with bytes no row holds")
+        << QByteArray("Meine Tipps f\xc3\xbcr Samstag\r\n")
+        << u"Die Datei „%1“ ist keine Tippdatei: ihre Zeile 1 enthält an Stelle 1 ein Zeichen, das in keiner "
+           u"Tippzeile vorkommt."_s
+        << 0;
+    QTest::newRow("a UTF-8 letter inside a coded row")
+        << codea + "\r\n" + codeb.left(6) + "\xc3\xa4" + codeb.mid(8) + "\r\n"
+        << u"Die Datei „%1“ ist keine Tippdatei: ihre Zeile 2 enthält an Stelle 7 ein Zeichen, das in keiner "
+           u"Tippzeile vorkommt."_s
+        << 0;
     QTest::newRow("50 MB in one line")
         << QByteArray(50 * 1000 * 1000, 'x')
         << u"Die Datei „%1“ ist keine Tippdatei: sie ist größer als 1 MiB."_s << 0;

@@ -407,6 +407,10 @@ void TestTipppanel::failedReadShowsNoRows_data() {
     QTest::newRow("one line of 50 MB")
         << 4 << u"Die Datei „%1“ ist keine Tippdatei: sie ist größer als 1 MiB."_s;
     QTest::newRow("only line ends") << 5 << u"Die Datei „%1“ enthält keine Tippzeile."_s;
+    QTest::newRow("bytes above 127")
+        << 6
+        << u"Die Datei „%1“ ist keine Tippdatei: ihre Zeile 2 enthält an Stelle 2 ein Zeichen, das in keiner "
+           u"Tippzeile vorkommt."_s;
 }
 
 void TestTipppanel::failedReadShowsNoRows() {
@@ -432,7 +436,8 @@ void TestTipppanel::failedReadShowsNoRows() {
                               QByteArray("\x7d\x79\x00\xff\x01", 5),
                               QByteArray(5000, 'z'),
                               QByteArray(50 * 1000 * 1000, 'z'),
-                              "\r\n\n\r"};
+                              "\r\n\n\r",
+                              "\x7d\x7b\x7b\r\n\x7d\xff\x80\r\n"};
     if (fall >= 2) {
         QFile datei(tippdatei());
         QVERIFY(datei.open(QIODevice::WriteOnly));
@@ -548,10 +553,9 @@ void TestTipppanel::handEditedFile_data() {
     QTest::newRow("zero at every place")
         << mitersterzeile(zeileaus(QList<int>(18, 0))) << QStringList{u" 0, 0, 0, 0, 0, 0,"_s} + rest;
     QTest::newRow("one character") << mitersterzeile(zeileaus({7})) << QStringList{u"7"_s} + rest;
-    // Bytes above 127 are no control characters; each decodes on its own.
-    QTest::newRow("bytes above 127") << datei({QByteArray("\xff\x80"), QByteArray("\x7d"),
-                                               QByteArray("\x7d\x7b\x7b")})
-                                     << aufzwoelf({u"-130-4"_s, u" "_s, u" 1,"_s});
+    QTest::newRow("codes of a row, each on its own")
+        << datei({QByteArray("\x63\x7d"), QByteArray("\x7d"), QByteArray("\x7d\x7b\x7b")})
+        << aufzwoelf({u"26-1"_s, u" "_s, u" 1,"_s});
     QTest::newRow("line ends of every kind")
         << normal[0] + "\n" + normal[1] + "\r" + normal[2] + "\r\n\r\n" + normal[3] + "\n\n\r" + normal[4]
         << aufzwoelf(liste(zwoelfreihen).mid(0, 5));

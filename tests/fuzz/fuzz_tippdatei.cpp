@@ -67,8 +67,8 @@ void lesartenvergleichen(const QByteArray& inhalt, const std::optional<QStringLi
 }
 
 // What the readers are documented to refuse: more than 1 MiB, a control character other than the
-// line ends, one of the first twelve non-empty lines longer than a coded row (18), or no
-// non-empty line.
+// line ends, one of the first twelve non-empty lines holding a byte outside the codes of a row
+// (99..125) or longer than a coded row (18), or no non-empty line.
 bool zeileannehmen(const QByteArray& inhalt) {
     if (inhalt.size() > (1 << 20))
         return false;
@@ -86,7 +86,7 @@ bool zeileannehmen(const QByteArray& inhalt) {
         if (b < 32 || b == 127)
             return false;
         ++laenge;
-        if (laenge > 18 && zeilen < 12)
+        if ((laenge > 18 || b < 99 || b > 125) && zeilen < 12)
             return false;
         zeichen = true;
     }
@@ -155,7 +155,8 @@ void dateirundweg(const std::array<QString, 12>& tipptexte, const QByteArray& in
     EIGENSCHAFT(zeile.fehler.isEmpty() == !erwartet.isEmpty(), was() + u" Fehler "_s + zeile.fehler);
     EIGENSCHAFT(texte(zeile) == erwartet, was() + u" gelesen "_s + texte(zeile).join(u'|'));
     // A file of empty rows only holds no row: both refuse it.
-    EIGENSCHAFT(fensterlesen(datei) == (erwartet.isEmpty() ? std::nullopt : std::optional<QStringList>(erwartet)),
+    EIGENSCHAFT(fensterlesen(datei) ==
+                    (erwartet.isEmpty() ? std::nullopt : std::optional<QStringList>(erwartet)),
                 was());
     reihenpruefen(datei, zeile);
 }

@@ -567,6 +567,10 @@ void TestReihenaufruf::errorsGiveOneGermanLine_data() {
     fall("a line longer than a row", {u"--datei"_s, pfad},
          u"Die Datei „%1“ ist keine Tippdatei: ihre Zeile 2 ist länger als 18 Zeichen."_s.arg(pfad),
          "}{{zwxwsusorokojdl\r\n}{{zwxwsusorokojdl}{{zwxwsusorokojdl\r\n");
+    fall("a note in the file", {u"--datei"_s, pfad},
+         u"Die Datei „%1“ ist keine Tippdatei: ihre Zeile 2 enthält an Stelle 3 ein Zeichen, das in keiner "
+         u"Tippzeile vorkommt."_s.arg(pfad),
+         "}{{zwxwsusorokojdl\r\n}{Notiz\r\n");
     // Checking against draws.
     const QStringList abc{u"--vorname"_s, u"abc"_s};
     fall("five numbers", abc + QStringList{u"--pruefen"_s, u"1 2 3 4 5"_s},

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -40,12 +43,41 @@ bool spielordnervorhanden(const QString& datenpfad, const QString& name) {
     return info.isDir() && !info.isSymLink();
 }
 
-Anlage spielordneranlegen(const QString& datenpfad, const QString& name) {
+Anlage spielordneranlegen(const QString& datenpfad, const QString& name, int* fehler) {
     if (spielordnervorhanden(datenpfad, name))
         return Anlage::vorhanden;
-    if (!spielordner(datenpfad, name) || !QFileInfo(datenpfad).isDir())
+    const auto ordner = spielordner(datenpfad, name);
+    if (!ordner || !QFileInfo(datenpfad).isDir())
         return Anlage::unmoeglich;
-    return QDir(datenpfad).mkdir(name) ? Anlage::angelegt : Anlage::unmoeglich;
+    // The system's own call, for the reason of a refusal.
+    if (::mkdir(QFile::encodeName(*ordner).constData(), 0777) == 0)
+        return Anlage::angelegt;
+    const int grund = errno;
+    if (grund == ENOENT || grund == ENOTDIR)
+        return Anlage::unmoeglich;
+    if (fehler)
+        *fehler = grund;
+    return Anlage::fehlgeschlagen;
+}
+
+QString anlagegrund(int fehler, const QString& datenpfad) {
+    switch (fehler) {
+    case EACCES:
+    case EPERM:
+        return u"Es fehlt die Berechtigung, im Ordner „%1“ zu schreiben."_s.arg(datenpfad);
+    case EROFS:
+        return u"Der Ordner „%1“ liegt auf einem schreibgeschützten Laufwerk."_s.arg(datenpfad);
+    case ENOSPC:
+    case EDQUOT:
+        return u"Auf dem Laufwerk ist kein Platz mehr frei."_s;
+    case EEXIST:
+        return u"Dort steht schon eine Datei oder Verknüpfung dieses Namens."_s;
+    case ENAMETOOLONG:
+        return u"Der Name ist zu lang für einen Ordner."_s;
+    default:
+        return u"Das System meldet: %1 (Fehler %2)."_s.arg(QString::fromLocal8Bit(std::strerror(fehler)))
+            .arg(fehler);
+    }
 }
 
 int dateienloeschen(const QString& ordner) {

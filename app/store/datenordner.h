@@ -29,9 +29,17 @@ std::optional<QString> spielordner(const QString& datenpfad, const QString& name
 // A game's folder that exists as a real folder (a link or a file of that name is none).
 bool spielordnervorhanden(const QString& datenpfad, const QString& name);
 
-enum class Anlage { vorhanden, angelegt, unmoeglich };
+enum class Anlage {
+    vorhanden,
+    angelegt,
+    unmoeglich,    // the path is not found: a name no folder can have, or no data folder
+    fehlgeschlagen // the system refused the folder (no permission, read-only, full, a file in the way)
+};
 // Creates one folder directly inside the data folder; never creates the data folder itself.
-Anlage spielordneranlegen(const QString& datenpfad, const QString& name);
+// With fehlgeschlagen, fehler (when given) holds the system's error number.
+Anlage spielordneranlegen(const QString& datenpfad, const QString& name, int* fehler = nullptr);
+// Why a folder could not be made, as a German sentence, from the system's error number.
+QString anlagegrund(int fehler, const QString& datenpfad);
 
 // Deletes the files directly inside a folder, stopping at the first that will not go.
 // Returns how many folders were found and left in place.

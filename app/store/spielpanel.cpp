@@ -12,10 +12,10 @@
 #include "store/frmneuspiel.h"
 #include "store/speichermeldung.h"
 #include "store/spielliste.h"
-#include "store/spielordnermeldung.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,8 +46,10 @@ Spielpanel::Spielpanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen:
     Lstteilnehmer->setObjectName(u"Lstteilnehmer"_s);
     Lstteilnehmer->setEditable(true);
     zugang::benennen(Lstteilnehmer, u"Welches Spiel soll es sein:"_s);
-    // Typed text is never taken into the list.
+    // Typed text is never taken into the list, and never completed to another game: Qt's
+    // completer would make "anna" select "Anna", and deleting or beginning then hit that game.
     Lstteilnehmer->setInsertPolicy(QComboBox::NoInsert);
+    Lstteilnehmer->setCompleter(nullptr);
     Lstteilnehmer->setFont(arial(9.75));
     Lstteilnehmer->move(cmrect(0.64, 2.75, 5.32, 0).topLeft());
     Lstteilnehmer->setFixedWidth(cmrect(0.64, 2.75, 5.32, 0).width());
@@ -63,6 +65,11 @@ Spielpanel::Spielpanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen:
     optlbldatenweg =
         stil::verweis(Frmoption, u"optlbldatenweg"_s, u"Spiel löschen"_s, cmrect(3.60, 3.60, 2.35, 0.45));
     optlbldatenweg->setEnabled(false);
+    // In the free line between the links and the greeting, shown only while there is something
+    // to bring back.
+    optlblwiederher =
+        stil::verweis(Frmoption, u"optlblwiederher"_s, QString(), cmrect(0.64, 4.05, 5.92, 0.40));
+    optlblwiederher->hide();
     lblgruss = stil::beschriftung(
         Frmoption, u"lblgruss"_s,
         u"Aus den 13.983.816 möglichen Tippreihen ermittelt Fortolan Ihre zwölf Tippreihen für "
@@ -76,11 +83,50 @@ Spielpanel::Spielpanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen:
     connect(Lstteilnehmer, &QComboBox::activated, this, [this] { lstteilnehmerklick(); });
     connect(optlbldatenhinzu, &Klickbild::geklickt, this, [this] { neuesspiel(); });
     connect(optlbldatenweg, &Klickbild::geklickt, this, [this] { spielloeschen(); });
-    connect(optlblweiter, &Klickbild::geklickt, this, [this] {
-        const QString spiel = ausgewaehltesspiel();
-        if (!spiel.isEmpty())
-            emit spielbeginnen(spiel);
-    });
+    connect(optlblwiederher, &Klickbild::geklickt, this, [this] { wiederherstellen(); });
+    connect(Lstteilnehmer->lineEdit(), &QLineEdit::editingFinished, this, [this] { eingabegenau(); });
+    connect(optlblweiter, &Klickbild::geklickt, this, [this] { beginnen(); });
+}
+
+void Spielpanel::eingabegenau() {
+    const QString text = Lstteilnehmer->currentText();
+    if (text == ausgewaehltesspiel())
+        return;
+    const int index = Lstteilnehmer->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        auswaehlen(index);
+}
+
+void Spielpanel::beginnen() {
+    eingabegenau();
+    const QString spiel = ausgewaehltesspiel();
+    if (spiel.isEmpty()) {
+        // Typed text that names no game: said, rather than nothing happening.
+        const QString text = Lstteilnehmer->currentText();
+        if (!text.isEmpty() && Lstteilnehmer->count() > 0)
+            Meldung::zeige(&m_fenster,
+                           {u"Ein Spiel „%1“ gibt es nicht.\rBitte wählen Sie ein Spiel aus der Liste, oder "
+                            u"legen Sie es mit „neues Spiel“ an."_s.arg(text),
+                            Meldung::Knoepfe::ok, Meldung::Symbol::keins, u"Kein solches Spiel"_s});
+        return;
+    }
+    // A name typed into the settings file by hand that no folder can have would fail at every
+    // later step without a word, or after a whole drawing.
+    QString grund;
+    if (!datenordner::spielnamegueltig(spiel))
+        grund = u"Sein Name enthält ein Zeichen, das in keinem Ordnernamen stehen kann („/“, „\\“ oder ein "
+                u"Steuerzeichen), oder er ist „.“ oder „..“."_s;
+    else if (datenordner::spielnamezulang(spiel))
+        grund = u"Sein Name ist länger, als ein Ordnername sein darf (höchstens %1 Zeichen; Umlaute und "
+                u"andere besondere Zeichen zählen mehrfach)."_s.arg(datenordner::namenshoechstlaenge);
+    if (!grund.isEmpty()) {
+        Meldung::zeige(&m_fenster,
+                       {u"Mit dem Spiel „%1“ kann Fortolan nicht arbeiten: "_s.arg(spiel) + grund +
+                            u"\rLegen Sie ein Spiel mit einem anderen Namen an; dieses können Sie löschen."_s,
+                        Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Spiel nicht verwendbar"_s});
+        return;
+    }
+    emit spielbeginnen(spiel);
 }
 
 void Spielpanel::lstteilnehmerklick() {
@@ -130,10 +176,8 @@ void Spielpanel::neuesspiel() {
         name = dialog->name();
         if (name.isEmpty())
             break;
-        if (m_spielnamen.contains(name)) {
-            Meldung::hinweis(&m_fenster, u"Dieser Name existiert bereits und kann nicht verwendet werden."_s);
+        if (!namepruefen(name))
             continue;
-        }
         if (datenordner::spielnamezulang(name)) {
             Meldung::zeige(
                 &m_fenster,
@@ -145,14 +189,24 @@ void Spielpanel::neuesspiel() {
             continue;
         }
         // A name of blanks only would stand in the list as an empty line.
-        const datenordner::Anlage anlage = name.trimmed().isEmpty()
-                                               ? datenordner::Anlage::unmoeglich
-                                               : datenordner::spielordneranlegen(m_zustand.datenpfad, name);
+        int fehler = 0;
+        const datenordner::Anlage anlage =
+            name.trimmed().isEmpty() ? datenordner::Anlage::unmoeglich
+                                     : datenordner::spielordneranlegen(m_zustand.datenpfad, name, &fehler);
         if (anlage == datenordner::Anlage::unmoeglich) {
             Meldung::zeige(
                 &m_fenster,
                 {u"Dieser Name kann nicht verwendet werden.\rBitte benutzen Sie gültige Zeichen."_s,
                  Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Ungültige Zeichen"_s});
+            continue;
+        }
+        // The name is fine, the folder is not: a game whose files all fail is not added.
+        if (anlage == datenordner::Anlage::fehlgeschlagen) {
+            Meldung::zeige(&m_fenster,
+                           {u"Der Ordner „%1“ für das Spiel kann nicht angelegt werden.\r"_s.arg(
+                                m_zustand.datenpfad + name) +
+                                datenordner::anlagegrund(fehler, m_zustand.datenpfad),
+                            Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Ordner nicht angelegt"_s});
             continue;
         }
         // The game exists once its key is on disk; a game that could not be stored is not added,
@@ -178,6 +232,48 @@ void Spielpanel::neuesspiel() {
     if (name.isEmpty())
         return;
     auswaehlen(Lstteilnehmer->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    // A deleted game of this name is no longer offered back.
+    wiederherstellenzeigen();
+}
+
+bool Spielpanel::namepruefen(const QString& name) {
+    if (m_spielnamen.contains(name)) {
+        Meldung::hinweis(&m_fenster, u"Dieser Name existiert bereits und kann nicht verwendet werden."_s);
+        return false;
+    }
+    // Two entries that look alike in the list would lead to the wrong one being picked.
+    const QString gleichform = name.normalized(QString::NormalizationForm_C);
+    for (const QString& spiel : std::as_const(m_spielnamen)) {
+        if (spiel.normalized(QString::NormalizationForm_C) == gleichform) {
+            Meldung::hinweis(&m_fenster,
+                             u"Dieser Name sieht genauso aus wie das Spiel „%1“ und kann nicht verwendet "
+                             u"werden.\rEr unterscheidet sich nur darin, wie seine Umlaute oder Akzente "
+                             u"gespeichert sind."_s.arg(spiel));
+            return false;
+        }
+    }
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Format) {
+            Meldung::hinweis(&m_fenster,
+                             u"Dieser Name enthält ein unsichtbares Steuerzeichen (etwa einen Wechsel der "
+                             u"Schreibrichtung oder ein Leerzeichen ohne Breite) und kann nicht verwendet "
+                             u"werden.\rIn der Liste sähe er anders aus, als er gespeichert wird."_s);
+            return false;
+        }
+    }
+    if (!name.trimmed().isEmpty() && (name.front().isSpace() || name.back().isSpace())) {
+        Meldung::hinweis(&m_fenster, u"Dieser Name beginnt oder endet mit einem Leerzeichen und kann nicht "
+                                     u"verwendet werden.\rIn der Liste wäre er von demselben Namen ohne "
+                                     u"Leerzeichen nicht zu unterscheiden."_s);
+        return false;
+    }
+    return true;
+}
+
+void Spielpanel::spielnamenneu() {
+    m_spielnamen.clear();
+    for (int k = 0; k < Lstteilnehmer->count(); ++k)
+        m_spielnamen.append(Lstteilnehmer->itemText(k));
 }
 
 void Spielpanel::spielloeschen() {
@@ -188,26 +284,122 @@ void Spielpanel::spielloeschen() {
         const auto eintraege = m_speicher.abschnitt(spielliste::abschnitt);
         if (!eintraege)
             return;
+        QList<inidatei::Eintrag> satz;
+        for (const inidatei::Eintrag& e : *eintraege) {
+            if (spielliste::spielteil(e.schluessel) == spiel)
+                satz.append(e);
+        }
+        // Folder and record go into the trash first: from there a kill or a crash loses nothing.
+        papierkorb::Weglegen weg = papierkorb::weglegen(m_zustand.datenpfad, spiel, satz);
+        if (!weg.weggelegt) {
+            Meldung::zeige(&m_fenster,
+                           {u"Das Spiel „%1“ wurde nicht gelöscht.\r"_s.arg(spiel) + weg.fehler,
+                            Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Spiel nicht gelöscht"_s});
+            return;
+        }
         using Schreiben = einstellungen::Speicher::Schreiben;
         const Schreiben schreiben =
             m_speicher.aendern(spielliste::abschnitt, spielliste::loeschaenderungen(*eintraege, spiel));
         if (schreiben != Schreiben::gespeichert) {
+            // The keys stay, so the folder comes back to them.
+            papierkorb::zuruecklegen(*weg.weggelegt, m_zustand.datenpfad);
+            papierkorb::aufraeumen(*weg.weggelegt, m_zustand.datenpfad);
             if (schreiben == Schreiben::nichtgeschrieben)
                 speichermeldung::nichtgespeichert(&m_fenster,
                                                   u"Das Spiel „%1“ wurde nicht gelöscht."_s.arg(spiel),
                                                   u"Spiel nicht gelöscht"_s, m_speicher.pfad());
             return;
         }
-        verzloeschenmitmeldung(&m_fenster, u"teilnehmer"_s, m_zustand.datenpfad, spiel);
+        m_geloescht.append(*weg.weggelegt);
         Lstteilnehmer->removeItem(Lstteilnehmer->currentIndex());
-        m_spielnamen.clear();
-        for (int k = 0; k < Lstteilnehmer->count(); ++k)
-            m_spielnamen.append(Lstteilnehmer->itemText(k));
+        spielnamenneu();
         optlbldatenweg->setEnabled(false);
+        wiederherstellenzeigen();
         emit spielgeloescht(spiel);
     }
     if (Lstteilnehmer->count() > 0)
         auswaehlen(0);
+}
+
+qsizetype Spielpanel::letztegeloeschte() const {
+    for (qsizetype k = m_geloescht.size() - 1; k >= 0; --k) {
+        if (!m_spielnamen.contains(m_geloescht[k].spiel))
+            return k;
+    }
+    return -1;
+}
+
+void Spielpanel::wiederherstellenzeigen() {
+    const qsizetype k = letztegeloeschte();
+    if (k < 0) {
+        optlblwiederher->hide();
+        return;
+    }
+    const QString spiel = m_geloescht[k].spiel;
+    const QString rest = u"“ wiederherstellen"_s;
+    // A long name is shortened in its middle; the whole of it is read out.
+    const QFontMetrics mass(optlblwiederher->font());
+    const int platz = optlblwiederher->width() - mass.horizontalAdvance(u"„"_s + rest);
+    optlblwiederher->setText(u"„"_s + mass.elidedText(spiel, Qt::ElideMiddle, platz) + rest);
+    zugang::benennen(optlblwiederher, u"„"_s + spiel + rest);
+    optlblwiederher->show();
+}
+
+void Spielpanel::wiederherstellen() {
+    const qsizetype k = letztegeloeschte();
+    if (k < 0)
+        return;
+    papierkorb::Weggelegt weg = m_geloescht[k];
+    const QString& spiel = weg.spiel;
+    const QString titel = u"Spiel nicht wiederhergestellt"_s;
+    const QString nicht = u"Das Spiel „%1“ wurde nicht wiederhergestellt."_s.arg(spiel);
+    m_speicher.erneutmelden();
+    const auto eintraege = m_speicher.abschnitt(spielliste::abschnitt);
+    if (!eintraege)
+        return;
+    // Another program may have made the name a game again meanwhile.
+    if (spielliste::spiele(*eintraege).contains(spiel)) {
+        Meldung::zeige(&m_fenster,
+                       {nicht + u"\rIn den Einstellungen gibt es inzwischen wieder ein Spiel dieses "
+                                u"Namens."_s,
+                        Meldung::Knoepfe::ok, Meldung::Symbol::fehler, titel});
+        return;
+    }
+    if (const QString fehler = papierkorb::zuruecklegen(weg, m_zustand.datenpfad); !fehler.isEmpty()) {
+        Meldung::zeige(&m_fenster,
+                       {nicht + u"\r"_s + fehler, Meldung::Knoepfe::ok, Meldung::Symbol::fehler, titel});
+        // What the trash no longer holds cannot be offered again.
+        if (!weg.ablage.isEmpty() && !papierkorb::impapierkorb(weg)) {
+            m_geloescht.removeAt(k);
+            wiederherstellenzeigen();
+        }
+        return;
+    }
+    QList<einstellungen::Aenderung> aenderungen;
+    for (const inidatei::Eintrag& e : std::as_const(weg.satz))
+        aenderungen.append({e.schluessel, e.wert});
+    using Schreiben = einstellungen::Speicher::Schreiben;
+    const Schreiben schreiben = m_speicher.aendern(spielliste::abschnitt, aenderungen);
+    if (schreiben != Schreiben::gespeichert) {
+        // Folder and record wait in the trash for the next try.
+        papierkorb::wiederweglegen(weg, m_zustand.datenpfad);
+        m_geloescht[k] = weg;
+        if (schreiben == Schreiben::nichtgeschrieben)
+            speichermeldung::nichtgespeichert(&m_fenster, nicht, titel, m_speicher.pfad());
+        return;
+    }
+    papierkorb::aufraeumen(weg, m_zustand.datenpfad);
+    m_geloescht.removeAt(k);
+    // Back at its place in the sorted order.
+    int stelle = 0;
+    while (stelle < Lstteilnehmer->count() &&
+           QString::compare(Lstteilnehmer->itemText(stelle), spiel, Qt::CaseSensitive) < 0)
+        ++stelle;
+    Lstteilnehmer->insertItem(stelle, spiel);
+    spielnamenneu();
+    auswaehlen(stelle);
+    wiederherstellenzeigen();
+    emit spielwiederhergestellt(spiel);
 }
 
 void Spielpanel::optionframe(bool boolwert) {

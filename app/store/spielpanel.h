@@ -1,5 +1,8 @@
 #pragma once
 
+#include "store/papierkorb.h"
+
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -34,21 +37,36 @@ public slots:
     void optionlauf();
     void neuesspiel();
     void spielloeschen();
+    // Brings back the game deleted last in this run whose name is no game again.
+    void wiederherstellen();
 
 signals:
     // "Spiel beginnen" with a game selected.
     void spielbeginnen(const QString& spiel);
-    // A game's record and folder are gone.
+    // A game's record and folder are gone (into the trash).
     void spielgeloescht(const QString& spiel);
+    // A deleted game is a game again, with its record and folder.
+    void spielwiederhergestellt(const QString& spiel);
 
 private:
     void auswaehlen(int index);
     void lstteilnehmerklick();
+    // Typed text selects the game of exactly that name, letter case and all.
+    void eingabegenau();
+    void beginnen();
+    // A name for a new game, or the message why not; empty when it may be taken.
+    bool namepruefen(const QString& name);
+    // The deletion that "wiederherstellen" would take back: the newest whose name is no game.
+    qsizetype letztegeloeschte() const;
+    void wiederherstellenzeigen();
+    void spielnamenneu();
 
     QWidget& m_fenster;
     lotto::Zustand& m_zustand;
     einstellungen::Speicher& m_speicher;
     QStringList m_spielnamen;
+    // The games deleted in this run, the newest last.
+    QList<papierkorb::Weggelegt> m_geloescht;
 
     QFrame* Frmoption = nullptr;
     QLabel* optlbl00 = nullptr;
@@ -56,6 +74,7 @@ private:
     QComboBox* Lstteilnehmer = nullptr;
     Klickbild* optlbldatenhinzu = nullptr;
     Klickbild* optlbldatenweg = nullptr;
+    Klickbild* optlblwiederher = nullptr;
     QLabel* lblgruss = nullptr;
     Klickbild* optlblweiter = nullptr;
 };

@@ -102,10 +102,11 @@ void TestDatenordner::creatingGameFolder_data() {
     using A = datenordner::Anlage;
     QTest::newRow("new") << u"Anna"_s << 0 << int(A::angelegt);
     QTest::newRow("left over on disk") << u"Anna"_s << 1 << int(A::vorhanden);
-    QTest::newRow("a file of that name") << u"fehler.txt"_s << 2 << int(A::unmoeglich);
-    QTest::newRow("a link of that name") << u"Anna"_s << 3 << int(A::unmoeglich);
+    // The system refuses these; the reason is not that the path is not found.
+    QTest::newRow("a file of that name") << u"fehler.txt"_s << 2 << int(A::fehlgeschlagen);
+    QTest::newRow("a link of that name") << u"Anna"_s << 3 << int(A::fehlgeschlagen);
+    QTest::newRow("too long") << QString(300, u'x') << 0 << int(A::fehlgeschlagen);
     QTest::newRow("data path missing") << u"Anna"_s << 4 << int(A::unmoeglich);
-    QTest::newRow("too long") << QString(300, u'x') << 0 << int(A::unmoeglich);
     QTest::newRow("separator") << u"Anna/Bert"_s << 0 << int(A::unmoeglich);
     QTest::newRow("dot dot") << u".."_s << 0 << int(A::unmoeglich);
 }
@@ -129,7 +130,8 @@ void TestDatenordner::creatingGameFolder() {
 
     QCOMPARE(int(datenordner::spielordneranlegen(datenpfad(), name)), ergebnis);
 
-    if (ergebnis == int(datenordner::Anlage::unmoeglich)) {
+    if (ergebnis == int(datenordner::Anlage::unmoeglich) ||
+        ergebnis == int(datenordner::Anlage::fehlgeschlagen)) {
         // A refused name leaves nothing behind.
         QCOMPARE(eintraege(testheim() + u"/data"_s), anfang);
         if (vorher == 0)

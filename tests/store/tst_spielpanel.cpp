@@ -7,7 +7,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -35,6 +37,40 @@ QStringList alleschluessel() {
     return s;
 }
 
+// The desktop's trash, as the freedesktop rules place it for the test's data home.
+QString papierkorbordner() {
+    return testheim() + u"/data/Trash/"_s;
+}
+
+void schreibe(const QString& pfad, const QByteArray& inhalt) {
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    QCOMPARE(datei.write(inhalt), inhalt.size());
+}
+
+// Each file of a folder, and of the folders in it, by its path inside, with a checksum of its bytes.
+QMap<QString, QByteArray> pruefsummen(const QString& ordner) {
+    QMap<QString, QByteArray> summen;
+    QDirIterator it(ordner, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        QFile datei(pfad);
+        if (datei.open(QIODevice::ReadOnly))
+            summen.insert(QDir(ordner).relativeFilePath(pfad),
+                          QCryptographicHash::hash(datei.readAll(), QCryptographicHash::Sha256));
+    }
+    return summen;
+}
+
+// A game's whole stored record; nothing when it has no key.
+std::optional<spielliste::Satz> gespeichert(const QString& spiel) {
+    einstellungen::Speicher speicher;
+    const auto satz = spielliste::satzlesen(speicher, spiel);
+    if (!satz || satz->isEmpty())
+        return std::nullopt;
+    return satz;
+}
+
 // Acts on the new-game dialog each time it is shown, while its modal loop runs, as a
 // user would: what the test sets as handlung.
 struct Dialogskript : QObject {
@@ -59,6 +95,20 @@ const QString zulang = u"Dieser Name ist zu lang für einen Ordner und kann nich
                        u"Ein Spielname darf höchstens 255 Zeichen lang sein (Umlaute und andere besondere "
                        u"Zeichen zählen mehrfach)."_s;
 const QString doppelt = u"Dieser Name existiert bereits und kann nicht verwendet werden."_s;
+const QString gleichaussehend =
+    u"Dieser Name sieht genauso aus wie das Spiel „Müller“ und kann nicht verwendet "
+    u"werden.\rEr unterscheidet sich nur darin, wie seine Umlaute oder Akzente "
+    u"gespeichert sind."_s;
+const QString unsichtbar = u"Dieser Name enthält ein unsichtbares Steuerzeichen (etwa einen Wechsel der "
+                           u"Schreibrichtung oder ein Leerzeichen ohne Breite) und kann nicht verwendet "
+                           u"werden.\rIn der Liste sähe er anders aus, als er gespeichert wird."_s;
+const QString leerzeichen = u"Dieser Name beginnt oder endet mit einem Leerzeichen und kann nicht verwendet "
+                            u"werden.\rIn der Liste wäre er von demselben Namen ohne Leerzeichen nicht zu "
+                            u"unterscheiden."_s;
+// The start of the message for a folder the system refuses; the reason follows.
+QString ordnernicht(const QString& name) {
+    return u"Der Ordner „%1“ für das Spiel kann nicht angelegt werden.\r"_s.arg(datenpfad() + name);
+}
 
 // The game panel, opened through Start and Spiel, with the new-game dialog
 // answered from a script: a name is typed and taken, a null text cancels.
@@ -98,6 +148,7 @@ struct Panelfixture : Fensterfixture {
     QComboBox* liste() { return element<QComboBox>("Lstteilnehmer"); }
     Klickbild* hinzu() { return element<Klickbild>("optlbldatenhinzu"); }
     Klickbild* weg() { return element<Klickbild>("optlbldatenweg"); }
+    Klickbild* wiederher() { return element<Klickbild>("optlblwiederher"); }
     QStringList listeneintraege() {
         QStringList s;
         for (int k = 0; k < liste()->count(); ++k)
@@ -127,7 +178,20 @@ private slots:
     void deletingLastGameDisablesDelete();
     void deletingWithTypedTextDeletesNothing_data();
     void deletingWithTypedTextDeletesNothing();
-    void deletingReportsFolderInside();
+    void deletingTakesFolderInsideToTheTrash();
+    void deletedGameComesBackWhole();
+    void restoredGameIsThereAfterARestart();
+    void severalDeletionsComeBackNewestFirst();
+    void nameMadeAGameAgainIsNotOffered();
+    void restoreAfterTheTrashWasEmptiedIsTold();
+    void restoreOnAFullDiskWaitsInTheTrash();
+    void restoreLinkLook();
+    void deletionThatCannotReachTheTrashKeepsTheGame();
+    void typedNamesSelectExactlyTheirGame_data();
+    void typedNamesSelectExactlyTheirGame();
+    void beginningTypedTextThatNamesNoGameIsTold();
+    void storedNameThatCannotWorkIsToldWhenBegun();
+    void readOnlyDataFolderSaysWhy();
     void doubleClickDeletesOneGame();
     void typingReplacesPreset();
     void openListIsReadable();
@@ -176,6 +240,14 @@ void TestSpielpanel::addingGames_data() {
     QTest::newRow("differs in case only") << u"anna"_s << 0 << QString() << true;
     QTest::newRow("umlauts and blanks") << u"Jürgen Öz"_s << 0 << QString() << true;
     QTest::newRow("duplicate") << u"Anna"_s << 0 << doppelt << false;
+    // Names that look like another, or unlike what they are.
+    QTest::newRow("composed like another game") << u"Mu\u0308ller"_s << 0 << gleichaussehend << false;
+    QTest::newRow("right-to-left override") << u"Anna\u202Efdp.exe"_s << 0 << unsichtbar << false;
+    QTest::newRow("zero-width space") << u"An\u200Bna"_s << 0 << unsichtbar << false;
+    QTest::newRow("blank at the start") << u" Anna"_s << 0 << leerzeichen << false;
+    QTest::newRow("blank at the end") << u"Bert "_s << 0 << leerzeichen << false;
+    QTest::newRow("no-break space at the end") << u"Bert\u00A0"_s << 0 << leerzeichen << false;
+    QTest::newRow("blank inside") << u"Oma Käthe"_s << 0 << QString() << true;
     QTest::newRow("folder left on disk") << u"Alt"_s << 1 << QString() << true;
     QTest::newRow("data path cannot be made") << u"Neu"_s << 2 << ungueltig << false;
     QTest::newRow("data path made on first use") << u"Neu"_s << 4 << QString() << true;
@@ -192,7 +264,11 @@ void TestSpielpanel::addingGames_data() {
     QTest::newRow("euro signs count three times") << QString(86, u'€') << 0 << zulang << false;
     QTest::newRow("85 euro signs fit") << QString(85, u'€') << 0 << QString() << true;
     QTest::newRow("emoji count four times") << u"😀"_s.repeated(64) << 0 << zulang << false;
-    QTest::newRow("name of a file in the data path") << u"fehler.txt"_s << 3 << ungueltig << false;
+    // The name is fine, but the system refuses its folder: it says why.
+    QTest::newRow("name of a file in the data path")
+        << u"fehler.txt"_s << 3
+        << ordnernicht(u"fehler.txt"_s) + u"Dort steht schon eine Datei oder Verknüpfung dieses Namens."_s
+        << false;
 }
 
 void TestSpielpanel::addingGames() {
@@ -201,7 +277,7 @@ void TestSpielpanel::addingGames() {
     QFETCH(QString, meldung);
     QFETCH(bool, angelegt);
 
-    Panelfixture f({u"Anna"_s}, vorher != 2 && vorher != 4);
+    Panelfixture f({u"Anna"_s, u"Müller"_s}, vorher != 2 && vorher != 4);
     if (vorher == 2) {
         QFile imweg(datenpfad().chopped(1));
         QVERIFY(imweg.open(QIODevice::WriteOnly));
@@ -235,14 +311,16 @@ void TestSpielpanel::addingGames() {
     const Meldung::Anfrage& box = f.meldungen.gezeigt.first();
     QCOMPARE(box.text, meldung);
     QCOMPARE(box.knoepfe, Meldung::Knoepfe::ok);
-    if (meldung != doppelt) {
+    if (meldung == ungueltig || meldung == zulang || meldung.startsWith(ordnernicht(name))) {
         QCOMPARE(box.symbol, Meldung::Symbol::fehler);
-        QCOMPARE(box.titel, meldung == zulang ? u"Name zu lang"_s : u"Ungültige Zeichen"_s);
+        QCOMPARE(box.titel, meldung == zulang      ? u"Name zu lang"_s
+                            : meldung == ungueltig ? u"Ungültige Zeichen"_s
+                                                   : u"Ordner nicht angelegt"_s);
     } else {
         QCOMPARE(box.symbol, Meldung::Symbol::keins);
         QVERIFY(box.titel.isEmpty());
     }
-    QCOMPARE(f.listeneintraege(), QStringList{u"Anna"_s});
+    QCOMPARE(f.listeneintraege(), (QStringList{u"Anna"_s, u"Müller"_s}));
     QCOMPARE(ordnerinhalt(), ordnervorher);
     QCOMPARE(alleschluessel(), schluesselvorher);
     QVERIFY(!QFileInfo::exists(testheim() + u"/data/Fortolan/Anna/innen"_s));
@@ -416,20 +494,326 @@ void TestSpielpanel::deletingWithTypedTextDeletesNothing() {
     QCOMPARE(f.panel().ausgewaehltesspiel(), u"Anna"_s);
 }
 
-void TestSpielpanel::deletingReportsFolderInside() {
+void TestSpielpanel::deletingTakesFolderInsideToTheTrash() {
     Panelfixture f({u"Anna"_s});
     f.oeffnen();
     QDir().mkpath(datenpfad() + u"Anna/innen"_s);
 
     f.klick(f.weg());
 
-    QCOMPARE(f.meldungen.gezeigt.size(), 1);
-    QCOMPARE(f.meldungen.gezeigt.first().text,
-             u"Datenpoolumgebung in : "_s + datenpfad() + u" entspricht nicht den Vorgaben."_s);
-    QVERIFY(f.meldungen.gezeigt.first().titel.isEmpty());
-    QVERIFY(QFileInfo(datenpfad() + u"Anna/innen"_s).isDir());
+    // Nothing is left behind to be told of: the folder inside goes with the game.
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
+    QCOMPARE(ordnerinhalt(), QStringList{});
+    QVERIFY(QFileInfo(papierkorbordner() + u"files/Anna/innen"_s).isDir());
     QCOMPARE(f.liste()->count(), 0);
     QVERIFY(alleschluessel().isEmpty());
+    f.klick(f.wiederher());
+    QVERIFY(QFileInfo(datenpfad() + u"Anna/innen"_s).isDir());
+    QCOMPARE(f.listeneintraege(), QStringList{u"Anna"_s});
+}
+
+void TestSpielpanel::deletedGameComesBackWhole() {
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"Anna Maria"_s},
+                             {u"Txtgeburtstag"_s, u"05.02.1975"_s},
+                             {u"Comhaarfarbe"_s, u"Blond"_s},
+                             {u"erstelldat"_s, u"14.12.2024"_s}});
+    spielanlegen(u"Bert"_s);
+    Panelfixture f;
+    schreibe(datenpfad() + u"Anna/die12.txt"_s, QByteArray("}{{zwxwsusorokojdl\r\n").repeated(12));
+    schreibe(datenpfad() + u"Anna/notiz.txt"_s, "von Hand");
+    const spielliste::Satz satzvorher = *gespeichert(u"Anna"_s);
+    const auto ordnervorher = pruefsummen(datenpfad() + u"Anna"_s);
+    f.oeffnen();
+    QCOMPARE(f.panel().ausgewaehltesspiel(), u"Anna"_s);
+    QVERIFY(!f.wiederher()->isVisible());
+
+    f.klick(f.weg());
+
+    // Gone from the list, the settings and the data folder, and kept whole in the trash.
+    QCOMPARE(f.listeneintraege(), QStringList{u"Bert"_s});
+    QCOMPARE(gespeichert(u"Anna"_s), std::nullopt);
+    QCOMPARE(ordnerinhalt(), QStringList{u"Bert"_s});
+    const QString ablage = papierkorbordner() + u"files/Anna"_s;
+    auto imkorb = pruefsummen(ablage);
+    QVERIFY(imkorb.remove(u"spielsatz.txt"_s) == 1);
+    QCOMPARE(imkorb, ordnervorher);
+    QVERIFY(QFile::exists(papierkorbordner() + u"info/Anna.trashinfo"_s));
+    // The record file holds every key and value, in the settings file's form.
+    einstellungen::Speicher satzdatei(ablage + u"/spielsatz.txt"_s);
+    QCOMPARE(spielliste::satzlesen(satzdatei, u"Anna"_s), std::optional(satzvorher));
+    QCOMPARE(spielliste::satzlesen(satzdatei, u"Anna"_s)->size(), 5);
+    QVERIFY(f.wiederher()->isVisible());
+    QCOMPARE(f.wiederher()->text(), u"„Anna“ wiederherstellen"_s);
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
+
+    f.klick(f.wiederher());
+
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
+    QCOMPARE(f.listeneintraege(), (QStringList{u"Anna"_s, u"Bert"_s}));
+    QCOMPARE(f.panel().ausgewaehltesspiel(), u"Anna"_s);
+    QCOMPARE(gespeichert(u"Anna"_s), std::optional(satzvorher));
+    QCOMPARE(pruefsummen(datenpfad() + u"Anna"_s), ordnervorher);
+    QVERIFY(!QFileInfo::exists(ablage));
+    QVERIFY(!QFile::exists(papierkorbordner() + u"info/Anna.trashinfo"_s));
+    QVERIFY(!f.wiederher()->isVisible());
+}
+
+void TestSpielpanel::restoredGameIsThereAfterARestart() {
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"A"_s}});
+    {
+        Panelfixture f;
+        f.oeffnen();
+        f.klick(f.weg());
+        f.klick(f.wiederher());
+    }
+    Panelfixture neu;
+    neu.oeffnen();
+    QCOMPARE(neu.listeneintraege(), QStringList{u"Anna"_s});
+    QCOMPARE(gespeichert(u"Anna"_s, u"Txtvorname"_s), std::optional(u"A"_s));
+    QVERIFY(!neu.wiederher()->isVisible());
+}
+
+void TestSpielpanel::severalDeletionsComeBackNewestFirst() {
+    Panelfixture f({u"Anna"_s, u"Bert"_s, u"Carl"_s, u"Dora"_s});
+    f.oeffnen();
+    for (const QString& spiel : {u"Carl"_s, u"Anna"_s, u"Dora"_s}) {
+        f.liste()->setCurrentIndex(f.liste()->findText(spiel));
+        f.klick(f.weg());
+    }
+    QCOMPARE(f.listeneintraege(), QStringList{u"Bert"_s});
+    QStringList angeboten;
+    while (f.wiederher()->isVisible()) {
+        angeboten.append(f.wiederher()->text());
+        f.klick(f.wiederher());
+    }
+    QCOMPARE(angeboten, (QStringList{u"„Dora“ wiederherstellen"_s, u"„Anna“ wiederherstellen"_s,
+                                     u"„Carl“ wiederherstellen"_s}));
+    // Each back at its place in the list's order.
+    QCOMPARE(f.listeneintraege(), (QStringList{u"Anna"_s, u"Bert"_s, u"Carl"_s, u"Dora"_s}));
+    QCOMPARE(ordnerinhalt(), (QStringList{u"Anna"_s, u"Bert"_s, u"Carl"_s, u"Dora"_s}));
+    QCOMPARE(alleschluessel(),
+             (QStringList{u"Anna|Stamm"_s, u"Bert|Stamm"_s, u"Carl|Stamm"_s, u"Dora|Stamm"_s}));
+    QVERIFY(QDir(papierkorbordner() + u"files"_s).isEmpty());
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
+}
+
+void TestSpielpanel::nameMadeAGameAgainIsNotOffered() {
+    Panelfixture f({u"Anna"_s, u"Bert"_s});
+    f.oeffnen();
+    f.klick(f.weg()); // Anna
+    f.klick(f.weg()); // Bert
+    QCOMPARE(f.wiederher()->text(), u"„Bert“ wiederherstellen"_s);
+    f.antworten = {u"Bert"_s};
+    f.klick(f.hinzu());
+    // The new Bert is a game: the older deletion is offered.
+    QCOMPARE(f.wiederher()->text(), u"„Anna“ wiederherstellen"_s);
+    f.klick(f.wiederher());
+    QVERIFY(!f.wiederher()->isVisible());
+    QCOMPARE(f.listeneintraege(), (QStringList{u"Anna"_s, u"Bert"_s}));
+    QCOMPARE(alleschluessel(), (QStringList{u"Anna|Stamm"_s, u"Bert|Stamm"_s}));
+}
+
+void TestSpielpanel::restoreAfterTheTrashWasEmptiedIsTold() {
+    Panelfixture f({u"Anna"_s, u"Bert"_s});
+    f.oeffnen();
+    f.klick(f.weg());
+    QVERIFY(QDir(papierkorbordner() + u"files/Anna"_s).removeRecursively());
+    f.klick(f.wiederher());
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    QCOMPARE(f.meldungen.gezeigt.first().titel, u"Spiel nicht wiederhergestellt"_s);
+    QCOMPARE(f.meldungen.gezeigt.first().text,
+             u"Das Spiel „Anna“ wurde nicht wiederhergestellt.\rSein Ordner liegt nicht mehr im Papierkorb "
+             u"(„%1“)."_s.arg(papierkorbordner() + u"files/Anna"_s));
+    // Nothing half made, and nothing offered that cannot be had.
+    QCOMPARE(f.listeneintraege(), QStringList{u"Bert"_s});
+    QCOMPARE(alleschluessel(), QStringList{u"Bert|Stamm"_s});
+    QVERIFY(!f.wiederher()->isVisible());
+}
+
+void TestSpielpanel::restoreOnAFullDiskWaitsInTheTrash() {
+    if (!Kleinplatte::bereit())
+        QSKIP("no mount namespace: the full-disk case needs a small file system of its own");
+    Kleinekonfiguration klein;
+    QVERIFY(klein.platte().eingehaengt());
+    Panelfixture f({u"Anna"_s, u"Bert"_s});
+    f.oeffnen();
+    f.klick(f.weg());
+    QVERIFY(klein.platte().fuellen());
+    f.klick(f.wiederher());
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    QCOMPARE(f.meldungen.gezeigt.first().titel, u"Spiel nicht wiederhergestellt"_s);
+    QVERIFY(
+        f.meldungen.gezeigt.first().text.startsWith(u"Das Spiel „Anna“ wurde nicht wiederhergestellt."_s));
+    QCOMPARE(f.listeneintraege(), QStringList{u"Bert"_s});
+    QCOMPARE(ordnerinhalt(), QStringList{u"Bert"_s});
+    // Folder and record are in the trash again, one note for them, and still offered.
+    QCOMPARE(QDir(papierkorbordner() + u"files"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    QCOMPARE(QDir(papierkorbordner() + u"info"_s).entryList(QDir::Files).size(), 1);
+    QVERIFY(f.wiederher()->isVisible());
+}
+
+void TestSpielpanel::restoreLinkLook() {
+    Panelfixture f({u"Anna"_s, QString(200, u'x')});
+    f.oeffnen();
+    f.liste()->setCurrentIndex(1);
+    f.klick(f.weg());
+    Klickbild* link = f.wiederher();
+    QVERIFY(link->isVisible());
+    // Font and colour of "neues Spiel": Arial 9.75 pt bold, underlined, RGB 128, 128, 255.
+    // 9.75 pt at 96 per inch: 13 px.
+    QCOMPARE(link->font().family(), u"Arial"_s);
+    QCOMPARE(link->font().pixelSize(), 13);
+    QVERIFY(link->font().bold() && link->font().underline());
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(128, 128, 255));
+    // Inside the frame, clear of every other control of the panel.
+    QWidget* rahmen = f.element("Frmoption");
+    QCOMPARE(link->parentWidget(), rahmen);
+    QVERIFY(rahmen->rect().contains(link->geometry()));
+    for (const char* name :
+         {"optlbl00", "optlbl0", "Lstteilnehmer", "optlbldatenhinzu", "optlbldatenweg", "lblgruss"})
+        QVERIFY2(!link->geometry().intersects(f.element(name)->geometry()), name);
+    // A long name is shortened in the middle to fit; a screen reader hears all of it.
+    QVERIFY(link->text().endsWith(u"“ wiederherstellen"_s));
+    QVERIFY(link->text().contains(u"…"_s));
+    QVERIFY(QFontMetrics(link->font()).horizontalAdvance(link->text()) <= link->width());
+    QCOMPARE(link->accessibleName(), u"„"_s + QString(200, u'x') + u"“ wiederherstellen"_s);
+    // Hidden with the panel.
+    f.fenster->optionframe(false);
+    QVERIFY(!link->isVisible());
+}
+
+void TestSpielpanel::deletionThatCannotReachTheTrashKeepsTheGame() {
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"A"_s}});
+    Panelfixture f;
+    // No trash can be made where a file stands in its place.
+    QDir().mkpath(testheim() + u"/data"_s);
+    schreibe(papierkorbordner().chopped(1), "im Weg");
+    f.oeffnen();
+    const QStringList schluessel = alleschluessel();
+
+    f.klick(f.weg());
+
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    const Meldung::Anfrage& box = f.meldungen.gezeigt.first();
+    QCOMPARE(box.titel, u"Spiel nicht gelöscht"_s);
+    QCOMPARE(box.symbol, Meldung::Symbol::fehler);
+    QCOMPARE(box.text, u"Das Spiel „Anna“ wurde nicht gelöscht.\rSein Ordner „%1“ lässt sich nicht in den "
+                       u"Papierkorb verschieben."_s.arg(datenpfad() + u"Anna"_s));
+    QCOMPARE(f.listeneintraege(), QStringList{u"Anna"_s});
+    QCOMPARE(alleschluessel(), schluessel);
+    // The folder as it was, without the record file.
+    QCOMPARE(QDir(datenpfad() + u"Anna"_s).entryList(QDir::Files), QStringList{});
+    QVERIFY(!f.wiederher()->isVisible());
+}
+
+void TestSpielpanel::typedNamesSelectExactlyTheirGame_data() {
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("gewaehlt"); // empty: no game
+    QTest::newRow("small letters") << u"anna"_s << u"anna"_s;
+    QTest::newRow("capital") << u"Anna"_s << u"Anna"_s;
+    QTest::newRow("all capitals") << u"ANNA"_s << QString();
+    QTest::newRow("beginning of a name") << u"Ann"_s << QString();
+}
+
+void TestSpielpanel::typedNamesSelectExactlyTheirGame() {
+    QFETCH(QString, getippt);
+    QFETCH(QString, gewaehlt);
+    Panelfixture f({u"Anna"_s, u"anna"_s, u"Bert"_s});
+    f.oeffnen();
+    QApplication::setActiveWindow(f.fenster.get());
+    // Bert selected, then the name typed into the field and the field left with Tab.
+    f.liste()->setCurrentIndex(f.liste()->findText(u"Bert"_s));
+    f.liste()->setFocus();
+    f.liste()->lineEdit()->selectAll();
+    QTest::keyClicks(f.liste()->lineEdit(), getippt);
+    QTest::keyClick(f.liste()->lineEdit(), Qt::Key_Tab);
+    QVERIFY(!f.liste()->lineEdit()->hasFocus());
+    QCOMPARE(f.liste()->currentText(), getippt);
+    QCOMPARE(f.panel().ausgewaehltesspiel(), gewaehlt);
+    if (gewaehlt.isEmpty())
+        return;
+    // Deleting takes exactly that game; the one that differs in letter case stays.
+    f.klick(f.weg());
+    QStringList rest{u"Anna"_s, u"Bert"_s, u"anna"_s};
+    rest.removeOne(gewaehlt);
+    QCOMPARE(f.listeneintraege(), rest);
+    QStringList ordner = ordnerinhalt();
+    spielliste::sortieren(ordner);
+    QCOMPARE(ordner, rest);
+}
+
+void TestSpielpanel::beginningTypedTextThatNamesNoGameIsTold() {
+    Panelfixture f({u"Anna"_s});
+    f.oeffnen();
+    f.liste()->setEditText(u"anna"_s);
+    f.klick("optlblweiter");
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    const Meldung::Anfrage& box = f.meldungen.gezeigt.first();
+    QCOMPARE(box.text,
+             u"Ein Spiel „anna“ gibt es nicht.\rBitte wählen Sie ein Spiel aus der Liste, oder legen "
+             u"Sie es mit „neues Spiel“ an."_s);
+    QCOMPARE(box.knoepfe, Meldung::Knoepfe::ok);
+    QCOMPARE(f.pfad().linstat(), qint16(1));
+    QVERIFY(f.zustand().spielname.isEmpty());
+    // The exact name typed begins that game.
+    f.liste()->setEditText(u"Anna"_s);
+    f.klick("optlblweiter");
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    QCOMPARE(f.zustand().spielname, u"Anna"_s);
+}
+
+void TestSpielpanel::storedNameThatCannotWorkIsToldWhenBegun() {
+    const QString lang(300, u'x');
+    Panelfixture f({lang, u"Bert"_s});
+    f.oeffnen();
+    QCOMPARE(f.listeneintraege(), (QStringList{u"Bert"_s, lang}));
+    f.liste()->setCurrentIndex(1);
+    f.klick("optlblweiter");
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    const Meldung::Anfrage& box = f.meldungen.gezeigt.first();
+    QCOMPARE(box.titel, u"Spiel nicht verwendbar"_s);
+    QCOMPARE(box.symbol, Meldung::Symbol::fehler);
+    QCOMPARE(box.text,
+             u"Mit dem Spiel „%1“ kann Fortolan nicht arbeiten: Sein Name ist länger, als ein "
+             u"Ordnername sein darf (höchstens 255 Zeichen; Umlaute und andere besondere Zeichen "
+             u"zählen mehrfach).\rLegen Sie ein Spiel mit einem anderen Namen an; dieses können Sie "
+             u"löschen."_s.arg(lang));
+    // Not begun, and it can be deleted.
+    QCOMPARE(f.pfad().linstat(), qint16(1));
+    f.klick(f.weg());
+    QCOMPARE(f.listeneintraege(), QStringList{u"Bert"_s});
+    QCOMPARE(alleschluessel(), QStringList{u"Bert|Stamm"_s});
+    QCOMPARE(f.wiederher()->text().right(18), u"“ wiederherstellen"_s);
+    f.klick(f.wiederher());
+    QCOMPARE(alleschluessel(), (QStringList{u"Bert|Stamm"_s, lang + u"|Stamm"_s}));
+}
+
+void TestSpielpanel::readOnlyDataFolderSaysWhy() {
+    if (!Kleinplatte::bereit())
+        QSKIP("no mount namespace: the read-only case needs a small file system of its own");
+    Kleinplatte platte(datenpfad(), 64 * 1024);
+    QVERIFY(platte.eingehaengt());
+    Panelfixture f({u"Anna"_s});
+    f.oeffnen();
+    QVERIFY(platte.nurlesen(true));
+    f.antworten = {u"Neu"_s, QString()};
+    f.klick(f.hinzu());
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    QCOMPARE(f.meldungen.gezeigt.first().titel, u"Ordner nicht angelegt"_s);
+    QCOMPARE(f.meldungen.gezeigt.first().text,
+             ordnernicht(u"Neu"_s) +
+                 u"Der Ordner „%1“ liegt auf einem schreibgeschützten Laufwerk."_s.arg(datenpfad()));
+    QCOMPARE(f.listeneintraege(), QStringList{u"Anna"_s});
+    QCOMPARE(alleschluessel(), QStringList{u"Anna|Stamm"_s});
+    // Deleting cannot write the record beside the game: it says so and keeps the game.
+    f.klick(f.weg());
+    QCOMPARE(f.meldungen.gezeigt.size(), 2);
+    QCOMPARE(
+        f.meldungen.gezeigt.last().text,
+        u"Das Spiel „Anna“ wurde nicht gelöscht.\rIn seinem Ordner „%1“ lässt sich nichts schreiben."_s.arg(
+            datenpfad() + u"Anna"_s));
+    QCOMPARE(alleschluessel(), QStringList{u"Anna|Stamm"_s});
+    QVERIFY(platte.nurlesen(false));
 }
 
 void TestSpielpanel::doubleClickDeletesOneGame() {

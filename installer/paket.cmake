@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package of Fortolan: cpack -G DEB in a build folder gives fortolan_<version>_<arch>.deb
 # with the programs in /usr/bin, their manual pages, the menu entry, the icon, the software-centre
-# metadata and the shell completion, and fortolan-dbgsym_<version>_<arch>.ddeb with the programs'
-# debug information. ./paket makes both from a release build of its own.
+# metadata and the shell completion, and, from a build with debug information,
+# fortolan-dbgsym_<version>_<arch>.ddeb with it. ./paket makes both from a release build of its own.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME fortolan)
 set(CPACK_PACKAGE_VENDOR Orbanta)
@@ -20,10 +20,17 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.fortolan.de)
-# The programs lose their debug information to a package of its own (which also strips them);
-# CPACK_STRIP_FILES would strip them before it could be kept.
-set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debugpaket.cmake)
+# A build with debug information gives it to a package of its own (which also strips the programs;
+# CPACK_STRIP_FILES would strip them before it could be kept). A build without it has nothing for
+# such a package, and its programs are stripped as they are packed.
+if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Debug)$")
+  set(FORTOLAN_DEBUGPAKET ON)
+  set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+  set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debugpaket.cmake)
+else()
+  set(FORTOLAN_DEBUGPAKET OFF)
+  set(CPACK_STRIP_FILES ON)
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Qt from the distribution, the xcb platform plugin, the SVG support Fortolan draws its pictures
 # with, and the fonts that stand in for Arial, Courier New and Verdana.

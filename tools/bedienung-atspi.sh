@@ -5,8 +5,9 @@
 #
 #   tools/bedienung-atspi.sh [--zuhoeren] [build/app/Fortolan]
 #
-# FORTOLAN_ANZEIGE=N takes the display :N, otherwise xvfb-run takes the first free one. A missing
-# package makes it say so and exit with 77, which CTest counts as skipped.
+# FORTOLAN_ANZEIGE=N takes the display :N, otherwise the first free one of FORTOLAN_ANZEIGEN
+# (default 100-189; tools/anzeigen.sh). A missing package makes it say so and exit with 77, which
+# CTest counts as skipped.
 set -euo pipefail
 wurzel="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -20,9 +21,8 @@ if [ ${#fehlt[@]} -gt 0 ]; then
     exit 77
 fi
 
-anzeige=(-a)
-if [ -n "${FORTOLAN_ANZEIGE:-}" ]; then
-    anzeige=(-n "$FORTOLAN_ANZEIGE")
-fi
-exec xvfb-run "${anzeige[@]}" -s "-screen 0 1280x1024x24 -nolisten tcp" \
+. "$wurzel/tools/anzeigen.sh"
+nummer="${FORTOLAN_ANZEIGE:-}"
+[ -n "$nummer" ] || nummer="$(fortolan_freieanzeige)"
+exec xvfb-run -n "$nummer" -s "-screen 0 1280x1024x24 -nolisten tcp" \
     dbus-run-session -- /usr/bin/python3 "$wurzel/tools/bedienung-atspi.py" "$@"

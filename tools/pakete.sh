@@ -13,8 +13,32 @@ fortolan_pakete() {
         sudo="sudo"
     fi
     echo "Installing: ${fehlend[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+    fortolan_apt $sudo apt-get update -qq || return 1
+    fortolan_apt $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${fehlend[@]}"
+}
+
+# fortolan_apt COMMAND...: runs an apt command; while another package manager holds its lock (a
+# desktop's automatic updates), says so once and tries again every few seconds, for at most
+# FORTOLAN_APT_WARTEN seconds (300 unless set).
+fortolan_apt() {
+    local frist="${FORTOLAN_APT_WARTEN:-300}" pause="${FORTOLAN_APT_PAUSE:-5}" anfang=$SECONDS gesagt=0
+    local protokoll status
+    protokoll="$(mktemp)"
+    while :; do
+        "$@" 2>&1 | tee "$protokoll"
+        status=${PIPESTATUS[0]}
+        if [ "$status" -ne 0 ] && [ $((SECONDS - anfang)) -lt "$frist" ] &&
+            grep -qiE 'could not get lock|unable to acquire the dpkg frontend lock|unable to lock' "$protokoll"; then
+            [ "$gesagt" -eq 1 ] ||
+                echo "Another package manager holds the package lock (automatic updates?); waiting up to $frist s ..." >&2
+            gesagt=1
+            sleep "$pause"
+            continue
+        fi
+        rm -f "$protokoll"
+        return "$status"
+    done
 }
 
 # The build: the German manual pages come from help2man under a German locale made from the sources

@@ -26,12 +26,15 @@ QStringList lintianargumente(QStringList argumente) {
 void TestLintian::debianAcceptsThePackages() {
     if (!vorhanden(u"lintian"_s))
         QSKIP("lintian is not installed: the package is not checked (apt-get install lintian)");
-    const QString deb = hauptpaket();
-    const QString ddeb = debugpaket();
-    QVERIFY2(!deb.isEmpty() && !ddeb.isEmpty(), FORTOLAN_PAKETORDNER);
+    QStringList pakete{hauptpaket()};
+#ifdef FORTOLAN_DEBUGPAKET
+    pakete.append(debugpaket());
+#endif
+    for (const QString& paket : std::as_const(pakete))
+        QVERIFY2(!paket.isEmpty(), FORTOLAN_PAKETORDNER);
 
     const Werkzeuglauf lauf =
-        werkzeug(u"lintian"_s, lintianargumente({u"--fail-on"_s, u"error,warning"_s, deb, ddeb}));
+        werkzeug(u"lintian"_s, lintianargumente(QStringList{u"--fail-on"_s, u"error,warning"_s} + pakete));
 
     qInfo("lintian: %s%s", lauf.ausgabe.constData(), lauf.fehler.constData());
     QVERIFY(lauf.gelaufen);
@@ -53,11 +56,13 @@ void TestLintian::programsHardened() {
     const QString deb = hauptpaket();
     QVERIFY2(!deb.isEmpty(), FORTOLAN_PAKETORDNER);
 
-    const Werkzeuglauf lauf =
-        werkzeug(u"lintian"_s, lintianargumente({u"--display-info"_s, u"--fail-on"_s, u"info"_s, u"--tags"_s,
-                                                 u"hardening-no-pie,hardening-no-relro,hardening-no-bindnow,"
-                                                 u"hardening-no-fortify-functions"_s,
-                                                 deb}));
+    QString marken = u"hardening-no-pie,hardening-no-relro,hardening-no-bindnow"_s;
+    // The checked calls need an optimised build; a debug build is hardened as far as it can be.
+#ifdef FORTOLAN_OPTIMIERT
+    marken += u",hardening-no-fortify-functions"_s;
+#endif
+    const Werkzeuglauf lauf = werkzeug(u"lintian"_s, lintianargumente({u"--display-info"_s, u"--fail-on"_s,
+                                                                       u"info"_s, u"--tags"_s, marken, deb}));
 
     QVERIFY(lauf.gelaufen);
     QVERIFY2(lauf.status == 0 && lauf.ausgabe.trimmed().isEmpty(), (lauf.ausgabe + lauf.fehler).constData());

@@ -74,9 +74,17 @@ private:
 };
 
 void TestPaket::initTestCase() {
-    QVERIFY2(!hauptpaket().isEmpty() && !debugpaket().isEmpty(), FORTOLAN_PAKETORDNER);
+    QVERIFY2(!hauptpaket().isEmpty(), FORTOLAN_PAKETORDNER);
+    QStringList pakete{hauptpaket()};
+#ifdef FORTOLAN_DEBUGPAKET
+    QVERIFY2(!debugpaket().isEmpty(), FORTOLAN_PAKETORDNER);
+    pakete.append(debugpaket());
+#else
+    // A build without debug information makes no debug package.
+    QVERIFY2(debugpaket().isEmpty(), qPrintable(debugpaket()));
+#endif
     m_ausgepackt = std::make_unique<QTemporaryDir>();
-    for (const QString& paket : {hauptpaket(), debugpaket()}) {
+    for (const QString& paket : std::as_const(pakete)) {
         const Werkzeuglauf lauf = werkzeug(u"dpkg-deb"_s, {u"--extract"_s, paket, m_ausgepackt->path()});
         QVERIFY2(lauf.status == 0, lauf.fehler.constData());
     }
@@ -125,9 +133,11 @@ void TestPaket::controlFields_data() {
     QTest::newRow("section") << false << u"Section"_s << u"misc"_s;
     QTest::newRow("priority") << false << u"Priority"_s << u"optional"_s;
     QTest::newRow("maintainer") << false << u"Maintainer"_s << u"Orbanta <kontakt@fortolan.de>"_s;
+#ifdef FORTOLAN_DEBUGPAKET
     QTest::newRow("debug package") << true << u"Package"_s << u"fortolan-dbgsym"_s;
     QTest::newRow("debug package belongs to this version")
         << true << u"Depends"_s << u"fortolan (= " FORTOLAN_VERSION ")"_s;
+#endif
 }
 
 void TestPaket::controlFields() {
@@ -151,6 +161,9 @@ void TestPaket::programsStrippedTheirDebugInfoApart() {
     QVERIFY2(!abschnitte.contains(u" .debug_"_s) && !abschnitte.contains(u" .symtab "_s),
              qPrintable(abschnitte));
 
+#ifndef FORTOLAN_DEBUGPAKET
+    return;
+#endif
     // The debug package holds the information under the program's build id, where gdb looks.
     static const QRegularExpression kennung(u"Build ID: ([0-9a-f]{2})([0-9a-f]+)"_s);
     const QRegularExpressionMatch m = kennung.match(elf({u"--notes"_s, pfad}));

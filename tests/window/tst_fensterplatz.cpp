@@ -1,6 +1,7 @@
 // Where the main window, its drop-down lists and the hint window open, under a real window
 // manager: Xvfb with openbox, which this test starts itself when both are installed. Each start
 // of the window runs in a process of its own, as a user starts the program.
+#include "anzeigen.h"
 #include "fensterfixture.h"
 #include "window/geb.h"
 
@@ -141,11 +142,9 @@ private:
 };
 
 bool TestFensterplatz::bildschirmstarten() {
-    // A display number of its own, away from those of desktops and other sessions.
-    for (int nummer = 91; nummer < 140; ++nummer) {
-        if (QFile::exists(u"/tmp/.X11-unix/X%1"_s.arg(nummer)) ||
-            QFile::exists(u"/tmp/.X%1-lock"_s.arg(nummer)))
-            continue;
+    // A display number of its own, away from those of desktops and other sessions; one another
+    // program takes meanwhile makes the server end at once, and the next is tried.
+    for (const int nummer : anzeigen::freie()) {
         m_anzeige = u":%1"_s.arg(nummer);
         m_xvfb.start(u"Xvfb"_s,
                      {m_anzeige, u"-screen"_s, u"0"_s, u"1280x1024x24"_s, u"-nolisten"_s, u"tcp"_s});

@@ -205,7 +205,7 @@ void frmvergleich::ziehungenladen() {
     if (ordner.isEmpty() || !QFileInfo(ordner).isDir())
         ordner = QDir::homePath();
     const QString pfad = Dateiwahl::dateioeffnen(
-        this, {u"Ziehungen laden"_s, ordner, u"Ziehungen (*.csv *.txt);;Alle Dateien (*)"_s});
+        this, {u"Ziehungen laden"_s, ordner, u"Ziehungen (*.json *.csv *.txt);;Alle Dateien (*)"_s});
     if (pfad.isEmpty())
         return;
     const pruefung::Ziehungsdaten daten = pruefung::ziehungsdateilesen(pfad);
@@ -221,12 +221,20 @@ void frmvergleich::ziehungenladen() {
     m_ziehungen = daten.ziehungen;
     m_ziehungsdatei = pfad;
     bilanzzeigen();
-    if (daten.problemzahl > 0) {
-        Meldung::zeige(this, {u"Aus „%1“ wurden %2 Ziehungen gelesen. Diese Zeilen ließen sich nicht lesen "
-                              u"und wurden übersprungen:\r"_s.arg(QDir::toNativeSeparators(pfad))
-                                      .arg(daten.ziehungen.size()) +
-                                  pruefung::problemtext(daten, 10),
-                              Meldung::Knoepfe::ok, Meldung::Symbol::warnung, u"Ziehungen geladen"_s});
+    if (daten.problemzahl > 0 || daten.wiederholungszahl > 0) {
+        const bool json = daten.art == pruefung::Dateiart::json;
+        QString text = u"Aus „%1“ wurden %2 Ziehungen gelesen."_s.arg(QDir::toNativeSeparators(pfad))
+                           .arg(daten.ziehungen.size());
+        if (daten.problemzahl > 0)
+            text += (json ? u" Diese Einträge ließen sich nicht lesen und wurden übersprungen:\r"_s
+                          : u" Diese Zeilen ließen sich nicht lesen und wurden übersprungen:\r"_s) +
+                    pruefung::problemtext(daten, 10);
+        if (daten.wiederholungszahl > 0)
+            text += (daten.problemzahl > 0 ? u"\r"_s : u" "_s) +
+                    (json ? u"Diese Einträge wiederholen eine Ziehung:\r"_s
+                          : u"Diese Zeilen wiederholen eine Ziehung:\r"_s) +
+                    pruefung::wiederholungstext(daten, 5);
+        Meldung::zeige(this, {text, Meldung::Knoepfe::ok, Meldung::Symbol::warnung, u"Ziehungen geladen"_s});
     }
 }
 

@@ -302,15 +302,27 @@ Pruefauftrag pruefauftrag(const QCommandLineParser& parser, const Optionen& opti
             return fehler(u"--endziffer: Die Endziffer der Losnummer ist eine Ziffer von 0 bis 9."_s);
         a.endziffer = ziffer.wert;
         a.daten = pruefung::ziehungsdateilesen(parser.value(optionen.ziehungen));
+        // A refused file names its first faults as the window does, on the one line.
         if (!a.daten.fehler.isEmpty())
-            return fehler(a.daten.fehler);
+            return fehler(a.daten.problemzahl > 0
+                              ? a.daten.fehler + u' ' + pruefung::problemtext(a.daten, 3).replace(u'\r', u' ')
+                              : a.daten.fehler);
+        const QString stelle = a.daten.art == pruefung::Dateiart::json ? u"Eintrag"_s : u"Zeile"_s;
         for (const pruefung::Zeilenproblem& p : a.daten.probleme)
-            a.hinweise.append(
-                u"%1: Zeile %2 der Ziehungsdatei übersprungen: %3"_s.arg(programm).arg(p.zeile).arg(
-                    einzeilig(p.grund)));
+            a.hinweise.append(u"%1: %2 %3 der Ziehungsdatei übersprungen: %4"_s.arg(programm, stelle)
+                                  .arg(p.zeile)
+                                  .arg(einzeilig(p.grund)));
         if (const qsizetype weitere = a.daten.problemzahl - a.daten.probleme.size(); weitere > 0)
             a.hinweise.append(
                 u"%1: %2 weitere Zeilen der Ziehungsdatei übersprungen."_s.arg(programm).arg(weitere));
+        for (const pruefung::Zeilenproblem& p : a.daten.wiederholungen)
+            a.hinweise.append(u"%1: %2 %3 der Ziehungsdatei: %4"_s.arg(programm, stelle)
+                                  .arg(p.zeile)
+                                  .arg(einzeilig(p.grund)));
+        if (const qsizetype weitere = a.daten.wiederholungszahl - a.daten.wiederholungen.size(); weitere > 0)
+            a.hinweise.append(
+                u"%1: %2 weitere Wiederholungen in der Ziehungsdatei, je einmal gezählt."_s.arg(programm).arg(
+                    weitere));
     }
     return a;
 }
@@ -472,13 +484,17 @@ QString hilfetext() {
             u"\n"
             u"Mit --ziehungen: die Zeile \"Ziehungen: …\", dann eine Tabelle: je Reihe die\n"
             u"Ziehungen mit 3, 4, 5 und 6 Treffern, die Ziehungen je Gewinnklasse und das beste\n"
-            u"Ergebnis. Die Datei hat je Zeile ein Datum (T.M.JJJJ), sechs Zahlen und wahlweise\n"
-            u"die Superzahl, getrennt durch \";\", \",\" oder Tabulator; eine Kopfzeile ist\n"
-            u"erlaubt; stehen zwei Felder nach den Zahlen, gilt das letzte als Superzahl (das\n"
-            u"andere ist die Zusatzzahl alter Ziehungen). Zeilen, die sich nicht lesen lassen,\n"
-            u"werden übersprungen und auf der Fehlerausgabe genannt. Mit --json:\n"
-            u"{\"ziehungen\": {...}, \"reihen\": [...]}, je Reihe \"treffer\" (Ziehungen mit 0\n"
-            u"bis 6 Treffern), \"klassen\" (Ziehungen je Gewinnklasse 1 bis 9) und \"bestes\".\n"
+            u"Ergebnis. Die Datei ist das JSON des Lotto-Archivs ({\"data\": [{\"date\": ...,\n"
+            u"\"Lottozahl\": [...], \"Superzahl\": ...}, ...]}) oder Text (UTF-8 oder UTF-16 mit\n"
+            u"Byte-Order-Mark) mit je Zeile einem Datum (T.M.JJJJ oder JJJJ-MM-TT), sechs Zahlen\n"
+            u"und wahlweise der Superzahl, getrennt durch \";\", \",\" oder Tabulator; eine\n"
+            u"Kopfzeile ist erlaubt; stehen zwei Felder nach den Zahlen, gilt das letzte als\n"
+            u"Superzahl (das andere ist die Zusatzzahl alter Ziehungen). Zeilen, die sich nicht\n"
+            u"lesen lassen, werden übersprungen und auf der Fehlerausgabe genannt; dieselbe\n"
+            u"Ziehung zweimal zählt einmal, verschiedene Zahlen am selben Tag zählen nicht. Mit\n"
+            u"--json: {\"ziehungen\": {...}, \"reihen\": [...]}, je Reihe \"treffer\"\n"
+            u"(Ziehungen mit 0 bis 6 Treffern), \"klassen\" (Ziehungen je Gewinnklasse 1 bis 9)\n"
+            u"und \"bestes\".\n"
             u"\n"
             u"Rückgabewert: 0 bei Erfolg, 2 bei einem Fehler; der Grund steht dann in einer\n"
             u"Zeile auf der Fehlerausgabe.\n"_s;

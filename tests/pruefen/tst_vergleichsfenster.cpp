@@ -648,18 +648,19 @@ void TestVergleichsfenster::tableShowsEveryFigureWhole() {
     Vergleichsfixture f;
     f.zwoelf(u"Anna"_s, annasreihen);
     frmvergleich* v = f.oeffnen();
-    // 10,000 draws: the sums and single classes run to four digits.
+    // 10,000 draws, one a day: the sums and single classes run to four digits.
     QByteArray viele = "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Superzahl\n";
-    for (int i = 0; i < 2500; ++i)
-        viele += "07.01.2023;4;8;15;23;31;17;7\n14.01.2023;13;16;24;30;36;44;2\n"
-                 "21.01.2023;8;15;17;28;1;2;7\n28.01.2023;40;41;42;43;44;45;0\n";
+    const std::array<QByteArray, 4> zahlen{";4;8;15;23;31;17;7\n", ";13;16;24;30;36;44;2\n",
+                                           ";8;15;17;28;1;2;7\n", ";40;41;42;43;44;45;0\n"};
+    for (int i = 0; i < 10000; ++i)
+        viele += QDate(2023, 1, 7).addDays(i).toString(Qt::ISODate).toLatin1() + zahlen[std::size_t(i % 4)];
     QTest::keyClicks(v->txtendziffer, u"7"_s);
     f.dateien.antworten = {textdatei(u"viele.csv"_s, viele)};
 
     QTest::mouseClick(v->lblziehungenladen, Qt::LeftButton);
 
     QTableWidget* t = v->ziehungstabelle;
-    QCOMPARE(v->lblziehungsinfo->text(), u"10000 Ziehungen vom 07.01.2023 bis 28.01.2023, Endziffer 7"_s);
+    QCOMPARE(v->lblziehungsinfo->text(), u"10000 Ziehungen vom 07.01.2023 bis 24.05.2050, Endziffer 7"_s);
     const auto zeile = [t](int z) {
         QStringList texte;
         for (int s = 0; s < t->columnCount(); ++s)

@@ -223,6 +223,7 @@ private slots:
     void rowsCheckedAsJson();
     void rowsCountedOverDraws();
     void drawsCountedAsJson();
+    void repeatedDrawsNamed();
 };
 
 void TestReihenaufruf::init() {
@@ -597,6 +598,16 @@ void TestReihenaufruf::errorsGiveOneGermanLine_data() {
     fall("a file without draws", {u"--datei"_s, pfad, u"--ziehungen"_s, pfad},
          u"Die Datei „%1“ wird nicht verwendet. Sie enthält keine Ziehung, die sich lesen lässt."_s.arg(pfad),
          "}{{zwxwsusorokojdl\r\n");
+    // The reason of a refusal, as the window gives it: the first lines that could not be read.
+    fall("a file of bad lines", abc + QStringList{u"--ziehungen"_s, pfad},
+         u"Die Datei „%1“ wird nicht verwendet. Sie enthält keine Ziehung, die sich lesen lässt. Zeile 1: "
+         u"nach dem Datum stehen 2 statt sechs Zahlen. Zeile 2: „kaputt“ ist kein Datum (etwa 04.05.2013)."_s
+             .arg(pfad),
+         "14.12.2024;3;17\r\nkaputt\r\n");
+    fall("broken JSON", abc + QStringList{u"--ziehungen"_s, pfad},
+         u"Die Datei „%1“ wird nicht verwendet. Ihr JSON bricht mitten im Text ab: die Datei ist "
+         u"unvollständig."_s.arg(pfad),
+         R"({"data":[{"date":"14.12.2024","Lottozahl":[3,17,22,)");
     fall("last digit 12 with a file of draws",
          abc + QStringList{u"--ziehungen"_s, pfad, u"--endziffer"_s, u"12"_s},
          u"--endziffer: Die Endziffer der Losnummer ist eine Ziffer von 0 bis 9."_s);
@@ -885,7 +896,8 @@ void TestReihenaufruf::drawsCountedAsJson() {
     const QJsonObject o = jsonobjekt(lauf.ausgabe);
     QCOMPARE(o.value(u"ziehungen"_s).toObject(), jsonobjekt(R"({"anzahl": 3, "erste": "05.01.1983",
         "letzte": "15.06.2013", "endziffer": null, "uebersprungenzahl": 1,
-        "uebersprungen": [{"zeile": 4, "grund": "„kaputt“ ist kein Datum (etwa 04.05.2013)."}]})"));
+        "uebersprungen": [{"zeile": 4, "grund": "„kaputt“ ist kein Datum (etwa 04.05.2013)."}],
+        "wiederholtzahl": 0, "wiederholt": []})"));
     const QJsonArray reihen = o.value(u"reihen"_s).toArray();
     QCOMPARE(reihen.size(), 12);
     // Without the last digit no Superzahl counts: row 9 is best with three hits, class 8.
@@ -895,6 +907,27 @@ void TestReihenaufruf::drawsCountedAsJson() {
         "bestes": {"klasse": 8, "treffer": 3, "datum": "05.01.1983"}})"));
     QCOMPARE(reihen[0].toObject().value(u"bestes"_s).toObject(),
              jsonobjekt(R"({"klasse": 2, "treffer": 6, "datum": "05.01.1983"})"));
+}
+
+void TestReihenaufruf::repeatedDrawsNamed() {
+    const QString datei = testheim() + u"/lotto.json"_s;
+    schreibe(datei, R"({"data":[{"id":1,"date":"14.12.2024","Lottozahl":[3,17,22,30,41,49],"Superzahl":7},
+        {"id":2,"date":"14.12.2024","Lottozahl":[49,41,30,22,17,3],"Superzahl":7},
+        {"id":3,"date":"18.12.2024","Lottozahl":[9,1,44,13,27,35],"Superzahl":0},
+        {"id":4,"date":"18.12.2024","Lottozahl":[9,1,44,13,27,36],"Superzahl":0}]})");
+
+    const Lauf lauf = starten({u"--vorname"_s, u"abc"_s, u"--ziehungen"_s, datei});
+
+    QVERIFY(lauf.beendet);
+    QCOMPARE(lauf.status, 0);
+    QCOMPARE(
+        QString::fromUtf8(lauf.fehler),
+        u"fortolan-reihen: Eintrag 3 der Ziehungsdatei übersprungen: am 18.12.2024 nennt Eintrag 4 andere "
+        u"Zahlen; keine Ziehung dieses Tages zählt.\n"
+        u"fortolan-reihen: Eintrag 4 der Ziehungsdatei übersprungen: am 18.12.2024 nennt Eintrag 3 andere "
+        u"Zahlen; keine Ziehung dieses Tages zählt.\n"
+        u"fortolan-reihen: Eintrag 2 der Ziehungsdatei: dieselbe Ziehung wie Eintrag 1, einmal gezählt.\n"_s);
+    QVERIFY(lauf.ausgabe.startsWith("Ziehungen: 1 vom 14.12.2024 bis 14.12.2024; Endziffer: keine\n"));
 }
 
 FORTOLAN_KERNTEST_MAIN(TestReihenaufruf)

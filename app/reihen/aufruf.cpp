@@ -2,6 +2,8 @@
 
 #include "ausgabe.h"
 #include "personal/datum.h"
+#include "pruefen/ziehungsablage.h"
+#include "pruefen/ziehungsabruf.h"
 #include "pruefen/ziehungsdatei.h"
 #include "reihenrechnung.h"
 #include "store/einstellungen.h"
@@ -11,6 +13,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QEventLoop>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -94,8 +97,13 @@ struct Optionen {
         u"N"_s};
     QCommandLineOption ziehungen{u"ziehungen"_s,
                                  u"zählt, wie die zwölf Reihen in den Ziehungen der DATEI abgeschnitten "
-                                 u"hätten: je Zeile ein Datum, sechs Zahlen und wahlweise die Superzahl"_s,
+                                 u"hätten: das JSON des Lotto-Archivs oder je Zeile ein Datum, sechs Zahlen "
+                                 u"und wahlweise die Superzahl. Ohne DATEI: die aufbewahrten Ziehungen "
+                                 u"(--ziehungen-holen oder zuletzt im Programm geladen)"_s,
                                  u"DATEI"_s};
+    QCommandLineOption ziehungenholen{
+        u"ziehungen-holen"_s, u"holt das Archiv aller Ziehungen über HTTPS von der Ziehungsquelle der "
+                              u"Einstellungen und bewahrt es für --ziehungen und das Programm auf"_s};
     QCommandLineOption json{u"json"_s, u"gibt ein JSON-Objekt aus statt Text"_s};
     QCommandLineOption hilfe{QStringList{u"h"_s, u"help"_s}, u"zeigt diese Hilfe"_s};
     QCommandLineOption version{u"version"_s, u"zeigt Version, Copyright und Lizenz"_s};
@@ -105,9 +113,9 @@ struct Optionen {
             angaben.append(QCommandLineOption(a.name, a.beschreibung, a.wertname));
     }
     QList<QCommandLineOption> alle() const {
-        return angaben + QList<QCommandLineOption>{sternzeichen, heute,   spiel,     spiele,
-                                                   datei,        pruefen, superzahl, endziffer,
-                                                   ziehungen,    json,    hilfe,     version};
+        return angaben + QList<QCommandLineOption>{
+                             sternzeichen, heute,     spiel,          spiele, datei, pruefen, superzahl,
+                             endziffer,    ziehungen, ziehungenholen, json,   hilfe, version};
     }
 };
 
@@ -301,7 +309,15 @@ Pruefauftrag pruefauftrag(const QCommandLineParser& parser, const Optionen& opti
         if (!ziffer.gueltig)
             return fehler(u"--endziffer: Die Endziffer der Losnummer ist eine Ziffer von 0 bis 9."_s);
         a.endziffer = ziffer.wert;
-        a.daten = pruefung::ziehungsdateilesen(parser.value(optionen.ziehungen));
+        if (parser.value(optionen.ziehungen).isEmpty()) {
+            std::optional<pruefung::Ziehungsdaten> aufbewahrt = ziehungsablage::lesen();
+            if (!aufbewahrt)
+                return fehler(u"Es sind keine Ziehungen aufbewahrt: holen Sie sie mit %1 --ziehungen-holen "
+                              u"oder nennen Sie eine Datei."_s.arg(programm));
+            a.daten = *aufbewahrt;
+        } else {
+            a.daten = pruefung::ziehungsdateilesen(parser.value(optionen.ziehungen));
+        }
         // A refused file names its first faults as the window does, on the one line.
         if (!a.daten.fehler.isEmpty())
             return fehler(a.daten.problemzahl > 0
@@ -341,7 +357,49 @@ Ausgang pruefausgabe(const QList<Pruefreihe>& reihen, const Pruefauftrag& a, boo
             a.hinweise};
 }
 
+// The archive fetched from the source the settings name and kept, or why not; the kept draws
+// stay as they were on any failure.
+Ausgang holen() {
+    einstellungen::Speicher speicher;
+    const ziehungsablage::Quelle quelle = ziehungsablage::quelle(speicher);
+    if (!quelle.fehler.isEmpty())
+        return fehler(quelle.fehler);
+    Ziehungsabruf abruf;
+    QEventLoop schleife;
+    bool erledigt = false;
+    QByteArray inhalt;
+    QString grund;
+    QObject::connect(&abruf, &Ziehungsabruf::fertig, &schleife,
+                     [&](const QByteArray& geholt, const QString& warum, bool) {
+                         erledigt = true;
+                         inhalt = geholt;
+                         grund = warum;
+                         schleife.quit();
+                     });
+    abruf.starten(quelle.url, quelle.zeitlimit);
+    if (!erledigt)
+        schleife.exec();
+    if (!grund.isEmpty())
+        return fehler(grund);
+    const pruefung::Ziehungsdaten d = ziehungsablage::abrufpruefen(inhalt, ziehungsablage::lesen());
+    if (!d.fehler.isEmpty())
+        return fehler(d.fehler);
+    if (const auto nichtgeschrieben = ziehungsablage::schreiben(d.ziehungen))
+        return fehler(*nichtgeschrieben);
+    return {0, (u"Ziehungen geholt: "_s + ziehungsablage::umfang(d.ziehungen) + u'\n').toUtf8(), {}, {}};
+}
+
 Ausgang rechnen(const QCommandLineParser& parser, const Optionen& optionen, QDate heute) {
+    if (parser.isSet(optionen.ziehungenholen)) {
+        for (const QCommandLineOption& o : optionen.alle()) {
+            const QString name = o.names().last();
+            if (name != u"ziehungen-holen"_s && parser.isSet(o))
+                return fehler(
+                    u"--ziehungen-holen lässt sich mit keiner anderen Option verbinden, auch nicht mit "
+                    u"%1."_s.arg(optionsname(name)));
+        }
+        return holen();
+    }
     if (parser.isSet(optionen.spiele)) {
         for (const QCommandLineOption& o : optionen.alle()) {
             const QString name = o.names().last();
@@ -435,8 +493,9 @@ QString hilfetext() {
                    u"  oder: %1 --spiel NAME [--heute DATUM] [PRÜFUNG] [--json]\n"
                    u"  oder: %1 --datei PFAD [PRÜFUNG] [--json]\n"
                    u"  oder: %1 --spiele\n"
+                   u"  oder: %1 --ziehungen-holen\n"
                    u"PRÜFUNG: --pruefen ZAHLEN [--superzahl N] [--endziffer N]\n"
-                   u"     oder --ziehungen DATEI [--endziffer N]\n"
+                   u"     oder --ziehungen [DATEI] [--endziffer N]\n"
                    u"\n"
                    u"Ermittelt ohne Fenster die Basiszahl und die zwölf Tippreihen von Fortolan. Dieselben\n"
                    u"Angaben ergeben am selben Tag dieselben Reihen wie die Ziehung im Programm.\n"
@@ -452,8 +511,8 @@ QString hilfetext() {
                                         optionen.json, optionen.hilfe, optionen.version})
         text += optionstext(o);
     text += u"\nPrüfung der zwölf Reihen (der Angaben, des Spiels oder der Tippdatei):\n"_s;
-    for (const QCommandLineOption& o :
-         {optionen.pruefen, optionen.superzahl, optionen.endziffer, optionen.ziehungen})
+    for (const QCommandLineOption& o : {optionen.pruefen, optionen.superzahl, optionen.endziffer,
+                                        optionen.ziehungen, optionen.ziehungenholen})
         text += optionstext(o);
     text += u"\n"
             u"Ausgabe als Text: die Zeile \"Basiszahl: …\", mit Sternzeichen die Zeilen\n"
@@ -507,9 +566,19 @@ Ausgang ausfuehren(const QStringList& argumente, QDate heute) {
     // "-vorname" is read as "--vorname", not as six one-letter options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(optionen.alle());
+    // --ziehungen without a file (last, or before another option) means the kept draws: given
+    // an empty value here, which no file has.
+    QStringList gelesen = argumente;
+    for (qsizetype i = 1; i < gelesen.size(); ++i) {
+        if (gelesen[i] == u"--"_s)
+            break;
+        if ((gelesen[i] == u"--ziehungen"_s || gelesen[i] == u"-ziehungen"_s) &&
+            (i + 1 == gelesen.size() || gelesen[i + 1].startsWith(u'-')))
+            gelesen[i] = u"--ziehungen="_s;
+    }
 
     Ausgang ausgang;
-    if (!parser.parse(argumente)) {
+    if (!parser.parse(gelesen)) {
         ausgang = fehler(aufruffehler(parser, argumente, optionen.alle()));
     } else if (parser.isSet(optionen.hilfe)) {
         ausgang = {0, hilfetext().toUtf8(), {}, {}};
@@ -522,7 +591,8 @@ Ausgang ausfuehren(const QStringList& argumente, QDate heute) {
         ausgang = fehler(zweimal);
     } else {
         for (const QCommandLineOption& o : optionen.alle()) {
-            if (!o.valueName().isEmpty() && parser.isSet(o) && parser.value(o).isEmpty()) {
+            if (!o.valueName().isEmpty() && parser.isSet(o) && parser.value(o).isEmpty() &&
+                o.names().last() != u"ziehungen"_s) {
                 ausgang = fehler(
                     u"%1 braucht einen Wert, der nicht leer ist."_s.arg(optionsname(o.names().last())));
                 break;

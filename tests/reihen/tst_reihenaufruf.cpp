@@ -1,3 +1,4 @@
+#include "../pruefen/probeserver.h"
 #include "drawing/tippdatei.h"
 #include "store/einstellungen.h"
 #include "store/spielliste.h"
@@ -224,6 +225,7 @@ private slots:
     void rowsCountedOverDraws();
     void drawsCountedAsJson();
     void repeatedDrawsNamed();
+    void drawsFetchedAndKept();
 };
 
 void TestReihenaufruf::init() {
@@ -928,6 +930,69 @@ void TestReihenaufruf::repeatedDrawsNamed() {
         u"Zahlen; keine Ziehung dieses Tages zählt.\n"
         u"fortolan-reihen: Eintrag 2 der Ziehungsdatei: dieselbe Ziehung wie Eintrag 1, einmal gezählt.\n"_s);
     QVERIFY(lauf.ausgabe.startsWith("Ziehungen: 1 vom 14.12.2024 bis 14.12.2024; Endziffer: keine\n"));
+}
+
+void TestReihenaufruf::drawsFetchedAndKept() {
+    Probeserver server;
+    const QByteArray archiv =
+        R"({"data":[{"id":1,"date":"05.01.1983","Lottozahl":[1,2,3,4,5,7]},)"
+        R"({"id":2,"date":"15.06.2013","Lottozahl":[1,10,20,35,48,49],"Superzahl":3}]})";
+    server.setzen(u"/archiv.json"_s, {200, archiv});
+    server.setzen(u"/kurz.json"_s, {200, R"({"data":[{"date":"05.01.1983","Lottozahl":[1,2,3,4,5,7]}]})"});
+    einstellungen::Speicher speicher;
+    const auto quelle = [&speicher, &server](const QString& pfad) {
+        QCOMPARE(speicher.aendern(u"Produkt"_s, {{u"Ziehungsquelle"_s, server.url(pfad).toString()},
+                                                 {u"Ziehungszeitlimit"_s, u"2"_s}}),
+                 einstellungen::Speicher::Schreiben::gespeichert);
+    };
+    const QString aufbewahrt = testheim() + u"/cache/Fortolan/ziehungen.json"_s;
+
+    // Nothing kept yet: --ziehungen without a file says how to get them.
+    Lauf lauf = starten({u"--vorname"_s, u"abc"_s, u"--ziehungen"_s});
+    QCOMPARE(lauf.status, 2);
+    QCOMPARE(QString::fromUtf8(lauf.fehler),
+             u"fortolan-reihen: Es sind keine Ziehungen aufbewahrt: holen Sie sie mit fortolan-reihen "
+             u"--ziehungen-holen oder nennen Sie eine Datei.\n"_s);
+
+    quelle(u"/archiv.json"_s);
+    lauf = starten({u"--ziehungen-holen"_s});
+    QCOMPARE(QString::fromUtf8(lauf.fehler), QString());
+    QCOMPARE(lauf.status, 0);
+    QCOMPARE(lauf.ausgabe, QByteArray("Ziehungen geholt: 2 Ziehungen vom 05.01.1983 bis 15.06.2013\n"));
+    QFile datei(aufbewahrt);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QByteArray gehalten = datei.readAll();
+    datei.close();
+
+    // The kept draws, with the file left out, also before another option.
+    lauf = starten({u"--vorname"_s, u"abc"_s, u"--ziehungen"_s, u"--endziffer"_s, u"3"_s});
+    QCOMPARE(lauf.status, 0);
+    QVERIFY(lauf.ausgabe.startsWith("Ziehungen: 2 vom 05.01.1983 bis 15.06.2013; Endziffer: 3\n"));
+
+    // Every failure leaves the kept file as it was, byte for byte.
+    const QList<std::pair<QString, QString>> faelle{
+        {u"/weg.json"_s,
+         u"fortolan-reihen: 127.0.0.1 antwortet mit dem Fehler 404 (Not Found); es kamen keine "
+         u"Ziehungen.\n"_s},
+        {u"/kurz.json"_s, u"fortolan-reihen: Die geholte Datei hat nur 1 Ziehungen, aufbewahrt sind 2; die "
+                          u"aufbewahrten bleiben.\n"_s}};
+    for (const auto& [pfad, meldung] : faelle) {
+        quelle(pfad);
+        lauf = starten({u"--ziehungen-holen"_s});
+        QCOMPARE(lauf.status, 2);
+        QCOMPARE(QString::fromUtf8(lauf.fehler), meldung);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), gehalten);
+        datei.close();
+    }
+    QCOMPARE(speicher.aendern(u"Produkt"_s, {{u"Ziehungsquelle"_s, u"http://example.org/a.json"_s}}),
+             einstellungen::Speicher::Schreiben::gespeichert);
+    lauf = starten({u"--ziehungen-holen"_s});
+    QCOMPARE(lauf.status, 2);
+    QCOMPARE(
+        QString::fromUtf8(lauf.fehler),
+        u"fortolan-reihen: Die Ziehungsquelle „http://example.org/a.json“ ist keine https-Adresse; Ziehungen "
+        u"werden nur verschlüsselt geholt.\n"_s);
 }
 
 FORTOLAN_KERNTEST_MAIN(TestReihenaufruf)

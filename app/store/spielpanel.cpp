@@ -163,10 +163,10 @@ void Spielpanel::neuesspiel() {
         if (schreiben != Schreiben::gespeichert) {
             if (anlage == datenordner::Anlage::angelegt)
                 QDir(m_zustand.datenpfad).rmdir(name);
-            if (schreiben == Schreiben::nichtgeschrieben)
+            if (schreiben != Schreiben::unlesbar)
                 speichermeldung::nichtgespeichert(&m_fenster,
                                                   u"Das Spiel „%1“ wurde nicht angelegt."_s.arg(name),
-                                                  u"Spiel nicht angelegt"_s, m_speicher.pfad());
+                                                  u"Spiel nicht angelegt"_s, m_speicher);
             name.clear();
             break;
         }
@@ -192,10 +192,10 @@ void Spielpanel::spielloeschen() {
         const Schreiben schreiben =
             m_speicher.aendern(spielliste::abschnitt, spielliste::loeschaenderungen(*eintraege, spiel));
         if (schreiben != Schreiben::gespeichert) {
-            if (schreiben == Schreiben::nichtgeschrieben)
+            if (schreiben != Schreiben::unlesbar)
                 speichermeldung::nichtgespeichert(&m_fenster,
                                                   u"Das Spiel „%1“ wurde nicht gelöscht."_s.arg(spiel),
-                                                  u"Spiel nicht gelöscht"_s, m_speicher.pfad());
+                                                  u"Spiel nicht gelöscht"_s, m_speicher);
             return;
         }
         verzloeschenmitmeldung(&m_fenster, u"teilnehmer"_s, m_zustand.datenpfad, spiel);

@@ -109,9 +109,8 @@ QStringList restesuchen(const QStringList& dateien) {
     for (const QString& datei : dateien) {
         const QFileInfo info(datei);
         const QDir ordner(info.absolutePath());
-        // Links are left alone: a copy of ours is a plain file.
-        const QStringList namen =
-            ordner.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
+        // Links, pipes and devices are left alone: a copy of ours is a plain file.
+        const QStringList namen = ordner.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
         for (const QString& name : namen) {
             if (istrest(name, info.fileName()))
                 reste.append(ordner.filePath(name));
@@ -145,6 +144,9 @@ Speicher::Schreiben Speicher::aendern(const QString& gruppe, const QList<Aenderu
     auto datei = laden();
     if (!datei)
         return scheitern(Schreiben::unlesbar);
+    // A link that is not followed is the first thing to tell: no line mended would change it.
+    if (const sicherschreiben::Ziel ziel = sicherschreiben::zielfinden(m_pfad); ziel.pfad.isEmpty())
+        return scheitern(Schreiben::fremderverweis, 0, ziel.fremderverweis);
     const Neufassung n = anwenden(*datei, gruppe, aenderungen);
     if (!n.vollstaendig) {
         const qsizetype zeile = inidatei::ersteoffenezeile(n.vorher);

@@ -19,11 +19,16 @@ QString grund(const einstellungen::Speicher& speicher) {
                u" kann ab Zeile %1 nicht gelesen werden; sie bleibt, wie sie ist.\rBitte prüfen Sie "
                u"diese Zeile: Vermutlich fehlt dort ein schließendes Anführungszeichen, oder sie endet "
                u"mit einem umgekehrten Schrägstrich."_s.arg(ausgang.zeile);
-    case Schreiben::fremderverweis:
-        return datei + u" wurde nicht geschrieben: Der Verweis "_s + ausgang.verweis +
-               u" zeigt auf eine Datei, die nicht dem Besitzer des Verweises gehört, oder auf keine Datei. "
-               u"Durch einen solchen Verweis schreibt Fortolan nicht; die Datei, auf die er zeigt, bleibt, "
-               u"wie sie ist.\rBitte prüfen Sie, wohin der Verweis zeigt."_s;
+    case Schreiben::fremderverweis: {
+        const QString verweis = ausgang.verweis == speicher.pfad()
+                                    ? datei + u" ist ein Verweis auf eine Datei"_s
+                                    : datei + u" wurde nicht geschrieben: Der Verweis "_s + ausgang.verweis +
+                                          u" zeigt auf eine Datei"_s;
+        return verweis +
+               u", die nicht dem Besitzer des Verweises gehört, oder auf keine Datei. Durch einen "
+               u"solchen Verweis schreibt Fortolan nicht; die Datei, auf die er zeigt, bleibt, wie sie "
+               u"ist.\rBitte prüfen Sie, wohin der Verweis zeigt."_s;
+    }
     case Schreiben::belegt:
         return datei + u" wird gerade von einem anderen Programm geändert, etwa einem zweiten Fortolan; sie "
                        u"enthält weiter alles, was sie vorher enthielt.\rBitte versuchen Sie es gleich noch "

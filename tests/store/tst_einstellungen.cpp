@@ -383,15 +383,17 @@ void TestEinstellungen::copiesLeftBesideAreRemoved() {
     const QString ordner = QFileInfo(speicher.pfad()).absolutePath();
     for (const QString& name : reste + andere)
         dateischreiben(ordner + u'/' + name, "[Liste]\nAnna%7CTxtvorname=abc\n");
-    // A link and a folder of such a name are none of a writer's copies.
+    // A link, a folder and a pipe of such a name are none of a writer's copies.
     const QString woanders = testheim() + u"/woanders.conf"_s;
     dateischreiben(woanders, "bleibt");
     QVERIFY(QFile::link(woanders, ordner + u"/Fortolan.conf.LnK123"_s));
     QVERIFY(QDir().mkpath(ordner + u"/Fortolan.conf.Dir123"_s));
+    QCOMPARE(::mkfifo(QFile::encodeName(ordner + u"/Fortolan.conf.Fif123"_s).constData(), 0644), 0);
 
     speicher.resteentfernen();
     QCOMPARE(dateienim(ordner),
-             sortiert(andere + QStringList{u"Fortolan.conf.Dir123"_s, u"Fortolan.conf.LnK123"_s}));
+             sortiert(andere + QStringList{u"Fortolan.conf.Dir123"_s, u"Fortolan.conf.Fif123"_s,
+                                           u"Fortolan.conf.LnK123"_s}));
     QCOMPARE(dateiinhalt(woanders), QByteArray("bleibt"));
     QCOMPARE(dateiinhalt(speicher.pfad()), QByteArray("[Liste]\nAnna%7CTxtvorname=abc\n"));
 }

@@ -112,8 +112,17 @@ void Tipppanel::vergleichoeffnen() {
                     markenzeigen();
                 });
     }
-    m_vergleich->reihensetzen(m_zustand.spielname, m_zustand.tippreihen);
+    m_vergleich->reihensetzen(m_zustand.spielname, m_zustand.tippreihen, erstelltam());
     m_vergleich->oeffnen();
+}
+
+QDate Tipppanel::erstelltam() {
+    if (!datenordner::spielnamegueltig(m_zustand.spielname))
+        return {};
+    const auto satz = spielliste::satzlesen(m_speicher, m_zustand.spielname);
+    if (!satz || !satz->contains(u"erstelldat"_s))
+        return {};
+    return datum::lesen(satz->value(u"erstelldat"_s), Uhr::instanz().heute()).value_or(QDate());
 }
 
 void Tipppanel::tippanzeig() {

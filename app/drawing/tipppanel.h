@@ -57,6 +57,8 @@ private:
     // The last display found no rows: the print link has nothing to print.
     bool m_ohnereihen = false;
 
+    // The day the current game's rows were made; none when it is not known.
+    QDate erstelltam();
     // The rows on the labels, plainly.
     void beschriften(const std::array<QString, 12>& reihen);
     // The hits of the last comparison in white; the rows plain when there is none.

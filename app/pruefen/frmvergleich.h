@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -24,9 +25,10 @@ class frmvergleich : public QDialog {
 public:
     explicit frmvergleich(QWidget* hauptfenster);
 
-    // The rows to check, as the panel shows them. Rows other than before clear the results;
-    // loaded draws stay and are counted for the new rows.
-    void reihensetzen(const QString& spiel, const ziehung::Tippreihen& reihen);
+    // The rows to check, as the panel shows them, and the day they were made (none when not
+    // known). Rows other than before clear the results; loaded draws stay and are counted for
+    // the new rows. Another game starts with the period since its rows were made.
+    void reihensetzen(const QString& spiel, const ziehung::Tippreihen& reihen, QDate erstellt = {});
     // Shows the window beside the main window, as far as the screen allows; returns at once.
     void oeffnen();
 
@@ -69,6 +71,13 @@ private:
     void fehlerzeigen(int feld, const QString& text);
     // The chart and the table for the loaded draws, with the Endziffer as it stands.
     void bilanzzeigen();
+    // The period chosen in the list, and for "ab einem Datum" the day typed; false and a hint
+    // when that is no date.
+    bool zeitraumuebernehmen();
+    // The period list as the game allows it: since the rows were made only when that is known.
+    void zeitraumlisteeinrichten(bool neuesspiel);
+    // The list of every winning draw of a row of the table.
+    void gewinnezeigen(int zeile);
     // The table's columns fitted to what they hold.
     void spaltenbreiten();
     void platzieren();
@@ -78,6 +87,16 @@ private:
     ziehung::Tippreihen m_reihen{};
     pruefung::Reihenliste m_zahlen{};
     QList<pruefung::Ziehung> m_ziehungen;
+    QDate m_erstellt;
+    pruefung::Zeitraum m_zeitraum{pruefung::Zeitraumart::heutigeklassen, {}};
+    std::array<pruefung::Reihenbilanz, 12> m_bilanz{};
+    QLabel* lblzeitraum = nullptr;
+    QComboBox* comzeitraum = nullptr;
+    QLineEdit* txtzeitraumab = nullptr;
+    QLabel* lbltabellenkopf = nullptr;
+    QFrame* Frmgewinne = nullptr;
+    QLabel* lblgewinnekopf = nullptr;
+    QTableWidget* gewinnetabelle = nullptr;
     QString m_ziehungsdatei;
     QMenu* m_ladenmenue = nullptr;
     Ziehungsabruf* m_abruf = nullptr;

@@ -25,8 +25,9 @@ Trefferdiagramm::Trefferdiagramm(QWidget* eltern) : QWidget(eltern) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void Trefferdiagramm::setzen(const std::array<pruefung::Reihenbilanz, 12>& bilanz) {
+void Trefferdiagramm::setzen(const std::array<pruefung::Reihenbilanz, 12>& bilanz, qsizetype ziehungen) {
     m_bilanz = bilanz;
+    m_ziehungen = ziehungen;
     update();
 }
 

@@ -12,7 +12,9 @@ class Trefferdiagramm : public QWidget {
 public:
     explicit Trefferdiagramm(QWidget* eltern = nullptr);
 
-    void setzen(const std::array<pruefung::Reihenbilanz, 12>& bilanz);
+    // The count over ziehungen draws: the scale reaches that many, so it stays as it is while
+    // only the rows or the last digit change.
+    void setzen(const std::array<pruefung::Reihenbilanz, 12>& bilanz, qsizetype ziehungen);
 
     // The draws with this many hits (3..6) of row 1..12, as the bar shows them.
     int anzahl(int reihe, int treffer) const;
@@ -31,4 +33,5 @@ private:
     int skalenende() const;
 
     std::array<pruefung::Reihenbilanz, 12> m_bilanz{};
+    qsizetype m_ziehungen = 0;
 };

@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -247,6 +248,7 @@ private slots:
     void linksInsideTheEllipse();
     void drawsFileLoadedAndCharted();
     void tableShowsEveryFigureWhole();
+    void periodSwitchedAndWinsListed();
     void drawsFileRefused_data();
     void drawsFileRefused();
     void drawsFetchedKeptAndCancelled();
@@ -683,7 +685,8 @@ void TestVergleichsfenster::tableShowsEveryFigureWhole() {
             texte.append(t->item(z, s)->text());
         return texte;
     };
-    QCOMPARE(zeile(2), (QStringList{u"3"_s, u"Kl. 3 am 07.01.2023"_s, u"0"_s, u"0"_s, u"2500"_s, u"0"_s,
+    // The latest of the 2500 draws that brought the best class.
+    QCOMPARE(zeile(2), (QStringList{u"3"_s, u"Kl. 3 am 21.05.2050"_s, u"0"_s, u"0"_s, u"2500"_s, u"0"_s,
                                     u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"2500"_s}));
     QCOMPARE(zeile(12), (QStringList{u"Alle"_s, QString(), u"0"_s, u"2500"_s, u"2500"_s, u"0"_s, u"2500"_s,
                                      u"0"_s, u"2500"_s, u"0"_s, u"2500"_s}));
@@ -706,6 +709,106 @@ void TestVergleichsfenster::tableShowsEveryFigureWhole() {
     const int letzte = t->columnCount() - 1;
     QVERIFY(t->columnViewportPosition(letzte) + t->columnWidth(letzte) <= t->viewport()->width());
     QVERIFY(!t->horizontalScrollBar()->isVisible());
+}
+
+void TestVergleichsfenster::periodSwitchedAndWinsListed() {
+    Vergleichsfixture f;
+    f.zwoelf(u"Anna"_s, annasreihen);
+    einstellungen::Speicher speicher;
+    QCOMPARE(speicher.aendern(u"Liste"_s, {{u"Anna|erstelldat"_s, u"14.01.2023"_s}}),
+             einstellungen::Speicher::Schreiben::gespeichert);
+    frmvergleich* v = f.oeffnen();
+    // Row 3 is 4, 8, 15, 23, 31, 42: class 1 in 2012, 3 and 9 in 2023; row 12 six hits on 14.01.2023.
+    f.dateien.antworten = {textdatei(u"zeitraum.csv"_s, "05.05.2012;4;8;15;23;31;42;7\n"
+                                                        "07.01.2023;4;8;15;23;31;17;7\n"
+                                                        "14.01.2023;13;16;24;30;36;44;2\n"
+                                                        "21.01.2023;8;15;17;28;1;2;7\n"
+                                                        "28.01.2023;40;41;42;43;44;45;0\n")};
+    QTest::keyClicks(v->txtendziffer, u"7"_s);
+    Vergleichsfixture::menuewahl(v, "ausdatei");
+    auto* zeitraum = v->findChild<QComboBox*>(u"comzeitraum"_s);
+    auto* ab = v->findChild<QLineEdit*>(u"txtzeitraumab"_s);
+    auto* kopf = v->findChild<QLabel*>(u"lbltabellenkopf"_s);
+    QVERIFY(zeitraum && ab && kopf);
+    QVERIFY(zeitraum->isVisible());
+    const auto stand = [&] {
+        return QStringList{zeitraum->currentText(), v->lblziehungsinfo->text(), kopf->text(),
+                           v->ziehungstabelle->item(2, 1)->text(), v->ziehungstabelle->item(11, 1)->text()};
+    };
+    const QString klick = u". Ein Klick auf eine Reihe zeigt jede Ziehung, die ihr einen Gewinn brachte."_s;
+    // Since the rows were made, the day they were made included.
+    QCOMPARE(
+        stand(),
+        (QStringList{u"seit Erstellung der Tipps (14.01.2023)"_s,
+                     u"3 Ziehungen vom 14.01.2023 bis 28.01.2023, Endziffer 7"_s,
+                     u"Seit Erstellung der Tipps (14.01.2023), nach den heutigen Gewinnklassen"_s + klick,
+                     u"Kl. 9 am 21.01.2023"_s, u"Kl. 2 am 14.01.2023"_s}));
+    QVERIFY(!ab->isVisible());
+
+    zeitraum->setFocus();
+    QTest::keyClick(zeitraum, Qt::Key_Down);
+    QCOMPARE(stand(), (QStringList{u"seit 04.05.2013 (heutige Gewinnklassen)"_s,
+                                   u"4 Ziehungen vom 07.01.2023 bis 28.01.2023, Endziffer 7"_s,
+                                   u"Seit 04.05.2013, nach den heutigen Gewinnklassen"_s + klick,
+                                   u"Kl. 3 am 07.01.2023"_s, u"Kl. 2 am 14.01.2023"_s}));
+    QTest::keyClick(zeitraum, Qt::Key_Down);
+    QCOMPARE(stand(),
+             (QStringList{u"alle Ziehungen"_s, u"5 Ziehungen vom 05.05.2012 bis 28.01.2023, Endziffer 7"_s,
+                          u"Alle Ziehungen, nach den heutigen Gewinnklassen, die erst seit 04.05.2013 "
+                          u"gelten"_s +
+                              klick,
+                          u"Kl. 1 am 05.05.2012"_s, u"Kl. 2 am 14.01.2023"_s}));
+
+    // From a day typed in the field beside the list.
+    QTest::keyClick(zeitraum, Qt::Key_Down);
+    QCOMPARE(zeitraum->currentText(), u"ab einem Datum"_s);
+    QVERIFY(ab->isVisible());
+    QCOMPARE(v->focusWidget(), ab);
+    QTest::keyClicks(ab, u"21.1.2023"_s);
+    QTest::keyClick(ab, Qt::Key_Return);
+    QCOMPARE(ab->text(), u"21.01.2023"_s);
+    QCOMPARE(stand().mid(1), (QStringList{u"2 Ziehungen vom 21.01.2023 bis 28.01.2023, Endziffer 7"_s,
+                                          u"Ab 21.01.2023, nach den heutigen Gewinnklassen"_s + klick,
+                                          u"Kl. 9 am 21.01.2023"_s, u"1 Treffer"_s}));
+    // A day that is none is told; the count stays as it was.
+    ab->selectAll();
+    QTest::keyClicks(ab, u"32.1.2023"_s);
+    QTest::keyClick(ab, Qt::Key_Return);
+    QCOMPARE(v->lblvergleichhinweis->text(), u"„32.1.2023“ ist kein Datum (etwa 01.01.2020)."_s);
+    QCOMPARE(v->lblziehungsinfo->text(), u"2 Ziehungen vom 21.01.2023 bis 28.01.2023, Endziffer 7"_s);
+
+    // Back to all draws; a click on row 3 lists its wins, the latest first.
+    zeitraum->setFocus();
+    QTest::keyClick(zeitraum, Qt::Key_Up);
+    QCOMPARE(zeitraum->currentText(), u"alle Ziehungen"_s);
+    auto* gewinne = v->findChild<QFrame*>(u"Frmgewinne"_s);
+    auto* liste = v->findChild<QTableWidget*>(u"gewinnetabelle"_s);
+    QVERIFY(gewinne && liste);
+    QVERIFY(!gewinne->isVisible());
+    QTableWidget* t = v->ziehungstabelle;
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(2, 4)).center());
+    QVERIFY(gewinne->isVisible());
+    QCOMPARE(v->findChild<QLabel*>(u"lblgewinnekopf"_s)->text(),
+             u"Reihe 3 (4,8,15,23,31,42): 3 Gewinne, alle Ziehungen"_s);
+    QStringList zeilen;
+    for (int z = 0; z < liste->rowCount(); ++z) {
+        QStringList zellen;
+        for (int s = 0; s < liste->columnCount(); ++s)
+            zellen.append(liste->item(z, s)->text());
+        zeilen.append(zellen.join(u" | "_s));
+    }
+    QCOMPARE(zeilen,
+             (QStringList{u"21.01.2023 | 1 2 8 15 17 28 | 7 | 2 Treffer + Superzahl, Gewinnklasse 9"_s,
+                          u"07.01.2023 | 4 8 15 17 23 31 | 7 | 5 Treffer + Superzahl, Gewinnklasse 3"_s,
+                          u"05.05.2012 | 4 8 15 23 31 42 | 7 | 6 Treffer + Superzahl, Gewinnklasse 1"_s}));
+    // The list follows the period; "zurück" shows the table again.
+    QTest::keyClick(zeitraum, Qt::Key_Up);
+    QCOMPARE(v->findChild<QLabel*>(u"lblgewinnekopf"_s)->text(),
+             u"Reihe 3 (4,8,15,23,31,42): 2 Gewinne, seit 04.05.2013 (heutige Gewinnklassen)"_s);
+    QCOMPARE(liste->rowCount(), 2);
+    QTest::mouseClick(v->findChild<QWidget*>(u"lblgewinneschliessen"_s), Qt::LeftButton);
+    QVERIFY(!gewinne->isVisible());
+    QVERIFY(t->isVisible());
 }
 
 void TestVergleichsfenster::drawsFetchedKeptAndCancelled() {

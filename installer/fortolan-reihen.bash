@@ -35,7 +35,7 @@ _fortolan_reihen()
     if [[ $cur == -* || -z $cur ]]; then
         local optionen="--vorname --nachname --geburtsort --geburtstag --geschlecht --haarfarbe --haarart
             --augenfarbe --aug2 --aug3 --sternzeichen --heute --spiel --spiele --datei --pruefen
-            --superzahl --endziffer --ziehungen --json --help -h --version"
+            --superzahl --endziffer --ziehungen --ziehungen-holen --json --help -h --version"
         COMPREPLY=($(compgen -W "$optionen" -- "$cur"))
     fi
 } &&

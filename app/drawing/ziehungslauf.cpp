@@ -176,7 +176,7 @@ void Ziehungpanel::abschlussmelden(Abschluss ergebnis, const Laufauftrag& auftra
             &m_fenster,
             u"Die Tippreihen des Spiels „%1“ sind gespeichert, der Tag ihrer Erstellung aber nicht."_s.arg(
                 auftrag.spiel),
-            u"Erstellungsdatum nicht gespeichert"_s, m_speicher.pfad());
+            u"Erstellungsdatum nicht gespeichert"_s, m_speicher);
     }
 }
 

@@ -365,9 +365,9 @@ void Persdatenpanel::speichern() {
     const persdaten::Speicherausgang ausgang = persdaten::satzspeichern(m_speicher, spiel, m_daten.satz());
     using Schreiben = einstellungen::Speicher::Schreiben;
     if (ausgang.schreiben != Schreiben::gespeichert) {
-        if (ausgang.schreiben == Schreiben::nichtgeschrieben)
+        if (ausgang.schreiben != Schreiben::unlesbar)
             speichermeldung::nichtgespeichert(&m_fenster, u"Ihre Angaben wurden nicht gespeichert."_s,
-                                              u"Angaben nicht gespeichert"_s, m_speicher.pfad());
+                                              u"Angaben nicht gespeichert"_s, m_speicher);
         return;
     }
     // Rows made from other data are no rows of these any more.

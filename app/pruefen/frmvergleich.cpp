@@ -9,6 +9,9 @@
 #include "meldung.h"
 #include "personal/datum.h"
 #include "pruefen/trefferdiagramm.h"
+#include "pruefen/ziehungsablage.h"
+#include "pruefen/ziehungsabruf.h"
+#include "store/einstellungen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QStandardPaths>
@@ -145,7 +149,25 @@ frmvergleich::frmvergleich(QWidget* hauptfenster)
             bilanzzeigen();
     });
     connect(lblvergleichen, &Klickbild::geklickt, this, &frmvergleich::vergleichen);
-    connect(lblziehungenladen, &Klickbild::geklickt, this, &frmvergleich::ziehungenladen);
+    connect(lblziehungenladen, &Klickbild::geklickt, this, &frmvergleich::ladenangebot);
+    m_ladenmenue = new QMenu(this);
+    m_ladenmenue->setObjectName(u"ziehungenmenue"_s);
+    m_ladenmenue->setFont(arial(9.75, true));
+    m_ladenmenue->addAction(u"aus einer Datei …"_s, this, &frmvergleich::ziehungenladen)
+        ->setObjectName(u"ausdatei"_s);
+    m_ladenmenue->addAction(u"aus dem Internet aktualisieren"_s, this, &frmvergleich::ziehungenholen)
+        ->setObjectName(u"ausdeminternet"_s);
+    m_abruf = new Ziehungsabruf(this);
+    connect(m_abruf, &Ziehungsabruf::fortschritt, this, [this](qint64 empfangen, qint64 gesamt) {
+        lblvergleichhinweis->setText(
+            gesamt > 0
+                ? u"Die Ziehungen werden geholt … %1 von %2 kB"_s.arg(empfangen / 1024).arg(gesamt / 1024)
+                : u"Die Ziehungen werden geholt … %1 kB"_s.arg(empfangen / 1024));
+    });
+    connect(m_abruf, &Ziehungsabruf::fertig, this, &frmvergleich::geholt);
+    // The draws kept from the last fetch or file are there at once.
+    if (const auto aufbewahrt = ziehungsablage::lesen(); aufbewahrt && aufbewahrt->fehler.isEmpty())
+        m_ziehungen = aufbewahrt->ziehungen;
     connect(lblvergleichschliessen, &Klickbild::geklickt, this, &QDialog::reject);
 }
 
@@ -198,6 +220,59 @@ void frmvergleich::vergleichen() {
     emit verglichen(*e.ziehung, e.endziffer);
 }
 
+void frmvergleich::ladenangebot() {
+    if (m_abruf->laeuft()) {
+        m_abruf->abbrechen();
+        return;
+    }
+    m_ladenmenue->popup(lblziehungenladen->mapToGlobal(QPoint(0, lblziehungenladen->height())));
+}
+
+void frmvergleich::ziehungenholen() {
+    if (m_abruf->laeuft())
+        return;
+    einstellungen::Speicher speicher;
+    const ziehungsablage::Quelle quelle = ziehungsablage::quelle(speicher);
+    if (!quelle.fehler.isEmpty()) {
+        Meldung::zeige(this, {quelle.fehler, Meldung::Knoepfe::ok, Meldung::Symbol::fehler,
+                              u"Ziehungen nicht geholt"_s});
+        return;
+    }
+    lblziehungenladen->setText(u"Holen abbrechen"_s);
+    lblvergleichhinweis->setText(u"Die Ziehungen werden geholt …"_s);
+    m_abruf->starten(quelle.url, quelle.zeitlimit);
+}
+
+void frmvergleich::geholt(const QByteArray& inhalt, const QString& fehler, bool abgebrochen) {
+    lblziehungenladen->setText(u"Ziehungen laden …"_s);
+    if (abgebrochen) {
+        lblvergleichhinweis->setText(u"Das Holen wurde abgebrochen; die Ziehungen bleiben, wie sie waren."_s);
+        return;
+    }
+    pruefung::Ziehungsdaten d;
+    if (fehler.isEmpty())
+        d = ziehungsablage::abrufpruefen(inhalt, ziehungsablage::lesen());
+    else
+        d.fehler = fehler;
+    if (!d.fehler.isEmpty()) {
+        lblvergleichhinweis->clear();
+        Meldung::zeige(this, {d.fehler + u"\rDie aufbewahrten Ziehungen bleiben, wie sie waren."_s,
+                              Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Ziehungen nicht geholt"_s});
+        return;
+    }
+    m_ziehungen = d.ziehungen;
+    m_ziehungsdatei.clear();
+    lblvergleichhinweis->setText(u"Geholt: "_s + ziehungsablage::umfang(m_ziehungen) + u'.');
+    bilanzzeigen();
+    aufbewahren();
+}
+
+void frmvergleich::aufbewahren() {
+    if (const auto grund = ziehungsablage::schreiben(m_ziehungen))
+        Meldung::zeige(
+            this, {*grund, Meldung::Knoepfe::ok, Meldung::Symbol::warnung, u"Ziehungen nicht aufbewahrt"_s});
+}
+
 void frmvergleich::ziehungenladen() {
     QString ordner = m_ziehungsdatei.isEmpty()
                          ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
@@ -205,7 +280,7 @@ void frmvergleich::ziehungenladen() {
     if (ordner.isEmpty() || !QFileInfo(ordner).isDir())
         ordner = QDir::homePath();
     const QString pfad = Dateiwahl::dateioeffnen(
-        this, {u"Ziehungen laden"_s, ordner, u"Ziehungen (*.csv *.txt);;Alle Dateien (*)"_s});
+        this, {u"Ziehungen laden"_s, ordner, u"Ziehungen (*.json *.csv *.txt);;Alle Dateien (*)"_s});
     if (pfad.isEmpty())
         return;
     const pruefung::Ziehungsdaten daten = pruefung::ziehungsdateilesen(pfad);
@@ -221,12 +296,30 @@ void frmvergleich::ziehungenladen() {
     m_ziehungen = daten.ziehungen;
     m_ziehungsdatei = pfad;
     bilanzzeigen();
-    if (daten.problemzahl > 0) {
-        Meldung::zeige(this, {u"Aus „%1“ wurden %2 Ziehungen gelesen. Diese Zeilen ließen sich nicht lesen "
-                              u"und wurden übersprungen:\r"_s.arg(QDir::toNativeSeparators(pfad))
-                                      .arg(daten.ziehungen.size()) +
-                                  pruefung::problemtext(daten, 10),
-                              Meldung::Knoepfe::ok, Meldung::Symbol::warnung, u"Ziehungen geladen"_s});
+    // Kept for the next start, but a longer history only with the user's word.
+    const auto aufbewahrt = ziehungsablage::lesen();
+    if (!aufbewahrt || !aufbewahrt->fehler.isEmpty() || aufbewahrt->ziehungen.size() <= m_ziehungen.size() ||
+        Meldung::zeige(this,
+                       {u"Die Datei hat %1 Ziehungen, aufbewahrt sind %2. Sollen die Ziehungen der Datei "
+                        u"die aufbewahrten ersetzen?"_s.arg(m_ziehungen.size())
+                            .arg(aufbewahrt->ziehungen.size()),
+                        Meldung::Knoepfe::janein, Meldung::Symbol::frage, u"Ziehungen aufbewahren"_s}) ==
+            Meldung::Antwort::ja)
+        aufbewahren();
+    if (daten.problemzahl > 0 || daten.wiederholungszahl > 0) {
+        const bool json = daten.art == pruefung::Dateiart::json;
+        QString text = u"Aus „%1“ wurden %2 Ziehungen gelesen."_s.arg(QDir::toNativeSeparators(pfad))
+                           .arg(daten.ziehungen.size());
+        if (daten.problemzahl > 0)
+            text += (json ? u" Diese Einträge ließen sich nicht lesen und wurden übersprungen:\r"_s
+                          : u" Diese Zeilen ließen sich nicht lesen und wurden übersprungen:\r"_s) +
+                    pruefung::problemtext(daten, 10);
+        if (daten.wiederholungszahl > 0)
+            text += (daten.problemzahl > 0 ? u"\r"_s : u" "_s) +
+                    (json ? u"Diese Einträge wiederholen eine Ziehung:\r"_s
+                          : u"Diese Zeilen wiederholen eine Ziehung:\r"_s) +
+                    pruefung::wiederholungstext(daten, 5);
+        Meldung::zeige(this, {text, Meldung::Knoepfe::ok, Meldung::Symbol::warnung, u"Ziehungen geladen"_s});
     }
 }
 

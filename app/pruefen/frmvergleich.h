@@ -10,8 +10,10 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QTableWidget;
 class Klickbild;
+class Ziehungsabruf;
 class Trefferdiagramm;
 
 // "Mit Ziehung vergleichen": the numbers of one draw against the twelve rows of the game, and
@@ -48,13 +50,21 @@ signals:
 public slots:
     // The click on "vergleichen" (and Enter in a field).
     void vergleichen();
-    // The click on "Ziehungen laden …".
+    // The click on "Ziehungen laden …": offers a file and the archive on the internet; while
+    // a fetch runs, the same link cancels it.
+    void ladenangebot();
+    // "aus einer Datei …": a file of past draws the user picks.
     void ziehungenladen();
+    // "aus dem Internet aktualisieren": the archive from the source the settings name.
+    void ziehungenholen();
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
+    void geholt(const QByteArray& inhalt, const QString& fehler, bool abgebrochen);
+    // Keeps the draws for the next start; tells when that failed.
+    void aufbewahren();
     void ergebnisseleeren();
     void fehlerzeigen(int feld, const QString& text);
     // The chart and the table for the loaded draws, with the Endziffer as it stands.
@@ -69,4 +79,6 @@ private:
     pruefung::Reihenliste m_zahlen{};
     QList<pruefung::Ziehung> m_ziehungen;
     QString m_ziehungsdatei;
+    QMenu* m_ladenmenue = nullptr;
+    Ziehungsabruf* m_abruf = nullptr;
 };

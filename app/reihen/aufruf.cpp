@@ -2,6 +2,8 @@
 
 #include "ausgabe.h"
 #include "personal/datum.h"
+#include "pruefen/ziehungsablage.h"
+#include "pruefen/ziehungsabruf.h"
 #include "pruefen/ziehungsdatei.h"
 #include "reihenrechnung.h"
 #include "store/einstellungen.h"
@@ -11,6 +13,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QEventLoop>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -94,8 +97,13 @@ struct Optionen {
         u"N"_s};
     QCommandLineOption ziehungen{u"ziehungen"_s,
                                  u"zählt, wie die zwölf Reihen in den Ziehungen der DATEI abgeschnitten "
-                                 u"hätten: je Zeile ein Datum, sechs Zahlen und wahlweise die Superzahl"_s,
+                                 u"hätten: das JSON des Lotto-Archivs oder je Zeile ein Datum, sechs Zahlen "
+                                 u"und wahlweise die Superzahl. Ohne DATEI: die aufbewahrten Ziehungen "
+                                 u"(--ziehungen-holen oder zuletzt im Programm geladen)"_s,
                                  u"DATEI"_s};
+    QCommandLineOption ziehungenholen{
+        u"ziehungen-holen"_s, u"holt das Archiv aller Ziehungen über HTTPS von der Ziehungsquelle der "
+                              u"Einstellungen und bewahrt es für --ziehungen und das Programm auf"_s};
     QCommandLineOption json{u"json"_s, u"gibt ein JSON-Objekt aus statt Text"_s};
     QCommandLineOption hilfe{QStringList{u"h"_s, u"help"_s}, u"zeigt diese Hilfe"_s};
     QCommandLineOption version{u"version"_s, u"zeigt Version, Copyright und Lizenz"_s};
@@ -105,9 +113,9 @@ struct Optionen {
             angaben.append(QCommandLineOption(a.name, a.beschreibung, a.wertname));
     }
     QList<QCommandLineOption> alle() const {
-        return angaben + QList<QCommandLineOption>{sternzeichen, heute,   spiel,     spiele,
-                                                   datei,        pruefen, superzahl, endziffer,
-                                                   ziehungen,    json,    hilfe,     version};
+        return angaben + QList<QCommandLineOption>{
+                             sternzeichen, heute,     spiel,          spiele, datei, pruefen, superzahl,
+                             endziffer,    ziehungen, ziehungenholen, json,   hilfe, version};
     }
 };
 
@@ -301,16 +309,36 @@ Pruefauftrag pruefauftrag(const QCommandLineParser& parser, const Optionen& opti
         if (!ziffer.gueltig)
             return fehler(u"--endziffer: Die Endziffer der Losnummer ist eine Ziffer von 0 bis 9."_s);
         a.endziffer = ziffer.wert;
-        a.daten = pruefung::ziehungsdateilesen(parser.value(optionen.ziehungen));
+        if (parser.value(optionen.ziehungen).isEmpty()) {
+            std::optional<pruefung::Ziehungsdaten> aufbewahrt = ziehungsablage::lesen();
+            if (!aufbewahrt)
+                return fehler(u"Es sind keine Ziehungen aufbewahrt: holen Sie sie mit %1 --ziehungen-holen "
+                              u"oder nennen Sie eine Datei."_s.arg(programm));
+            a.daten = *aufbewahrt;
+        } else {
+            a.daten = pruefung::ziehungsdateilesen(parser.value(optionen.ziehungen));
+        }
+        // A refused file names its first faults as the window does, on the one line.
         if (!a.daten.fehler.isEmpty())
-            return fehler(a.daten.fehler);
+            return fehler(a.daten.problemzahl > 0
+                              ? a.daten.fehler + u' ' + pruefung::problemtext(a.daten, 3).replace(u'\r', u' ')
+                              : a.daten.fehler);
+        const QString stelle = a.daten.art == pruefung::Dateiart::json ? u"Eintrag"_s : u"Zeile"_s;
         for (const pruefung::Zeilenproblem& p : a.daten.probleme)
-            a.hinweise.append(
-                u"%1: Zeile %2 der Ziehungsdatei übersprungen: %3"_s.arg(programm).arg(p.zeile).arg(
-                    einzeilig(p.grund)));
+            a.hinweise.append(u"%1: %2 %3 der Ziehungsdatei übersprungen: %4"_s.arg(programm, stelle)
+                                  .arg(p.zeile)
+                                  .arg(einzeilig(p.grund)));
         if (const qsizetype weitere = a.daten.problemzahl - a.daten.probleme.size(); weitere > 0)
             a.hinweise.append(
                 u"%1: %2 weitere Zeilen der Ziehungsdatei übersprungen."_s.arg(programm).arg(weitere));
+        for (const pruefung::Zeilenproblem& p : a.daten.wiederholungen)
+            a.hinweise.append(u"%1: %2 %3 der Ziehungsdatei: %4"_s.arg(programm, stelle)
+                                  .arg(p.zeile)
+                                  .arg(einzeilig(p.grund)));
+        if (const qsizetype weitere = a.daten.wiederholungszahl - a.daten.wiederholungen.size(); weitere > 0)
+            a.hinweise.append(
+                u"%1: %2 weitere Wiederholungen in der Ziehungsdatei, je einmal gezählt."_s.arg(programm).arg(
+                    weitere));
     }
     return a;
 }
@@ -329,7 +357,49 @@ Ausgang pruefausgabe(const QList<Pruefreihe>& reihen, const Pruefauftrag& a, boo
             a.hinweise};
 }
 
+// The archive fetched from the source the settings name and kept, or why not; the kept draws
+// stay as they were on any failure.
+Ausgang holen() {
+    einstellungen::Speicher speicher;
+    const ziehungsablage::Quelle quelle = ziehungsablage::quelle(speicher);
+    if (!quelle.fehler.isEmpty())
+        return fehler(quelle.fehler);
+    Ziehungsabruf abruf;
+    QEventLoop schleife;
+    bool erledigt = false;
+    QByteArray inhalt;
+    QString grund;
+    QObject::connect(&abruf, &Ziehungsabruf::fertig, &schleife,
+                     [&](const QByteArray& geholt, const QString& warum, bool) {
+                         erledigt = true;
+                         inhalt = geholt;
+                         grund = warum;
+                         schleife.quit();
+                     });
+    abruf.starten(quelle.url, quelle.zeitlimit);
+    if (!erledigt)
+        schleife.exec();
+    if (!grund.isEmpty())
+        return fehler(grund);
+    const pruefung::Ziehungsdaten d = ziehungsablage::abrufpruefen(inhalt, ziehungsablage::lesen());
+    if (!d.fehler.isEmpty())
+        return fehler(d.fehler);
+    if (const auto nichtgeschrieben = ziehungsablage::schreiben(d.ziehungen))
+        return fehler(*nichtgeschrieben);
+    return {0, (u"Ziehungen geholt: "_s + ziehungsablage::umfang(d.ziehungen) + u'\n').toUtf8(), {}, {}};
+}
+
 Ausgang rechnen(const QCommandLineParser& parser, const Optionen& optionen, QDate heute) {
+    if (parser.isSet(optionen.ziehungenholen)) {
+        for (const QCommandLineOption& o : optionen.alle()) {
+            const QString name = o.names().last();
+            if (name != u"ziehungen-holen"_s && parser.isSet(o))
+                return fehler(
+                    u"--ziehungen-holen lässt sich mit keiner anderen Option verbinden, auch nicht mit "
+                    u"%1."_s.arg(optionsname(name)));
+        }
+        return holen();
+    }
     if (parser.isSet(optionen.spiele)) {
         for (const QCommandLineOption& o : optionen.alle()) {
             const QString name = o.names().last();
@@ -423,8 +493,9 @@ QString hilfetext() {
                    u"  oder: %1 --spiel NAME [--heute DATUM] [PRÜFUNG] [--json]\n"
                    u"  oder: %1 --datei PFAD [PRÜFUNG] [--json]\n"
                    u"  oder: %1 --spiele\n"
+                   u"  oder: %1 --ziehungen-holen\n"
                    u"PRÜFUNG: --pruefen ZAHLEN [--superzahl N] [--endziffer N]\n"
-                   u"     oder --ziehungen DATEI [--endziffer N]\n"
+                   u"     oder --ziehungen [DATEI] [--endziffer N]\n"
                    u"\n"
                    u"Ermittelt ohne Fenster die Basiszahl und die zwölf Tippreihen von Fortolan. Dieselben\n"
                    u"Angaben ergeben am selben Tag dieselben Reihen wie die Ziehung im Programm.\n"
@@ -440,8 +511,8 @@ QString hilfetext() {
                                         optionen.json, optionen.hilfe, optionen.version})
         text += optionstext(o);
     text += u"\nPrüfung der zwölf Reihen (der Angaben, des Spiels oder der Tippdatei):\n"_s;
-    for (const QCommandLineOption& o :
-         {optionen.pruefen, optionen.superzahl, optionen.endziffer, optionen.ziehungen})
+    for (const QCommandLineOption& o : {optionen.pruefen, optionen.superzahl, optionen.endziffer,
+                                        optionen.ziehungen, optionen.ziehungenholen})
         text += optionstext(o);
     text += u"\n"
             u"Ausgabe als Text: die Zeile \"Basiszahl: …\", mit Sternzeichen die Zeilen\n"
@@ -472,13 +543,17 @@ QString hilfetext() {
             u"\n"
             u"Mit --ziehungen: die Zeile \"Ziehungen: …\", dann eine Tabelle: je Reihe die\n"
             u"Ziehungen mit 3, 4, 5 und 6 Treffern, die Ziehungen je Gewinnklasse und das beste\n"
-            u"Ergebnis. Die Datei hat je Zeile ein Datum (T.M.JJJJ), sechs Zahlen und wahlweise\n"
-            u"die Superzahl, getrennt durch \";\", \",\" oder Tabulator; eine Kopfzeile ist\n"
-            u"erlaubt; stehen zwei Felder nach den Zahlen, gilt das letzte als Superzahl (das\n"
-            u"andere ist die Zusatzzahl alter Ziehungen). Zeilen, die sich nicht lesen lassen,\n"
-            u"werden übersprungen und auf der Fehlerausgabe genannt. Mit --json:\n"
-            u"{\"ziehungen\": {...}, \"reihen\": [...]}, je Reihe \"treffer\" (Ziehungen mit 0\n"
-            u"bis 6 Treffern), \"klassen\" (Ziehungen je Gewinnklasse 1 bis 9) und \"bestes\".\n"
+            u"Ergebnis. Die Datei ist das JSON des Lotto-Archivs ({\"data\": [{\"date\": ...,\n"
+            u"\"Lottozahl\": [...], \"Superzahl\": ...}, ...]}) oder Text (UTF-8 oder UTF-16 mit\n"
+            u"Byte-Order-Mark) mit je Zeile einem Datum (T.M.JJJJ oder JJJJ-MM-TT), sechs Zahlen\n"
+            u"und wahlweise der Superzahl, getrennt durch \";\", \",\" oder Tabulator; eine\n"
+            u"Kopfzeile ist erlaubt; stehen zwei Felder nach den Zahlen, gilt das letzte als\n"
+            u"Superzahl (das andere ist die Zusatzzahl alter Ziehungen). Zeilen, die sich nicht\n"
+            u"lesen lassen, werden übersprungen und auf der Fehlerausgabe genannt; dieselbe\n"
+            u"Ziehung zweimal zählt einmal, verschiedene Zahlen am selben Tag zählen nicht. Mit\n"
+            u"--json: {\"ziehungen\": {...}, \"reihen\": [...]}, je Reihe \"treffer\"\n"
+            u"(Ziehungen mit 0 bis 6 Treffern), \"klassen\" (Ziehungen je Gewinnklasse 1 bis 9)\n"
+            u"und \"bestes\".\n"
             u"\n"
             u"Rückgabewert: 0 bei Erfolg, 2 bei einem Fehler; der Grund steht dann in einer\n"
             u"Zeile auf der Fehlerausgabe.\n"_s;
@@ -491,9 +566,19 @@ Ausgang ausfuehren(const QStringList& argumente, QDate heute) {
     // "-vorname" is read as "--vorname", not as six one-letter options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(optionen.alle());
+    // --ziehungen without a file (last, or before another option) means the kept draws: given
+    // an empty value here, which no file has.
+    QStringList gelesen = argumente;
+    for (qsizetype i = 1; i < gelesen.size(); ++i) {
+        if (gelesen[i] == u"--"_s)
+            break;
+        if ((gelesen[i] == u"--ziehungen"_s || gelesen[i] == u"-ziehungen"_s) &&
+            (i + 1 == gelesen.size() || gelesen[i + 1].startsWith(u'-')))
+            gelesen[i] = u"--ziehungen="_s;
+    }
 
     Ausgang ausgang;
-    if (!parser.parse(argumente)) {
+    if (!parser.parse(gelesen)) {
         ausgang = fehler(aufruffehler(parser, argumente, optionen.alle()));
     } else if (parser.isSet(optionen.hilfe)) {
         ausgang = {0, hilfetext().toUtf8(), {}, {}};
@@ -506,7 +591,8 @@ Ausgang ausfuehren(const QStringList& argumente, QDate heute) {
         ausgang = fehler(zweimal);
     } else {
         for (const QCommandLineOption& o : optionen.alle()) {
-            if (!o.valueName().isEmpty() && parser.isSet(o) && parser.value(o).isEmpty()) {
+            if (!o.valueName().isEmpty() && parser.isSet(o) && parser.value(o).isEmpty() &&
+                o.names().last() != u"ziehungen"_s) {
                 ausgang = fehler(
                     u"%1 braucht einen Wert, der nicht leer ist."_s.arg(optionsname(o.names().last())));
                 break;

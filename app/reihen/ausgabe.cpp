@@ -197,10 +197,17 @@ QByteArray ziehungenjsonausgabe(const QList<Pruefreihe>& reihen, const pruefung:
     QJsonArray uebersprungen;
     for (const pruefung::Zeilenproblem& p : daten.probleme)
         uebersprungen.append(QJsonObject{{u"zeile"_s, qint64(p.zeile)}, {u"grund"_s, p.grund}});
-    const QJsonObject ziehungen{
-        {u"anzahl"_s, qint64(daten.ziehungen.size())}, {u"erste"_s, datum::kurzform(erste)},
-        {u"letzte"_s, datum::kurzform(letzte)},        {u"endziffer"_s, ziffer(endziffer)},
-        {u"uebersprungen"_s, uebersprungen},           {u"uebersprungenzahl"_s, qint64(daten.problemzahl)}};
+    QJsonArray wiederholt;
+    for (const pruefung::Zeilenproblem& p : daten.wiederholungen)
+        wiederholt.append(QJsonObject{{u"zeile"_s, qint64(p.zeile)}, {u"grund"_s, p.grund}});
+    const QJsonObject ziehungen{{u"anzahl"_s, qint64(daten.ziehungen.size())},
+                                {u"erste"_s, datum::kurzform(erste)},
+                                {u"letzte"_s, datum::kurzform(letzte)},
+                                {u"endziffer"_s, ziffer(endziffer)},
+                                {u"uebersprungen"_s, uebersprungen},
+                                {u"uebersprungenzahl"_s, qint64(daten.problemzahl)},
+                                {u"wiederholt"_s, wiederholt},
+                                {u"wiederholtzahl"_s, qint64(daten.wiederholungszahl)}};
     QJsonArray liste;
     for (qsizetype r = 0; r < reihen.size() && r < 12; ++r) {
         const pruefung::Reihenbilanz& b = bilanz[std::size_t(r)];

@@ -52,8 +52,9 @@ QByteArray ziehungentextausgabe(const QList<Pruefreihe>& reihen, const pruefung:
                                 std::optional<int> endziffer);
 
 // {"ziehungen": {"anzahl", "erste", "letzte", "endziffer", "uebersprungen": [{"zeile",
-// "grund"}, …], "uebersprungenzahl"}, "reihen": [{"text", "zahlen", "treffer": [draws with 0..6
-// hits], "klassen": [draws in class 1..9], "bestes": {"klasse", "treffer", "datum"}}, …]}.
+// "grund"}, …], "uebersprungenzahl", "wiederholt": [{"zeile", "grund"}, …], "wiederholtzahl"}, "reihen":
+// [{"text", "zahlen", "treffer": [draws with 0..6 hits], "klassen": [draws in class 1..9], "bestes":
+// {"klasse", "treffer", "datum"}}, …]}.
 QByteArray ziehungenjsonausgabe(const QList<Pruefreihe>& reihen, const pruefung::Ziehungsdaten& daten,
                                 std::optional<int> endziffer);
 

@@ -41,14 +41,38 @@ public:
     bool lesbar();
 
     enum class Schreiben {
-        gespeichert,     // every change is on disk
-        unlesbar,        // the file cannot be read, so it is not overwritten (lesefehler told so)
-        nichtgeschrieben // the new file could not be written (full disk, read-only folder), or a file
-                         // broken by hand could not hold the change
+        gespeichert,      // every change is on disk
+        unlesbar,         // the file cannot be read, so it is not overwritten (lesefehler told so)
+        nichtgeschrieben, // the new file could not be written (full disk, read-only folder, a lock
+                          // file that cannot be made, an owner that cannot be kept)
+        zeilenfehler,     // a line written by hand cannot be read from letzterausgang().zeile on, and
+                          // would swallow the change; the file stays as it is
+        fremderverweis,   // the file is reached through a link to a file of another owner (or to
+                          // none): letzterausgang().verweis; nothing is written through it
+        belegt            // another writer held the lock longer than sperrwartezeit seconds
     };
+    // What the last aendern came to, with the line or the link it names.
+    struct Ausgang {
+        Schreiben schreiben = Schreiben::gespeichert;
+        qsizetype zeile = 0;
+        QString verweis;
+    };
+
     // Applies every change in one write: the file holds all of them afterwards, or none.
-    // Unless gespeichert, the file on disk is as it was.
+    // Unless gespeichert, the file on disk is as it was. The file is read, changed and
+    // replaced under the lock (sperrpfad), so a change of another writer meanwhile is kept.
     Schreiben aendern(const QString& gruppe, const QList<Aenderung>& aenderungen);
+    const Ausgang& letzterausgang() const { return m_ausgang; }
+
+    // The lock file beside the settings file; it stays there.
+    QString sperrpfad() const { return m_pfad + QStringLiteral(".lock"); }
+    // How long a store waits for the lock before it gives up.
+    static constexpr double sperrwartezeit = 3.0;
+
+    // Removes the copies beside the file that a writer killed in the middle left behind
+    // (Fortolan.conf.XXXXXX, each the whole file). Nothing is removed while another writer
+    // holds the lock: its copy is in the making.
+    void resteentfernen();
 
     // The next read that fails is told again (lesefehler), though it was told already: an action
     // of the user's that needs the file says so before it starts, so it never fails without a word.
@@ -60,8 +84,11 @@ signals:
     void lesefehler(const QString& pfad);
 
 private:
+    Schreiben scheitern(Schreiben schreiben, qsizetype zeile = 0, const QString& verweis = {});
+
     QString m_pfad;
     bool m_gemeldet = false;
+    Ausgang m_ausgang;
 };
 
 } // namespace einstellungen

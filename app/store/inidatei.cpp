@@ -45,12 +45,14 @@ struct Zeilenstelle {
     qsizetype anfang = 0;
     qsizetype laenge = 0;
     qsizetype gleich = -1; // the first "=" outside quotes, counted in the data
+    bool offen = false;    // it ran to the end inside a quote or right after a lone backslash
 };
 
 bool zeilelesen(QByteArrayView daten, qsizetype& pos, Zeilenstelle& z) {
     const qsizetype n = daten.size();
     bool inanfuehrung = false;
     z.gleich = -1;
+    z.offen = false;
     z.anfang = pos;
     while (z.anfang < n && istleer(daten[z.anfang]))
         ++z.anfang;
@@ -74,6 +76,8 @@ bool zeilelesen(QByteArrayView daten, qsizetype& pos, Zeilenstelle& z) {
                 goto ende;
             }
         } else if (c == '\\') {
+            if (i == n)
+                z.offen = true;
             if (i < n) {
                 const char c1 = daten[i++];
                 if (i < n) {
@@ -98,6 +102,8 @@ bool zeilelesen(QByteArrayView daten, qsizetype& pos, Zeilenstelle& z) {
         }
     }
 ende:
+    if (i == n && inanfuehrung)
+        z.offen = true;
     pos = i;
     z.laenge = i - z.anfang;
     return z.laenge > 0;
@@ -248,6 +254,25 @@ QByteArray zeilenende(const QByteArray& vorspann) {
 }
 
 } // namespace
+
+qsizetype ersteoffenezeile(QByteArrayView inhalt) {
+    qsizetype pos = inhalt.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    Zeilenstelle z;
+    while (zeilelesen(inhalt, pos, z)) {
+        const QByteArrayView zeile = inhalt.sliced(z.anfang, z.laenge);
+        if (!z.offen && !zeile.contains('\n') && !zeile.contains('\r'))
+            continue;
+        // Lines are counted as an editor counts them: LF, CR LF or a lone CR ends one.
+        const QByteArrayView davor = inhalt.first(z.anfang);
+        qsizetype nummer = 1;
+        for (qsizetype k = 0; k < davor.size(); ++k) {
+            if (davor[k] == '\n' || (davor[k] == '\r' && (k + 1 == davor.size() || davor[k + 1] != '\n')))
+                ++nummer;
+        }
+        return nummer;
+    }
+    return 0;
+}
 
 QByteArray schluesselverschluesseln(const QString& schluessel) {
     QByteArray ergebnis;

@@ -25,6 +25,12 @@ QString schluesselentschluesseln(QByteArrayView text);
 QByteArray wertverschluesseln(const QString& wert);
 QString wertentschluesseln(QByteArrayView text);
 
+// The 1-based number of the first line that does not end where its line ends: a quote left open
+// or a backslash at the end runs it on into the lines after it (or to the end of the file), so
+// a line written after it would be read as part of it. 0 when every line ends at its end, as in
+// every file QSettings or this writer made.
+qsizetype ersteoffenezeile(QByteArrayView inhalt);
+
 class Datei {
 public:
     Datei() = default;

@@ -1,17 +1,55 @@
 #include "speichermeldung.h"
 
 #include "meldung.h"
+#include "store/einstellungen.h"
 
 using namespace Qt::StringLiterals;
 
 namespace speichermeldung {
 
-void nichtgespeichert(QWidget* fenster, const QString& was, const QString& titel, const QString& pfad) {
-    Meldung::zeige(fenster, {was + u"\rDie Einstellungsdatei "_s + pfad +
-                                 u" ließ sich nicht schreiben; sie enthält weiter alles, was sie vorher "
-                                 u"enthielt.\rBitte prüfen Sie, ob genug Platz frei ist und ob in den Ordner "
-                                 u"geschrieben werden darf."_s,
-                             Meldung::Knoepfe::ok, Meldung::Symbol::fehler, titel});
+namespace {
+
+QString grund(const einstellungen::Speicher& speicher) {
+    using Schreiben = einstellungen::Speicher::Schreiben;
+    const einstellungen::Speicher::Ausgang& ausgang = speicher.letzterausgang();
+    const QString datei = u"Die Einstellungsdatei "_s + speicher.pfad();
+    switch (ausgang.schreiben) {
+    case Schreiben::zeilenfehler:
+        return datei +
+               u" kann ab Zeile %1 nicht gelesen werden; sie bleibt, wie sie ist.\rBitte prüfen Sie "
+               u"diese Zeile: Vermutlich fehlt dort ein schließendes Anführungszeichen, oder sie endet "
+               u"mit einem umgekehrten Schrägstrich."_s.arg(ausgang.zeile);
+    case Schreiben::fremderverweis: {
+        const QString verweis = ausgang.verweis == speicher.pfad()
+                                    ? datei + u" ist ein Verweis auf eine Datei"_s
+                                    : datei + u" wurde nicht geschrieben: Der Verweis "_s + ausgang.verweis +
+                                          u" zeigt auf eine Datei"_s;
+        return verweis +
+               u", die nicht dem Besitzer des Verweises gehört, oder auf keine Datei. Durch einen "
+               u"solchen Verweis schreibt Fortolan nicht; die Datei, auf die er zeigt, bleibt, wie sie "
+               u"ist.\rBitte prüfen Sie, wohin der Verweis zeigt."_s;
+    }
+    case Schreiben::belegt:
+        return datei + u" wird gerade von einem anderen Programm geändert, etwa einem zweiten Fortolan; sie "
+                       u"enthält weiter alles, was sie vorher enthielt.\rBitte versuchen Sie es gleich noch "
+                       u"einmal."_s;
+    case Schreiben::unlesbar:
+        return datei + u" lässt sich nicht lesen, und Fortolan schreibt nicht hinein.\rBitte prüfen Sie, ob "
+                       u"die Datei lesbar ist."_s;
+    case Schreiben::gespeichert:
+    case Schreiben::nichtgeschrieben:
+        break;
+    }
+    return datei + u" ließ sich nicht schreiben; sie enthält weiter alles, was sie vorher enthielt.\rBitte "
+                   u"prüfen Sie, ob genug Platz frei ist und ob in den Ordner geschrieben werden darf."_s;
+}
+
+} // namespace
+
+void nichtgespeichert(QWidget* fenster, const QString& was, const QString& titel,
+                      const einstellungen::Speicher& speicher) {
+    Meldung::zeige(fenster,
+                   {was + u'\r' + grund(speicher), Meldung::Knoepfe::ok, Meldung::Symbol::fehler, titel});
 }
 
 void unlesbar(QWidget* fenster, const QString& pfad) {

@@ -215,10 +215,10 @@ void Spielpanel::neuesspiel() {
         if (schreiben != Schreiben::gespeichert) {
             if (anlage == datenordner::Anlage::angelegt)
                 QDir(m_zustand.datenpfad).rmdir(name);
-            if (schreiben == Schreiben::nichtgeschrieben)
+            if (schreiben != Schreiben::unlesbar)
                 speichermeldung::nichtgespeichert(&m_fenster,
                                                   u"Das Spiel „%1“ wurde nicht angelegt."_s.arg(name),
-                                                  u"Spiel nicht angelegt"_s, m_speicher.pfad());
+                                                  u"Spiel nicht angelegt"_s, m_speicher);
             name.clear();
             break;
         }
@@ -302,10 +302,10 @@ void Spielpanel::spielloeschen() {
             // The keys stay, so the folder comes back to them.
             papierkorb::zuruecklegen(*weg.weggelegt, m_zustand.datenpfad);
             papierkorb::aufraeumen(*weg.weggelegt, m_zustand.datenpfad);
-            if (schreiben == Schreiben::nichtgeschrieben)
+            if (schreiben != Schreiben::unlesbar)
                 speichermeldung::nichtgespeichert(&m_fenster,
                                                   u"Das Spiel „%1“ wurde nicht gelöscht."_s.arg(spiel),
-                                                  u"Spiel nicht gelöscht"_s, m_speicher.pfad());
+                                                  u"Spiel nicht gelöscht"_s, m_speicher);
             return;
         }
         m_geloescht.append(*weg.weggelegt);
@@ -382,8 +382,8 @@ void Spielpanel::wiederherstellen() {
         // Folder and record wait in the trash for the next try.
         papierkorb::wiederweglegen(weg, m_zustand.datenpfad);
         m_geloescht[k] = weg;
-        if (schreiben == Schreiben::nichtgeschrieben)
-            speichermeldung::nichtgespeichert(&m_fenster, nicht, titel, m_speicher.pfad());
+        if (schreiben != Schreiben::unlesbar)
+            speichermeldung::nichtgespeichert(&m_fenster, nicht, titel, m_speicher);
         return;
     }
     papierkorb::aufraeumen(weg, m_zustand.datenpfad);

@@ -369,6 +369,8 @@ bool start::laden() {
     // the version label of the about panel.
     m_pfad->grundstellung();
     startpicdeckel->hide();
+    // Copies of the settings file that a killed run left beside it go, unless a writer holds them.
+    m_speicher.resteentfernen();
     // Settings that cannot be read are told at once, before anything relies on them.
     m_speicher.lesbar();
     return true;

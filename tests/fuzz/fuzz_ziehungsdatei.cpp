@@ -83,6 +83,21 @@ bool gueltig(const pruefung::Ziehung& z) {
 void gelesenespruefen(const QByteArray& inhalt, const pruefung::Ziehungsdaten& d) {
     const auto was = [&] { return beschreibung(inhalt) + u" Fehler "_s + d.fehler; };
     EIGENSCHAFT(d.fehler.isEmpty() == !d.ziehungen.isEmpty(), was());
+    // UTF-16 is read once it is decoded, and JSON counts entries, not lines: for them the
+    // draws are held to the rules, the lines are not counted.
+    QByteArrayView anfang(inhalt);
+    if (anfang.startsWith("\xEF\xBB\xBF"))
+        anfang = anfang.sliced(3);
+    const auto erstes = std::find_if(anfang.begin(), anfang.end(),
+                                     [](char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n'; });
+    if (inhalt.startsWith("\xFF\xFE") || inhalt.startsWith("\xFE\xFF") ||
+        (erstes != anfang.end() && (*erstes == '{' || *erstes == '['))) {
+        for (const pruefung::Ziehung& z : d.ziehungen)
+            EIGENSCHAFT(gueltig(z), was() + u" Ziehung "_s + ziehungstext(z));
+        EIGENSCHAFT(d.probleme.size() <= pruefung::problemhoechstzahl && d.problemzahl >= d.probleme.size(),
+                    was());
+        return;
+    }
     if (steuerzeichen(inhalt)) {
         EIGENSCHAFT(!d.fehler.isEmpty() && d.probleme.isEmpty() && d.problemzahl == 0 && !d.kopfzeile, was());
         return;
@@ -95,9 +110,10 @@ void gelesenespruefen(const QByteArray& inhalt, const pruefung::Ziehungsdaten& d
     EIGENSCHAFT(d.problemzahl >= d.probleme.size(), was());
     EIGENSCHAFT(d.problemzahl == d.probleme.size() || d.probleme.size() == pruefung::problemhoechstzahl,
                 was());
-    // Every line is read once: a draw, a problem or the header; lines of blanks (or of empty
-    // quotes) are none of them.
-    const qsizetype gezaehlt = d.ziehungen.size() + d.problemzahl + (d.kopfzeile ? 1 : 0);
+    // Every line is read once: a draw, a problem, a repeat or the header; lines of blanks (or of
+    // empty quotes) are none of them.
+    const qsizetype gezaehlt =
+        d.ziehungen.size() + d.problemzahl + d.wiederholungszahl + (d.kopfzeile ? 1 : 0);
     const auto zaehlung = [&] { return was() + u" gezählt %1, Zeilen %2"_s.arg(gezaehlt).arg(mitinhalt); };
     EIGENSCHAFT(gezaehlt <= mitinhalt, zaehlung());
     if (!inhalt.contains('"'))
@@ -184,8 +200,14 @@ void rundweg(const QByteArray& inhalt) {
     Quelle q{inhalt};
     QList<pruefung::Ziehung> ziehungen;
     const unsigned zahl = 1 + q.naechstes() % 8;
-    for (unsigned k = 0; k < zahl; ++k)
-        ziehungen.append(ziehungaus(q));
+    for (unsigned k = 0; k < zahl; ++k) {
+        // One draw a day: a day named twice is read as a repeat or as a conflict.
+        pruefung::Ziehung z = ziehungaus(q);
+        while (std::any_of(ziehungen.begin(), ziehungen.end(),
+                           [&z](const pruefung::Ziehung& y) { return y.datum == z.datum; }))
+            z.datum = z.datum.addDays(1);
+        ziehungen.append(z);
+    }
     bool kopf = false;
     const QByteArray datei = dateiaus(ziehungen, q, kopf);
     const auto was = [&](const pruefung::Ziehungsdaten& d) {
@@ -212,14 +234,16 @@ void rundweg(const QByteArray& inhalt) {
     gelesenespruefen(mitzeile, m);
     EIGENSCHAFT(m.fehler.isEmpty(), was(m));
     const QList<pruefung::Ziehung>& gelesen = m.ziehungen;
-    // The added line is a draw of its own, a problem, or passed over as empty.
-    EIGENSCHAFT(gelesen.size() == ziehungen.size() || gelesen.size() == ziehungen.size() + 1, was(m));
+    // The added line is a draw of its own, a problem, a repeat, passed over as empty, or a draw
+    // on the day of one of the others, which then counts no more than it.
     const qsizetype zusatz = gelesen.size() - ziehungen.size();
-    EIGENSCHAFT(m.problemzahl + zusatz <= 1 && m.kopfzeile == kopf, was(m));
+    EIGENSCHAFT(zusatz >= -1 && zusatz <= 1, was(m));
+    EIGENSCHAFT(m.problemzahl + zusatz + m.wiederholungszahl <= 1 && m.kopfzeile == kopf, was(m));
+    EIGENSCHAFT(zusatz >= 0 || m.problemzahl == 2, was(m));
     qsizetype a = 0;
     for (qsizetype k = 0; k < gelesen.size() && a < ziehungen.size(); ++k)
         a += gleich(gelesen[k], ziehungen[a]);
-    EIGENSCHAFT(a == ziehungen.size(), was(m));
+    EIGENSCHAFT(a == ziehungen.size() - (zusatz < 0 ? 1 : 0), was(m));
 }
 
 // The prize classes of "6 aus 49": 1 six hits and Superzahl, 2 six, 3 five and Superzahl, 4 five,

@@ -3,9 +3,11 @@
 #include "ersatzlp.h"
 #include "fensterfixture.h"
 #include "kleinplatte.h"
+#include "probeserver.h"
 #include "pruefen/frmvergleich.h"
 #include "pruefen/trefferdiagramm.h"
 #include "skriptdateiwahl.h"
+#include "store/einstellungen.h"
 #include "window/geb.h"
 
 #include <QAccessible>
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -130,6 +133,18 @@ struct Vergleichsfixture : Fensterfixture {
         return v;
     }
 
+    // "Ziehungen laden …" clicked and one of the two ways it offers chosen from its menu.
+    static void menuewahl(frmvergleich* v, const char* weg) {
+        QTest::mouseClick(v->lblziehungenladen, Qt::LeftButton);
+        auto* menue = v->findChild<QMenu*>(u"ziehungenmenue"_s);
+        QVERIFY(menue);
+        QTRY_VERIFY(menue->isVisible());
+        auto* eintrag = menue->findChild<QAction*>(QString::fromLatin1(weg));
+        QVERIFY(eintrag);
+        QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(eintrag).center());
+        QTRY_VERIFY(!menue->isVisible());
+    }
+
     // Typed into the fields as a user types, each field emptied first, then "vergleichen".
     void eingeben(const QStringList& zahlen, const QString& superzahl, const QString& endziffer) {
         frmvergleich* v = vergleich();
@@ -234,6 +249,7 @@ private slots:
     void tableShowsEveryFigureWhole();
     void drawsFileRefused_data();
     void drawsFileRefused();
+    void drawsFetchedKeptAndCancelled();
     void pdfIsOnePageWithTheTwelveRows();
     void pdfCancelledWritesNothing();
     void pdfWrittenWholeOrNotAtAll();
@@ -565,7 +581,7 @@ void TestVergleichsfenster::drawsFileLoadedAndCharted() {
     QTest::keyClicks(v->txtendziffer, u"7"_s);
     f.dateien.antworten = {pfad};
 
-    QTest::mouseClick(v->lblziehungenladen, Qt::LeftButton);
+    Vergleichsfixture::menuewahl(v, "ausdatei");
 
     // Asked in the documents folder, or the home folder when there is none.
     QCOMPARE(f.dateien.gefragt.size(), 1);
@@ -648,18 +664,19 @@ void TestVergleichsfenster::tableShowsEveryFigureWhole() {
     Vergleichsfixture f;
     f.zwoelf(u"Anna"_s, annasreihen);
     frmvergleich* v = f.oeffnen();
-    // 10,000 draws: the sums and single classes run to four digits.
+    // 10,000 draws, one a day: the sums and single classes run to four digits.
     QByteArray viele = "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Superzahl\n";
-    for (int i = 0; i < 2500; ++i)
-        viele += "07.01.2023;4;8;15;23;31;17;7\n14.01.2023;13;16;24;30;36;44;2\n"
-                 "21.01.2023;8;15;17;28;1;2;7\n28.01.2023;40;41;42;43;44;45;0\n";
+    const std::array<QByteArray, 4> zahlen{";4;8;15;23;31;17;7\n", ";13;16;24;30;36;44;2\n",
+                                           ";8;15;17;28;1;2;7\n", ";40;41;42;43;44;45;0\n"};
+    for (int i = 0; i < 10000; ++i)
+        viele += QDate(2023, 1, 7).addDays(i).toString(Qt::ISODate).toLatin1() + zahlen[std::size_t(i % 4)];
     QTest::keyClicks(v->txtendziffer, u"7"_s);
     f.dateien.antworten = {textdatei(u"viele.csv"_s, viele)};
 
-    QTest::mouseClick(v->lblziehungenladen, Qt::LeftButton);
+    Vergleichsfixture::menuewahl(v, "ausdatei");
 
     QTableWidget* t = v->ziehungstabelle;
-    QCOMPARE(v->lblziehungsinfo->text(), u"10000 Ziehungen vom 07.01.2023 bis 28.01.2023, Endziffer 7"_s);
+    QCOMPARE(v->lblziehungsinfo->text(), u"10000 Ziehungen vom 07.01.2023 bis 24.05.2050, Endziffer 7"_s);
     const auto zeile = [t](int z) {
         QStringList texte;
         for (int s = 0; s < t->columnCount(); ++s)
@@ -691,6 +708,71 @@ void TestVergleichsfenster::tableShowsEveryFigureWhole() {
     QVERIFY(!t->horizontalScrollBar()->isVisible());
 }
 
+void TestVergleichsfenster::drawsFetchedKeptAndCancelled() {
+    Probeserver server;
+    server.setzen(u"/archiv.json"_s,
+                  {200,
+                   R"({"data":[{"id":1,"date":"07.01.2023","Lottozahl":[4,8,15,23,31,17],"Superzahl":7},)"
+                   R"({"id":2,"date":"14.01.2023","Lottozahl":[13,16,24,30,36,44],"Superzahl":2}]})"});
+    server.setzen(u"/still"_s, {200, {}, {}, true});
+    einstellungen::Speicher speicher;
+    const auto quelle = [&speicher, &server](const QString& pfad) {
+        QCOMPARE(speicher.aendern(u"Produkt"_s, {{u"Ziehungsquelle"_s, server.url(pfad).toString()},
+                                                 {u"Ziehungszeitlimit"_s, u"2"_s}}),
+                 einstellungen::Speicher::Schreiben::gespeichert);
+    };
+    Vergleichsfixture f;
+    f.zwoelf(u"Anna"_s, annasreihen);
+    frmvergleich* v = f.oeffnen();
+    QVERIFY(!v->ziehungsdiagramm->isVisible());
+
+    quelle(u"/archiv.json"_s);
+    Vergleichsfixture::menuewahl(v, "ausdeminternet");
+    QTRY_COMPARE(v->lblziehungsinfo->text(), u"2 Ziehungen vom 07.01.2023 bis 14.01.2023, ohne Endziffer"_s);
+    QVERIFY(v->ziehungsdiagramm->isVisible());
+    QCOMPARE(v->lblvergleichhinweis->text(), u"Geholt: 2 Ziehungen vom 07.01.2023 bis 14.01.2023."_s);
+    QCOMPARE(f.meldungen.gezeigt.size(), 0);
+    QFile datei(testheim() + u"/cache/Fortolan/ziehungen.json"_s);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QByteArray gehalten = datei.readAll();
+    datei.close();
+    QVERIFY(gehalten.contains(R"("date":"14.01.2023","Lottozahl":[13,16,24,30,36,44],"Superzahl":2)"));
+
+    // A source that keeps silent: the link cancels, nothing is told, nothing changes.
+    quelle(u"/still"_s);
+    Vergleichsfixture::menuewahl(v, "ausdeminternet");
+    QCOMPARE(v->lblziehungenladen->text(), u"Holen abbrechen"_s);
+    QTRY_COMPARE(server.anfragen(), 2);
+    QTest::mouseClick(v->lblziehungenladen, Qt::LeftButton);
+    QTRY_COMPARE(v->lblziehungenladen->text(), u"Ziehungen laden …"_s);
+    QCOMPARE(v->lblvergleichhinweis->text(),
+             u"Das Holen wurde abgebrochen; die Ziehungen bleiben, wie sie waren."_s);
+    QCOMPARE(f.meldungen.gezeigt.size(), 0);
+
+    // A 404: one message, the kept draws as they were.
+    quelle(u"/weg.json"_s);
+    Vergleichsfixture::menuewahl(v, "ausdeminternet");
+    QTRY_COMPARE(f.meldungen.gezeigt.size(), 1);
+    QCOMPARE(f.meldungen.gezeigt.first().titel, u"Ziehungen nicht geholt"_s);
+    QCOMPARE(
+        f.meldungen.gezeigt.first().text,
+        u"127.0.0.1 antwortet mit dem Fehler 404 (Not Found); es kamen keine Ziehungen.\rDie aufbewahrten "
+        u"Ziehungen bleiben, wie sie waren."_s);
+    QCOMPARE(v->lblziehungsinfo->text(), u"2 Ziehungen vom 07.01.2023 bis 14.01.2023, ohne Endziffer"_s);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QCOMPARE(datei.readAll(), gehalten);
+    datei.close();
+
+    // A window made anew, as after the next start, has them without a fetch.
+    f.schliessen();
+    frmvergleich neu(nullptr);
+    neu.reihensetzen(u"Anna"_s, f.zustand().tippreihen);
+    QCOMPARE(neu.lblziehungsinfo->text(), u"2 Ziehungen vom 07.01.2023 bis 14.01.2023, ohne Endziffer"_s);
+    QCOMPARE(neu.ziehungsdiagramm->anzahl(1, 3) + neu.ziehungsdiagramm->anzahl(1, 4),
+             v->ziehungsdiagramm->anzahl(1, 3) + v->ziehungsdiagramm->anzahl(1, 4));
+    QCOMPARE(server.anfragen(), 3);
+}
+
 void TestVergleichsfenster::drawsFileRefused_data() {
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<QString>("meldung"); // %1 the path
@@ -719,11 +801,11 @@ void TestVergleichsfenster::drawsFileRefused() {
     frmvergleich* v = f.oeffnen();
     // Draws loaded before stay when a later file is refused.
     f.dateien.antworten = {textdatei(u"gut.csv"_s, ziehungsdatei), textdatei(u"schlecht.csv"_s, inhalt)};
-    QTest::mouseClick(v->lblziehungenladen, Qt::LeftButton);
+    Vergleichsfixture::menuewahl(v, "ausdatei");
     QCOMPARE(f.meldungen.gezeigt.size(), 1);
     const QString vorher = v->lblziehungsinfo->text();
 
-    QTest::mouseClick(v->lblziehungenladen, Qt::LeftButton);
+    Vergleichsfixture::menuewahl(v, "ausdatei");
 
     QCOMPARE(f.meldungen.gezeigt.size(), 2);
     const Meldung::Anfrage& box = f.meldungen.gezeigt.last();

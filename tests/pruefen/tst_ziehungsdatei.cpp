@@ -63,6 +63,13 @@ private slots:
     void badLinesReportedAndSkipped();
     void filesRefused_data();
     void filesRefused();
+    void jsonEntriesReportedAndSkipped_data();
+    void jsonEntriesReportedAndSkipped();
+    void sameDayTwice_data();
+    void sameDayTwice();
+    void refusalNamesTheFirstFaults();
+    void keptFormReadsBack();
+    void archiveAsJsonAndAsText();
     void lineOf50MB();
     void problemsCountedBeyondTheKeptOnes();
     void fileByPath();
@@ -105,6 +112,36 @@ void TestZiehungsdatei::linesRead_data() {
         << false;
     QTest::newRow("two-digit year") << QByteArray("4.5.13;1;2;3;4;5;6;9\n")
                                     << QList<Erwartet>{{QDate(2013, 5, 4), {1, 2, 3, 4, 5, 6}, 9}} << false;
+    QTest::newRow("ISO dates") << QByteArray("2024-12-14;3;17;22;30;41;49;7\n2024-12-18;9;1;44;13;27;35;0\n")
+                               << beide << false;
+    // A spreadsheet's "Unicode-Text": UTF-16 after its byte order mark, tab-separated.
+    const QString tabelle =
+        u"Datum\tZahl 1\tZahl 2\tZahl 3\tZahl 4\tZahl 5\tZahl 6\tSuperzahl\r\n"
+        u"14.12.2024\t3\t17\t22\t30\t41\t49\t7\r\n18.12.2024\t9\t1\t44\t13\t27\t35\t0\r\n"_s;
+    QByteArray le("\xFF\xFE");
+    QByteArray be("\xFE\xFF");
+    for (const QChar c : tabelle) {
+        le += char(c.unicode() & 0xFF);
+        le += char(c.unicode() >> 8);
+        be += char(c.unicode() >> 8);
+        be += char(c.unicode() & 0xFF);
+    }
+    QTest::newRow("UTF-16 LE with its byte order mark") << le << beide << true;
+    QTest::newRow("UTF-16 BE with its byte order mark") << be << beide << true;
+    QTest::newRow("the archive's JSON")
+        << QByteArray(R"({"data":[{"id":1,"date":"14.12.2024","Lottozahl":[3,17,22,30,41,49],"Superzahl":7},)"
+                      R"({"id":2,"date":"18.12.2024","Lottozahl":[9,1,44,13,27,35],"Superzahl":0}]})")
+        << beide << false;
+    QTest::newRow("JSON laid out, other keys, no Superzahl, after a byte order mark")
+        << QByteArray(
+               "\xEF\xBB\xBF {\"quelle\": {\"name\": \"Archiv\", \"liste\": [1, 2.5e3, true, null]},\r\n"
+               "  \"data\": [\n    {\"date\": \"1955-10-09\", \"id\": -1, \"Lottozahl\": [3, 12, 13, 16, 23, "
+               "41], \"Superzahl\": null},\n    {\"Lottozahl\": [3,17,22,30,41,49], \"Superzahl\": 7, "
+               "\"date\": \"14.12.2024\"}\n  ]\n}\n")
+        << QList<Erwartet>{{QDate(1955, 10, 9), {3, 12, 13, 16, 23, 41}, -1}, samstag} << false;
+    QTest::newRow("a bare JSON list")
+        << QByteArray(R"([{"date":"18.12.2024","Lottozahl":[9,1,44,13,27,35],"Superzahl":0}])")
+        << QList<Erwartet>{mittwoch} << false;
 }
 
 void TestZiehungsdatei::linesRead() {
@@ -144,8 +181,12 @@ void TestZiehungsdatei::badLinesReportedAndSkipped_data() {
         << QByteArray("31.02.2024;3;17;22;30;41;49;7") << u"„31.02.2024“ ist kein Datum (etwa 04.05.2013)."_s;
     QTest::newRow("a date without year")
         << QByteArray("16.12.;3;17;22;30;41;49;7") << u"„16.12.“ ist kein Datum (etwa 04.05.2013)."_s;
-    QTest::newRow("a date written the other way")
-        << QByteArray("2024-12-16;3;17;22;30;41;49;7") << u"„2024-12-16“ ist kein Datum (etwa 04.05.2013)."_s;
+    QTest::newRow("an ISO date without a 13th month")
+        << QByteArray("2024-13-16;3;17;22;30;41;49;7") << u"„2024-13-16“ ist kein Datum (etwa 04.05.2013)."_s;
+    QTest::newRow("an ISO date with a two-digit year")
+        << QByteArray("24-12-16;3;17;22;30;41;49;7") << u"„24-12-16“ ist kein Datum (etwa 04.05.2013)."_s;
+    QTest::newRow("the year 999") << QByteArray("16.12.0999;3;17;22;30;41;49;7")
+                                  << u"„16.12.0999“ ist kein Datum (etwa 04.05.2013)."_s;
     QTest::newRow("no date") << QByteArray(";3;17;22;30;41;49;7") << u"das Datum fehlt."_s;
     QTest::newRow("words") << QByteArray("Ziehung fiel aus")
                            << u"„Ziehung fiel aus“ ist kein Datum (etwa 04.05.2013)."_s;
@@ -183,6 +224,33 @@ void TestZiehungsdatei::filesRefused_data() {
     for (int b = 0; b < 256; ++b)
         binaer += char(b);
     QTest::newRow("binary") << binaer << u"Sie ist keine Textdatei: sie enthält Steuerzeichen."_s << 0;
+    const QString json = u"Sie ist keine Liste von Ziehungen: ihr fehlt der Eintrag „data“."_s;
+    QTest::newRow("JSON without data") << QByteArray(R"({"draws":[{"date":"14.12.2024"}]})") << json << 0;
+    // A fetch cut short: the draws before the cut would pass for a shorter history.
+    QTest::newRow("truncated JSON")
+        << QByteArray(
+               R"({"data":[{"date":"14.12.2024","Lottozahl":[3,17,22,30,41,49],"Superzahl":7},{"date":"18.)")
+        << u"Ihr JSON bricht mitten im Text ab: die Datei ist unvollständig."_s << 0;
+    QTest::newRow("JSON with a fault")
+        << QByteArray(R"({"data":[{"date":"14.12.2024","Lottozahl":[3,17,22,30,41,49]};{}]})")
+        << u"Ihr JSON ist bei Zeichen 62 fehlerhaft."_s << 0;
+    QTest::newRow("JSON with trailing text")
+        << QByteArray(R"([{"date":"14.12.2024","Lottozahl":[3,17,22,30,41,49]}] x)")
+        << u"Ihr JSON ist bei Zeichen 56 fehlerhaft."_s << 0;
+    QTest::newRow("JSON nested too deep")
+        << QByteArray(R"({"data":[)") + QByteArray(100, '[') + QByteArray(100, ']') + "]}"
+        << u"Ihr JSON ist bei Zeichen 73 fehlerhaft."_s << 0;
+    QTest::newRow("an empty JSON list") << QByteArray(R"({"data":[]})") << keine << 0;
+    QTest::newRow("UTF-16 of an odd length") << QByteArray("\xFF\xFE"
+                                                           "1\0"
+                                                           "4",
+                                                           5)
+                                             << u"Sie ist keine Textdatei: ihr UTF-16 ist fehlerhaft."_s << 0;
+    QTest::newRow("UTF-16 with a control character")
+        << QByteArray("\xFF\xFE"
+                      "1\0\x01\0",
+                      6)
+        << u"Sie ist keine Textdatei: sie enthält Steuerzeichen."_s << 0;
     QTest::newRow("a NUL in a good file")
         << QByteArray("14.12.2024;3;17;22;30;41;49;7\n18.12.2024;9;1;44;13;27;35;0") + QByteArray(1, '\0') +
                "\n"
@@ -199,6 +267,182 @@ void TestZiehungsdatei::filesRefused() {
     QCOMPARE(d.fehler, fehler);
     QVERIFY(d.ziehungen.isEmpty());
     QCOMPARE(d.problemzahl, probleme);
+}
+
+void TestZiehungsdatei::jsonEntriesReportedAndSkipped_data() {
+    QTest::addColumn<QByteArray>("eintrag");
+    QTest::addColumn<QString>("grund");
+
+    QTest::newRow("no date") << QByteArray(R"({"Lottozahl":[3,17,22,30,41,49]})")
+                             << u"das Datum („date“) fehlt."_s;
+    QTest::newRow("a date that is a number")
+        << QByteArray(R"({"date":20241216,"Lottozahl":[3,17,22,30,41,49]})")
+        << u"das Datum („date“) ist kein Text."_s;
+    QTest::newRow("a day that does not exist")
+        << QByteArray(R"({"date":"31.02.2024","Lottozahl":[3,17,22,30,41,49]})")
+        << u"„31.02.2024“ ist kein Datum (etwa 04.05.2013)."_s;
+    QTest::newRow("no numbers") << QByteArray(R"({"date":"16.12.2024"})")
+                                << u"die Gewinnzahlen („Lottozahl“) fehlen."_s;
+    QTest::newRow("numbers that are no list") << QByteArray(R"({"date":"16.12.2024","Lottozahl":"3 17"})")
+                                              << u"die Gewinnzahlen („Lottozahl“) sind keine Liste."_s;
+    QTest::newRow("five numbers") << QByteArray(R"({"date":"16.12.2024","Lottozahl":[3,17,22,30,41]})")
+                                  << u"„Lottozahl“ hat 5 statt sechs Zahlen."_s;
+    QTest::newRow("seven numbers") << QByteArray(R"({"date":"16.12.2024","Lottozahl":[3,17,22,30,41,49,1]})")
+                                   << u"„Lottozahl“ hat 7 statt sechs Zahlen."_s;
+    QTest::newRow("50") << QByteArray(R"({"date":"16.12.2024","Lottozahl":[3,17,22,50,41,49]})")
+                        << u"„50“ ist keine Zahl von 1 bis 49."_s;
+    QTest::newRow("a fraction") << QByteArray(R"({"date":"16.12.2024","Lottozahl":[3,17,22,3.5,41,49]})")
+                                << u"„3.5“ ist keine Zahl von 1 bis 49."_s;
+    QTest::newRow("a number as text")
+        << QByteArray(R"({"date":"16.12.2024","Lottozahl":[3,17,"22",30,41,49]})")
+        << u"„\"22\"“ ist keine Zahl von 1 bis 49."_s;
+    QTest::newRow("a number twice") << QByteArray(R"({"date":"16.12.2024","Lottozahl":[3,17,22,30,17,49]})")
+                                    << u"die Zahl 17 steht zweimal da."_s;
+    QTest::newRow("Superzahl 12")
+        << QByteArray(R"({"date":"16.12.2024","Lottozahl":[3,17,22,30,41,49],"Superzahl":12})")
+        << u"„12“ ist keine Superzahl von 0 bis 9."_s;
+    QTest::newRow("no object") << QByteArray(R"([3,17,22,30,41,49])") << u"er ist keine Ziehung."_s;
+}
+
+void TestZiehungsdatei::jsonEntriesReportedAndSkipped() {
+    QFETCH(QByteArray, eintrag);
+    QFETCH(QString, grund);
+
+    const QByteArray inhalt =
+        R"({"data":[{"date":"14.12.2024","Lottozahl":[3,17,22,30,41,49],"Superzahl":7},)" + eintrag +
+        R"(,{"date":"18.12.2024","Lottozahl":[9,1,44,13,27,35],"Superzahl":0}]})";
+    const pruefung::Ziehungsdaten d = pruefung::ziehungenlesen(inhalt);
+
+    QCOMPARE(gelesen(d), (QList<Erwartet>{samstag, mittwoch}));
+    QCOMPARE(probleme(d), QStringList{u"2: "_s + grund});
+    QCOMPARE(d.fehler, QString());
+    QCOMPARE(pruefung::problemtext(d, 10), u"Eintrag 2: "_s + grund);
+}
+
+void TestZiehungsdatei::sameDayTwice_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QList<Erwartet>>("ziehungen");
+    QTest::addColumn<QStringList>("probleme");
+    QTest::addColumn<QStringList>("wiederholungen");
+
+    const QByteArray sa = "14.12.2024;3;17;22;30;41;49;7\n";
+    const QByteArray mi = "18.12.2024;9;1;44;13;27;35;0\n";
+    QTest::newRow("a newer export appended to an older one")
+        << "Datum;Zahlen\n" + sa + mi + "Datum;Zahlen\n" + sa + mi + "21.12.2024;1;2;3;4;5;6;5\n"
+        << QList<Erwartet>{samstag, mittwoch, {QDate(2024, 12, 21), {1, 2, 3, 4, 5, 6}, 5}}
+        << QStringList{u"4: „Datum“ ist kein Datum (etwa 04.05.2013)."_s}
+        << QStringList{u"5: dieselbe Ziehung wie Zeile 2, einmal gezählt."_s,
+                       u"6: dieselbe Ziehung wie Zeile 3, einmal gezählt."_s};
+    QTest::newRow("the same numbers in another order and as an ISO date")
+        << sa + mi + "2024-12-14;49;41;30;22;17;3;7\n"
+        << QList<Erwartet>{samstag, mittwoch} << QStringList{}
+        << QStringList{u"3: dieselbe Ziehung wie Zeile 1, einmal gezählt."_s};
+    QTest::newRow("another number on the same day")
+        << sa + mi + "14.12.2024;3;17;22;30;41;48;7\n"
+        << QList<Erwartet>{mittwoch}
+        << QStringList{u"1: am 14.12.2024 nennt Zeile 3 andere Zahlen; keine Ziehung dieses Tages zählt."_s,
+                       u"3: am 14.12.2024 nennt Zeile 1 andere Zahlen; keine Ziehung dieses Tages zählt."_s}
+        << QStringList{};
+    QTest::newRow("another Superzahl on the same day")
+        << sa + "14.12.2024;3;17;22;30;41;49\n" + mi << QList<Erwartet>{mittwoch}
+        << QStringList{u"1: am 14.12.2024 nennt Zeile 2 andere Zahlen; keine Ziehung dieses Tages zählt."_s,
+                       u"2: am 14.12.2024 nennt Zeile 1 andere Zahlen; keine Ziehung dieses Tages zählt."_s}
+        << QStringList{};
+    QTest::newRow("a repeat and a conflict on one day")
+        << sa + sa + "x\n14.12.2024;1;2;3;4;5;6;7\n" + mi << QList<Erwartet>{mittwoch}
+        << QStringList{u"1: am 14.12.2024 nennt Zeile 4 andere Zahlen; keine Ziehung dieses Tages zählt."_s,
+                       u"2: am 14.12.2024 nennt Zeile 4 andere Zahlen; keine Ziehung dieses Tages zählt."_s,
+                       u"3: „x“ ist kein Datum (etwa 04.05.2013)."_s,
+                       u"4: am 14.12.2024 nennt Zeile 1 andere Zahlen; keine Ziehung dieses Tages zählt."_s}
+        << QStringList{};
+    QTest::newRow("JSON entries")
+        << QByteArray(R"({"data":[{"date":"14.12.2024","Lottozahl":[3,17,22,30,41,49],"Superzahl":7},)"
+                      R"({"date":"18.12.2024","Lottozahl":[9,1,44,13,27,35],"Superzahl":0},)"
+                      R"({"date":"14.12.2024","Lottozahl":[3,17,22,30,41,49],"Superzahl":7},)"
+                      R"({"date":"18.12.2024","Lottozahl":[9,1,44,13,27,36],"Superzahl":0}]})")
+        << QList<Erwartet>{samstag}
+        << QStringList{u"2: am 18.12.2024 nennt Eintrag 4 andere Zahlen; keine Ziehung dieses Tages zählt."_s,
+                       u"4: am 18.12.2024 nennt Eintrag 2 andere Zahlen; keine Ziehung dieses Tages zählt."_s}
+        << QStringList{u"3: dieselbe Ziehung wie Eintrag 1, einmal gezählt."_s};
+}
+
+void TestZiehungsdatei::sameDayTwice() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QList<Erwartet>, ziehungen);
+    QFETCH(QStringList, probleme);
+    QFETCH(QStringList, wiederholungen);
+
+    const pruefung::Ziehungsdaten d = pruefung::ziehungenlesen(inhalt);
+
+    QCOMPARE(gelesen(d), ziehungen);
+    QCOMPARE(::probleme(d), probleme);
+    QCOMPARE(d.problemzahl, probleme.size());
+    QStringList wiederholt;
+    for (const pruefung::Zeilenproblem& p : d.wiederholungen)
+        wiederholt.append(u"%1: %2"_s.arg(p.zeile).arg(p.grund));
+    QCOMPARE(wiederholt, wiederholungen);
+    QCOMPARE(d.wiederholungszahl, wiederholungen.size());
+}
+
+void TestZiehungsdatei::refusalNamesTheFirstFaults() {
+    // The archive's one long line, before JSON was read, and bad lines beyond the kept ones.
+    QByteArray inhalt;
+    for (int i = 0; i < 3; ++i)
+        inhalt += "14.12.2024;3;17;22;30;41;49;7\n14.12.2024;3;17;22;30;41;48;7\n";
+    const pruefung::Ziehungsdaten d = pruefung::ziehungenlesen(inhalt);
+
+    QCOMPARE(d.fehler, u"Sie enthält keine Ziehung, die sich lesen lässt."_s);
+    QCOMPARE(d.problemzahl, 6);
+    QCOMPARE(pruefung::problemtext(d, 2),
+             u"Zeile 1: am 14.12.2024 nennt Zeile 2 andere Zahlen; keine Ziehung dieses Tages zählt.\r"
+             u"Zeile 2: am 14.12.2024 nennt Zeile 1 andere Zahlen; keine Ziehung dieses Tages zählt.\r"
+             u"und 4 weitere Zeilen."_s);
+}
+
+void TestZiehungsdatei::keptFormReadsBack() {
+    const QList<pruefung::Ziehung> ziehungen{{{3, 12, 13, 16, 23, 41}, std::nullopt, QDate(1955, 10, 9)},
+                                             {{49, 1, 44, 13, 27, 35}, 0, QDate(2024, 12, 18)},
+                                             {{3, 5, 10, 14, 25, 49}, 3, QDate(2026, 7, 22)}};
+    const QByteArray text = pruefung::archivjson(ziehungen);
+
+    QVERIFY(text.startsWith(R"({"data":[)"));
+    QVERIFY(text.contains(R"({"id":3,"date":"22.07.2026","Lottozahl":[3,5,10,14,25,49],"Superzahl":3})"));
+    QVERIFY(text.contains(R"({"id":1,"date":"09.10.1955","Lottozahl":[3,12,13,16,23,41]})"));
+    const pruefung::Ziehungsdaten d = pruefung::ziehungenlesen(text);
+    QCOMPARE(d.fehler, QString());
+    QCOMPARE(gelesen(d), (QList<Erwartet>{{QDate(1955, 10, 9), {3, 12, 13, 16, 23, 41}, -1},
+                                          {QDate(2024, 12, 18), {49, 1, 44, 13, 27, 35}, 0},
+                                          {QDate(2026, 7, 22), {3, 5, 10, 14, 25, 49}, 3}}));
+}
+
+void TestZiehungsdatei::archiveAsJsonAndAsText() {
+    QFile archiv(QStringLiteral(FORTOLAN_ZIEHUNGSARCHIV));
+    if (!archiv.open(QIODevice::ReadOnly))
+        QSKIP("Das Archiv aller Ziehungen (../shared/data/Lottonumbers_complete.json) fehlt.");
+    const pruefung::Ziehungsdaten json = pruefung::ziehungenlesen(archiv.readAll());
+    QCOMPARE(json.fehler, QString());
+    QCOMPARE(json.art, pruefung::Dateiart::json);
+    QCOMPARE(json.problemzahl, 0);
+    QCOMPARE(json.wiederholungszahl, 0);
+    QCOMPARE(json.ziehungen.size(), 5031);
+    QCOMPARE(gelesen(json).first(), (Erwartet{QDate(1955, 10, 9), {3, 12, 13, 16, 23, 41}, -1}));
+    QCOMPARE(gelesen(json).last(), (Erwartet{QDate(2026, 7, 22), {3, 5, 10, 14, 25, 49}, 3}));
+
+    // The same history as a spreadsheet writes it: newest first, ISO dates, a header.
+    QByteArray text = "Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ\r\n";
+    for (qsizetype i = json.ziehungen.size() - 1; i >= 0; --i) {
+        const pruefung::Ziehung& z = json.ziehungen[i];
+        text += z.datum.toString(Qt::ISODate).toLatin1();
+        for (const int zahl : z.zahlen)
+            text += ';' + QByteArray::number(zahl);
+        text += (z.superzahl ? ';' + QByteArray::number(*z.superzahl) : QByteArray()) + "\r\n";
+    }
+    const pruefung::Ziehungsdaten zeilen = pruefung::ziehungenlesen(text);
+    QCOMPARE(zeilen.fehler, QString());
+    QCOMPARE(zeilen.problemzahl, 0);
+    QList<Erwartet> rueckwaerts = gelesen(zeilen);
+    std::reverse(rueckwaerts.begin(), rueckwaerts.end());
+    QCOMPARE(rueckwaerts, gelesen(json));
 }
 
 void TestZiehungsdatei::lineOf50MB() {

@@ -1,3 +1,4 @@
+#include "../pruefen/probeserver.h"
 #include "drawing/tippdatei.h"
 #include "store/einstellungen.h"
 #include "store/spielliste.h"
@@ -223,6 +224,8 @@ private slots:
     void rowsCheckedAsJson();
     void rowsCountedOverDraws();
     void drawsCountedAsJson();
+    void repeatedDrawsNamed();
+    void drawsFetchedAndKept();
 };
 
 void TestReihenaufruf::init() {
@@ -601,6 +604,16 @@ void TestReihenaufruf::errorsGiveOneGermanLine_data() {
     fall("a file without draws", {u"--datei"_s, pfad, u"--ziehungen"_s, pfad},
          u"Die Datei „%1“ wird nicht verwendet. Sie enthält keine Ziehung, die sich lesen lässt."_s.arg(pfad),
          "}{{zwxwsusorokojdl\r\n");
+    // The reason of a refusal, as the window gives it: the first lines that could not be read.
+    fall("a file of bad lines", abc + QStringList{u"--ziehungen"_s, pfad},
+         u"Die Datei „%1“ wird nicht verwendet. Sie enthält keine Ziehung, die sich lesen lässt. Zeile 1: "
+         u"nach dem Datum stehen 2 statt sechs Zahlen. Zeile 2: „kaputt“ ist kein Datum (etwa 04.05.2013)."_s
+             .arg(pfad),
+         "14.12.2024;3;17\r\nkaputt\r\n");
+    fall("broken JSON", abc + QStringList{u"--ziehungen"_s, pfad},
+         u"Die Datei „%1“ wird nicht verwendet. Ihr JSON bricht mitten im Text ab: die Datei ist "
+         u"unvollständig."_s.arg(pfad),
+         R"({"data":[{"date":"14.12.2024","Lottozahl":[3,17,22,)");
     fall("last digit 12 with a file of draws",
          abc + QStringList{u"--ziehungen"_s, pfad, u"--endziffer"_s, u"12"_s},
          u"--endziffer: Die Endziffer der Losnummer ist eine Ziffer von 0 bis 9."_s);
@@ -889,7 +902,8 @@ void TestReihenaufruf::drawsCountedAsJson() {
     const QJsonObject o = jsonobjekt(lauf.ausgabe);
     QCOMPARE(o.value(u"ziehungen"_s).toObject(), jsonobjekt(R"({"anzahl": 3, "erste": "05.01.1983",
         "letzte": "15.06.2013", "endziffer": null, "uebersprungenzahl": 1,
-        "uebersprungen": [{"zeile": 4, "grund": "„kaputt“ ist kein Datum (etwa 04.05.2013)."}]})"));
+        "uebersprungen": [{"zeile": 4, "grund": "„kaputt“ ist kein Datum (etwa 04.05.2013)."}],
+        "wiederholtzahl": 0, "wiederholt": []})"));
     const QJsonArray reihen = o.value(u"reihen"_s).toArray();
     QCOMPARE(reihen.size(), 12);
     // Without the last digit no Superzahl counts: row 9 is best with three hits, class 8.
@@ -899,6 +913,90 @@ void TestReihenaufruf::drawsCountedAsJson() {
         "bestes": {"klasse": 8, "treffer": 3, "datum": "05.01.1983"}})"));
     QCOMPARE(reihen[0].toObject().value(u"bestes"_s).toObject(),
              jsonobjekt(R"({"klasse": 2, "treffer": 6, "datum": "05.01.1983"})"));
+}
+
+void TestReihenaufruf::repeatedDrawsNamed() {
+    const QString datei = testheim() + u"/lotto.json"_s;
+    schreibe(datei, R"({"data":[{"id":1,"date":"14.12.2024","Lottozahl":[3,17,22,30,41,49],"Superzahl":7},
+        {"id":2,"date":"14.12.2024","Lottozahl":[49,41,30,22,17,3],"Superzahl":7},
+        {"id":3,"date":"18.12.2024","Lottozahl":[9,1,44,13,27,35],"Superzahl":0},
+        {"id":4,"date":"18.12.2024","Lottozahl":[9,1,44,13,27,36],"Superzahl":0}]})");
+
+    const Lauf lauf = starten({u"--vorname"_s, u"abc"_s, u"--ziehungen"_s, datei});
+
+    QVERIFY(lauf.beendet);
+    QCOMPARE(lauf.status, 0);
+    QCOMPARE(
+        QString::fromUtf8(lauf.fehler),
+        u"fortolan-reihen: Eintrag 3 der Ziehungsdatei übersprungen: am 18.12.2024 nennt Eintrag 4 andere "
+        u"Zahlen; keine Ziehung dieses Tages zählt.\n"
+        u"fortolan-reihen: Eintrag 4 der Ziehungsdatei übersprungen: am 18.12.2024 nennt Eintrag 3 andere "
+        u"Zahlen; keine Ziehung dieses Tages zählt.\n"
+        u"fortolan-reihen: Eintrag 2 der Ziehungsdatei: dieselbe Ziehung wie Eintrag 1, einmal gezählt.\n"_s);
+    QVERIFY(lauf.ausgabe.startsWith("Ziehungen: 1 vom 14.12.2024 bis 14.12.2024; Endziffer: keine\n"));
+}
+
+void TestReihenaufruf::drawsFetchedAndKept() {
+    Probeserver server;
+    const QByteArray archiv =
+        R"({"data":[{"id":1,"date":"05.01.1983","Lottozahl":[1,2,3,4,5,7]},)"
+        R"({"id":2,"date":"15.06.2013","Lottozahl":[1,10,20,35,48,49],"Superzahl":3}]})";
+    server.setzen(u"/archiv.json"_s, {200, archiv});
+    server.setzen(u"/kurz.json"_s, {200, R"({"data":[{"date":"05.01.1983","Lottozahl":[1,2,3,4,5,7]}]})"});
+    einstellungen::Speicher speicher;
+    const auto quelle = [&speicher, &server](const QString& pfad) {
+        QCOMPARE(speicher.aendern(u"Produkt"_s, {{u"Ziehungsquelle"_s, server.url(pfad).toString()},
+                                                 {u"Ziehungszeitlimit"_s, u"2"_s}}),
+                 einstellungen::Speicher::Schreiben::gespeichert);
+    };
+    const QString aufbewahrt = testheim() + u"/cache/Fortolan/ziehungen.json"_s;
+
+    // Nothing kept yet: --ziehungen without a file says how to get them.
+    Lauf lauf = starten({u"--vorname"_s, u"abc"_s, u"--ziehungen"_s});
+    QCOMPARE(lauf.status, 2);
+    QCOMPARE(QString::fromUtf8(lauf.fehler),
+             u"fortolan-reihen: Es sind keine Ziehungen aufbewahrt: holen Sie sie mit fortolan-reihen "
+             u"--ziehungen-holen oder nennen Sie eine Datei.\n"_s);
+
+    quelle(u"/archiv.json"_s);
+    lauf = starten({u"--ziehungen-holen"_s});
+    QCOMPARE(QString::fromUtf8(lauf.fehler), QString());
+    QCOMPARE(lauf.status, 0);
+    QCOMPARE(lauf.ausgabe, QByteArray("Ziehungen geholt: 2 Ziehungen vom 05.01.1983 bis 15.06.2013\n"));
+    QFile datei(aufbewahrt);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QByteArray gehalten = datei.readAll();
+    datei.close();
+
+    // The kept draws, with the file left out, also before another option.
+    lauf = starten({u"--vorname"_s, u"abc"_s, u"--ziehungen"_s, u"--endziffer"_s, u"3"_s});
+    QCOMPARE(lauf.status, 0);
+    QVERIFY(lauf.ausgabe.startsWith("Ziehungen: 2 vom 05.01.1983 bis 15.06.2013; Endziffer: 3\n"));
+
+    // Every failure leaves the kept file as it was, byte for byte.
+    const QList<std::pair<QString, QString>> faelle{
+        {u"/weg.json"_s,
+         u"fortolan-reihen: 127.0.0.1 antwortet mit dem Fehler 404 (Not Found); es kamen keine "
+         u"Ziehungen.\n"_s},
+        {u"/kurz.json"_s, u"fortolan-reihen: Die geholte Datei hat nur 1 Ziehungen, aufbewahrt sind 2; die "
+                          u"aufbewahrten bleiben.\n"_s}};
+    for (const auto& [pfad, meldung] : faelle) {
+        quelle(pfad);
+        lauf = starten({u"--ziehungen-holen"_s});
+        QCOMPARE(lauf.status, 2);
+        QCOMPARE(QString::fromUtf8(lauf.fehler), meldung);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), gehalten);
+        datei.close();
+    }
+    QCOMPARE(speicher.aendern(u"Produkt"_s, {{u"Ziehungsquelle"_s, u"http://example.org/a.json"_s}}),
+             einstellungen::Speicher::Schreiben::gespeichert);
+    lauf = starten({u"--ziehungen-holen"_s});
+    QCOMPARE(lauf.status, 2);
+    QCOMPARE(
+        QString::fromUtf8(lauf.fehler),
+        u"fortolan-reihen: Die Ziehungsquelle „http://example.org/a.json“ ist keine https-Adresse; Ziehungen "
+        u"werden nur verschlüsselt geholt.\n"_s);
 }
 
 FORTOLAN_KERNTEST_MAIN(TestReihenaufruf)

@@ -1,3 +1,4 @@
+#include "fremdsperre.h"
 #include "kleinplatte.h"
 #include "store/einstellungen.h"
 #include "store/spielliste.h"
@@ -31,6 +32,14 @@ private slots:
     void linkedFileIsWrittenThroughTheLink();
     void gamesAndRecordsFromTheFile();
     void sameDataIgnoresStammAndCreationDate();
+    void lineThatCannotBeReadRefusesTheChange_data();
+    void lineThatCannotBeReadRefusesTheChange();
+    void openQuoteAfterTheGroupHoldsNothingBack();
+    void storeGivesUpOnALockHeldElsewhere();
+    void lockThatCannotBeMadeStillLetsRead();
+    void copiesLeftBesideAreRemoved();
+    void copiesStayWhileAWriterHoldsTheLock();
+    void copiesBesideALinkedFileAreRemoved();
 };
 
 namespace {
@@ -38,6 +47,18 @@ namespace {
 QByteArray dateiinhalt(const QString& pfad) {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void dateischreiben(const QString& pfad, const QByteArray& inhalt) {
+    QVERIFY(QDir().mkpath(QFileInfo(pfad).absolutePath()));
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(inhalt), inhalt.size());
+}
+
+QStringList dateienim(const QString& ordner) {
+    return QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                  QDir::Name);
 }
 
 QList<einstellungen::Aenderung> annasatz(const QString& vorname) {
@@ -96,9 +117,9 @@ void TestEinstellungen::allChangesInOneWrite() {
     QCOMPARE(*satz,
              (spielliste::Satz{
                  {u"Stamm"_s, u"leer"_s}, {u"Txtvorname"_s, u"Marca"_s}, {u"Txtbasiszahl"_s, u"816"_s}}));
-    // Nothing is left beside it.
+    // Nothing is left beside it but the lock file, which stays.
     QCOMPARE(QDir(vorher.absolutePath()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{u"Fortolan.conf"_s});
+             (QStringList{u"Fortolan.conf"_s, u"Fortolan.conf.lock"_s}));
 }
 
 void TestEinstellungen::unreadableFileIsNeverOverwritten_data() {
@@ -170,7 +191,7 @@ void TestEinstellungen::fullDiskLeavesFileAsItWas() {
     QCOMPARE(dateiinhalt(speicher.pfad()), vorher);
     QCOMPARE(spielliste::spielelesen(speicher)->size(), 20);
     QCOMPARE(QDir(platte.ordner() + u"/Fortolan"_s).entryList(QDir::Files | QDir::Hidden),
-             QStringList{u"Fortolan.conf"_s});
+             (QStringList{u"Fortolan.conf"_s, u"Fortolan.conf.lock"_s}));
 }
 
 void TestEinstellungen::readOnlyFolderLeavesFileAsItWas() {
@@ -200,7 +221,7 @@ void TestEinstellungen::readOnlyFileIsNotReplaced() {
     QCOMPARE(QFileInfo(speicher.pfad()).permissions() & 0x7077,
              QFileDevice::ReadOwner | QFileDevice::ReadGroup);
     QCOMPARE(QDir(QFileInfo(speicher.pfad()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{u"Fortolan.conf"_s});
+             (QStringList{u"Fortolan.conf"_s, u"Fortolan.conf.lock"_s}));
 }
 
 void TestEinstellungen::linkedFileIsWrittenThroughTheLink() {
@@ -253,6 +274,159 @@ void TestEinstellungen::sameDataIgnoresStammAndCreationDate() {
     b.insert(u"Comhaarfarbe"_s, u"Blond"_s);
     QVERIFY(!spielliste::gleichedaten(a, b));
     QVERIFY(!spielliste::gleichedaten(a, {{u"Txtvorname"_s, u"Marca"_s}}));
+}
+
+void TestEinstellungen::lineThatCannotBeReadRefusesTheChange_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<int>("zeile");
+    QTest::newRow("open quote in the group's last key")
+        << QByteArray("[Liste]\nBert%7CStamm=leer\nBert%7CTxtvorname=\"Bert\n") << 3;
+    QTest::newRow("CR LF lines with a comment and a blank line before")
+        << QByteArray("; von Hand\r\n\r\n[Liste]\r\nBert%7CStamm=leer\r\nBert%7CTxtvorname=\"Bert\r\n") << 5;
+    QTest::newRow("lines ended by CR alone")
+        << QByteArray("[Liste]\rBert%7CTxtvorname=\"Bert\rBert%7CStamm=leer\r") << 2;
+    QTest::newRow("backslash at the very end")
+        << QByteArray("[Liste]\nBert%7CStamm=leer\nBert%7CTxtvorname=Bert\\") << 3;
+    QTest::newRow("open quote in the group before runs over it")
+        << QByteArray("[Produkt]\nHersteller=\"Orbanta\n\n[Liste]\nBert%7CStamm=leer\n") << 2;
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf[Liste]\nBert%7CStamm=\"leer\n") << 2;
+}
+
+void TestEinstellungen::lineThatCannotBeReadRefusesTheChange() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(int, zeile);
+    einstellungen::Speicher speicher;
+    dateischreiben(speicher.pfad(), inhalt);
+    QCOMPARE(speicher.aendern(u"Liste"_s, annasatz(u"abc"_s)), Schreiben::zeilenfehler);
+    QCOMPARE(speicher.letzterausgang().schreiben, Schreiben::zeilenfehler);
+    QCOMPARE(speicher.letzterausgang().zeile, zeile);
+    QCOMPARE(dateiinhalt(speicher.pfad()), inhalt);
+    QCOMPARE(dateienim(QFileInfo(speicher.pfad()).absolutePath()),
+             (QStringList{u"Fortolan.conf"_s, u"Fortolan.conf.lock"_s}));
+    // Mended by hand, the same change goes in.
+    dateischreiben(speicher.pfad(), "[Liste]\nBert%7CStamm=leer\n");
+    QCOMPARE(speicher.aendern(u"Liste"_s, annasatz(u"abc"_s)), Schreiben::gespeichert);
+    QCOMPARE(speicher.letzterausgang().schreiben, Schreiben::gespeichert);
+    QCOMPARE(*spielliste::spielelesen(speicher), (QStringList{u"Anna"_s, u"Bert"_s}));
+}
+
+void TestEinstellungen::openQuoteAfterTheGroupHoldsNothingBack() {
+    // A broken line that no change reaches keeps its bytes; the change is stored before it.
+    einstellungen::Speicher speicher;
+    dateischreiben(speicher.pfad(), "[Liste]\nBert%7CStamm=leer\n\n[Produkt]\nHersteller=\"Orbanta\n");
+    QCOMPARE(speicher.aendern(u"Liste"_s, annasatz(u"abc"_s)), Schreiben::gespeichert);
+    QCOMPARE(spielliste::satzlesen(speicher, u"Anna"_s)->value(u"Txtvorname"_s), u"abc"_s);
+    QVERIFY(dateiinhalt(speicher.pfad()).endsWith("\n[Produkt]\nHersteller=\"Orbanta\n"));
+}
+
+void TestEinstellungen::storeGivesUpOnALockHeldElsewhere() {
+    Testuhr uhr;
+    Uhr::setzeinstanz(&uhr);
+    einstellungen::Speicher speicher;
+    QCOMPARE(speicher.aendern(u"Liste"_s, annasatz(u"abc"_s)), Schreiben::gespeichert);
+    const QByteArray vorher = dateiinhalt(speicher.pfad());
+    {
+        Fremdsperre fremd(speicher.pfad() + u".lock"_s);
+        QVERIFY(fremd.gehalten());
+        const double anfang = uhr.jetzt;
+        QCOMPARE(speicher.aendern(u"Liste"_s, annasatz(u"xyz"_s)), Schreiben::belegt);
+        // A few seconds of trying, not a wait for ever.
+        QVERIFY(uhr.jetzt - anfang >= 1.0);
+        QVERIFY(uhr.jetzt - anfang <= 10.0);
+        QCOMPARE(dateiinhalt(speicher.pfad()), vorher);
+        // Reading needs no lock.
+        QCOMPARE(spielliste::satzlesen(speicher, u"Anna"_s)->value(u"Txtvorname"_s), u"abc"_s);
+        // Nothing to change asks for no lock either.
+        QCOMPARE(speicher.aendern(u"Liste"_s, annasatz(u"abc"_s)), Schreiben::gespeichert);
+    }
+    QCOMPARE(speicher.aendern(u"Liste"_s, annasatz(u"xyz"_s)), Schreiben::gespeichert);
+    QCOMPARE(spielliste::satzlesen(speicher, u"Anna"_s)->value(u"Txtvorname"_s), u"xyz"_s);
+    Uhr::setzeinstanz(nullptr);
+}
+
+void TestEinstellungen::lockThatCannotBeMadeStillLetsRead() {
+    if (!Kleinplatte::bereit())
+        QSKIP("no mount namespace: the read-only case needs a small file system of its own");
+    Kleinplatte platte(testheim() + u"/klein"_s, 64 * 1024);
+    QVERIFY(platte.eingehaengt());
+    Testuhr uhr;
+    Uhr::setzeinstanz(&uhr);
+    // A file an earlier version wrote: no lock file beside it, and none can be made now.
+    einstellungen::Speicher speicher(platte.ordner() + u"/Fortolan/Fortolan.conf"_s);
+    dateischreiben(speicher.pfad(), "[Liste]\nBert%7CStamm=leer\n");
+    QVERIFY(platte.nurlesen(true));
+    QCOMPARE(*spielliste::spielelesen(speicher), QStringList{u"Bert"_s});
+    QCOMPARE(speicher.aendern(u"Liste"_s, annasatz(u"abc"_s)), Schreiben::nichtgeschrieben);
+    QCOMPARE(dateiinhalt(speicher.pfad()), QByteArray("[Liste]\nBert%7CStamm=leer\n"));
+    QCOMPARE(dateienim(platte.ordner() + u"/Fortolan"_s), QStringList{u"Fortolan.conf"_s});
+    QVERIFY(platte.nurlesen(false));
+    Uhr::setzeinstanz(nullptr);
+}
+
+namespace {
+
+// Beside the settings file: copies a killed writer left, and files that only look alike.
+const QStringList reste{u"Fortolan.conf.AbC123"_s, u"Fortolan.conf.x9Y8z7"_s};
+const QStringList andere{u"Andere.conf.AbC123"_s,  u"Fortolan.conf"_s,         u"Fortolan.conf.AbC-12"_s,
+                         u"Fortolan.conf.AbC12"_s, u"Fortolan.conf.AbC1234"_s, u"Fortolan.conf.lock"_s,
+                         u"Fortolan.confAbC1234"_s};
+
+QStringList sortiert(QStringList namen) {
+    namen.sort();
+    return namen;
+}
+
+} // namespace
+
+void TestEinstellungen::copiesLeftBesideAreRemoved() {
+    einstellungen::Speicher speicher;
+    const QString ordner = QFileInfo(speicher.pfad()).absolutePath();
+    for (const QString& name : reste + andere)
+        dateischreiben(ordner + u'/' + name, "[Liste]\nAnna%7CTxtvorname=abc\n");
+    // A link, a folder and a pipe of such a name are none of a writer's copies.
+    const QString woanders = testheim() + u"/woanders.conf"_s;
+    dateischreiben(woanders, "bleibt");
+    QVERIFY(QFile::link(woanders, ordner + u"/Fortolan.conf.LnK123"_s));
+    QVERIFY(QDir().mkpath(ordner + u"/Fortolan.conf.Dir123"_s));
+    QCOMPARE(::mkfifo(QFile::encodeName(ordner + u"/Fortolan.conf.Fif123"_s).constData(), 0644), 0);
+
+    speicher.resteentfernen();
+    QCOMPARE(dateienim(ordner),
+             sortiert(andere + QStringList{u"Fortolan.conf.Dir123"_s, u"Fortolan.conf.Fif123"_s,
+                                           u"Fortolan.conf.LnK123"_s}));
+    QCOMPARE(dateiinhalt(woanders), QByteArray("bleibt"));
+    QCOMPARE(dateiinhalt(speicher.pfad()), QByteArray("[Liste]\nAnna%7CTxtvorname=abc\n"));
+}
+
+void TestEinstellungen::copiesStayWhileAWriterHoldsTheLock() {
+    einstellungen::Speicher speicher;
+    const QString ordner = QFileInfo(speicher.pfad()).absolutePath();
+    for (const QString& name : reste + andere)
+        dateischreiben(ordner + u'/' + name, "[Liste]\n");
+    {
+        Fremdsperre schreiber(speicher.sperrpfad());
+        QVERIFY(schreiber.gehalten());
+        speicher.resteentfernen();
+        QCOMPARE(dateienim(ordner), sortiert(reste + andere));
+    }
+    speicher.resteentfernen();
+    QCOMPARE(dateienim(ordner), sortiert(andere));
+}
+
+void TestEinstellungen::copiesBesideALinkedFileAreRemoved() {
+    // Through a link the copies are made beside the file it leads to.
+    einstellungen::Speicher speicher;
+    const QString woanders = testheim() + u"/verlegt/echt.conf"_s;
+    dateischreiben(woanders, "[Liste]\n");
+    dateischreiben(woanders + u".Qw3rTy"_s, "[Liste]\n");
+    dateischreiben(woanders + u".notiz"_s, "bleibt");
+    QVERIFY(QDir().mkpath(QFileInfo(speicher.pfad()).absolutePath()));
+    QVERIFY(QFile::link(woanders, speicher.pfad()));
+    speicher.resteentfernen();
+    QCOMPARE(dateienim(QFileInfo(woanders).absolutePath()),
+             (QStringList{u"echt.conf"_s, u"echt.conf.notiz"_s}));
+    QVERIFY(QFileInfo(speicher.pfad()).isSymLink());
+    QVERIFY(QDir(testheim() + u"/verlegt"_s).removeRecursively());
 }
 
 FORTOLAN_PLATTENTEST_MAIN(QCoreApplication, TestEinstellungen)

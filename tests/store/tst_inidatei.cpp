@@ -22,6 +22,8 @@ private slots:
     void removedKeyLeavesNoEmptyLine();
     void newGroupAtEndOfFile();
     void unchangedFileKeepsItsBytes();
+    void firstLineThatRunsOn_data();
+    void firstLineThatRunsOn();
 };
 
 namespace {
@@ -83,8 +85,9 @@ void TestInidatei::writtenValuesReadByQSettings() {
     QCOMPARE(qt.childKeys().size(), 3);
     QCOMPARE(qt.value(schluessel).toString(), wert);
     QCOMPARE(qt.value(u"Nachher|Stamm"_s).toString(), u"leer"_s);
-    // And it reads back the same through this reader.
+    // And it reads back the same through this reader, every line ending at its end.
     QCOMPARE(inidatei::Datei(lesen()).wert(u"Liste"_s, schluessel), std::optional<QString>(wert));
+    QCOMPARE(inidatei::ersteoffenezeile(lesen()), 0);
 }
 
 void TestInidatei::valuesWrittenByQSettingsRead_data() {
@@ -110,6 +113,8 @@ void TestInidatei::valuesWrittenByQSettingsRead() {
     const QList<inidatei::Eintrag> gruppe = datei.gruppe(u"Liste"_s);
     QCOMPARE(gruppe.size(), 2);
     QVERIFY(gruppe.contains(inidatei::Eintrag{schluessel, wert}));
+    // QSettings never runs a line on into the next.
+    QCOMPARE(inidatei::ersteoffenezeile(lesen()), 0);
 }
 
 void TestInidatei::changeKeepsEveryOtherLine() {
@@ -191,6 +196,31 @@ void TestInidatei::newGroupAtEndOfFile() {
 void TestInidatei::unchangedFileKeepsItsBytes() {
     const QByteArray roh = "\xef\xbb\xbf[Liste]\n  Anna%7CStamm = leer ; Kommentar\n\"halb=offen\n[x";
     QCOMPARE(inidatei::Datei(roh).inhalt(), roh + '\n');
+}
+
+void TestInidatei::firstLineThatRunsOn_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<int>("zeile");
+    QTest::newRow("plain lines") << QByteArray("[Liste]\nA%7CStamm=leer\nB=\"x, y\"\n") << 0;
+    QTest::newRow("escaped quote and line end") << QByteArray("A=\"a\\\"b\"\nB=eins\\nzwei\n") << 0;
+    QTest::newRow("quote in a comment after a semicolon") << QByteArray("A=1 ; \"Notiz\nB=2\n") << 0;
+    QTest::newRow("open quote") << QByteArray("[Liste]\nA=1\nB=\"x\nC=2\n") << 3;
+    QTest::newRow("quote closed two lines on") << QByteArray("A=1\nB=\"x\ny\"\nC=2\n") << 2;
+    QTest::newRow("backslash before a CR LF") << QByteArray("A=1\r\nB=x\\\r\nC=2\r\n") << 2;
+    QTest::newRow("backslash at the end") << QByteArray("A=1\nB=x\\") << 2;
+    QTest::newRow("open quote at the end, no line end") << QByteArray("A=1\n\nB=\"x") << 3;
+    QTest::newRow("comment lines count, their quotes do not")
+        << QByteArray("; \"eins\n;zwei\n[G]\nA=\"x\n") << 4;
+    QTest::newRow("lines ended by CR alone") << QByteArray("A=1\rB=2\rC=\"3\r") << 3;
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf"
+                                                   "A=\"1\n")
+                                     << 1;
+}
+
+void TestInidatei::firstLineThatRunsOn() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(int, zeile);
+    QCOMPARE(inidatei::ersteoffenezeile(inhalt), zeile);
 }
 
 FORTOLAN_KERNTEST_MAIN(TestInidatei)

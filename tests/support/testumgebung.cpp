@@ -16,12 +16,14 @@ void testumgebungeinrichten() {
     QDir(wurzel).mkpath(QStringLiteral("config"));
     QDir(wurzel).mkpath(QStringLiteral("data"));
     QDir(wurzel).mkpath(QStringLiteral("run"));
+    QDir(wurzel).mkpath(QStringLiteral("cache"));
     QFile::setPermissions(wurzel + QStringLiteral("/run"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("HOME", pfad);
     qputenv("XDG_CONFIG_HOME", pfad + "/config");
     qputenv("XDG_DATA_HOME", pfad + "/data");
     qputenv("XDG_RUNTIME_DIR", pfad + "/run");
+    qputenv("XDG_CACHE_HOME", pfad + "/cache");
     // No test reaches the real print system: its socket is a path that does not exist.
     qputenv("CUPS_SERVER", pfad + "/kein-cups.sock");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -35,7 +37,9 @@ QString testheim() {
 void testdatenleeren() {
     QDir(heim->path() + QStringLiteral("/config")).removeRecursively();
     QDir(heim->path() + QStringLiteral("/data")).removeRecursively();
+    QDir(heim->path() + QStringLiteral("/cache")).removeRecursively();
     QDir(heim->path()).mkpath(QStringLiteral("config"));
+    QDir(heim->path()).mkpath(QStringLiteral("cache"));
     QDir(heim->path()).mkpath(QStringLiteral("data"));
 }
 

@@ -1,0 +1,108 @@
+#include "ziehungsablage.h"
+
+#include "personal/datum.h"
+#include "store/einstellungen.h"
+#include "store/sicherschreiben.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace ziehungsablage {
+
+QString pfad() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           u"/Fortolan/ziehungen.json"_s;
+}
+
+std::optional<pruefung::Ziehungsdaten> lesen() {
+    const QString datei = pfad();
+    if (!QFileInfo::exists(datei))
+        return std::nullopt;
+    return pruefung::ziehungsdateilesen(datei);
+}
+
+std::optional<QString> schreiben(const QList<pruefung::Ziehung>& ziehungen) {
+    const QString datei = pfad();
+    const QString ordner = QFileInfo(datei).absolutePath();
+    if (!QDir().mkpath(ordner) || !sicherschreiben::ersetzen(datei, pruefung::archivjson(ziehungen)))
+        return u"Die Ziehungen lassen sich nicht in „%1“ aufbewahren; die dort aufbewahrten bleiben, wie sie "
+               u"waren."_s.arg(QDir::toNativeSeparators(datei));
+    return std::nullopt;
+}
+
+QString quellepruefen(const QUrl& url) {
+    if (!url.isValid() || url.host().isEmpty())
+        return u"Die Ziehungsquelle „%1“ ist keine Internetadresse."_s.arg(url.toString());
+    if (url.scheme() == u"https"_s)
+        return {};
+    // Plain http only where nothing leaves the machine: the servers tests start.
+    static const QRegularExpression ring(u"^(localhost|::1|127\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3})$"_s);
+    if (url.scheme() == u"http"_s && ring.match(url.host()).hasMatch())
+        return {};
+    return u"Die Ziehungsquelle „%1“ ist keine https-Adresse; Ziehungen werden nur verschlüsselt geholt."_s
+        .arg(url.toString());
+}
+
+Quelle quelle(einstellungen::Speicher& speicher) {
+    Quelle q;
+    QString adresse = quellenvorgabe;
+    const auto eintraege = speicher.abschnitt(u"Produkt"_s);
+    if (!eintraege) {
+        q.fehler = u"Die Einstellungsdatei „%1“ lässt sich nicht lesen."_s.arg(speicher.pfad());
+        return q;
+    }
+    for (const inidatei::Eintrag& e : *eintraege) {
+        if (e.schluessel == quellenschluessel && !e.wert.trimmed().isEmpty())
+            adresse = e.wert.trimmed();
+        if (e.schluessel == zeitlimitschluessel) {
+            bool zahl = false;
+            const int sekunden = e.wert.trimmed().toInt(&zahl);
+            if (zahl && sekunden >= 1 && sekunden <= 3600)
+                q.zeitlimit = sekunden;
+        }
+    }
+    q.url = QUrl(adresse, QUrl::StrictMode);
+    q.fehler = quellepruefen(q.url);
+    return q;
+}
+
+QString umfang(const QList<pruefung::Ziehung>& ziehungen) {
+    QDate erste;
+    QDate letzte;
+    for (const pruefung::Ziehung& z : ziehungen) {
+        if (!erste.isValid() || z.datum < erste)
+            erste = z.datum;
+        if (!letzte.isValid() || z.datum > letzte)
+            letzte = z.datum;
+    }
+    if (ziehungen.size() == 1)
+        return u"1 Ziehung am %1"_s.arg(datum::kurzform(erste));
+    return u"%1 Ziehungen vom %2 bis %3"_s.arg(ziehungen.size())
+        .arg(datum::kurzform(erste), datum::kurzform(letzte));
+}
+
+pruefung::Ziehungsdaten abrufpruefen(const QByteArray& inhalt,
+                                     const std::optional<pruefung::Ziehungsdaten>& alt) {
+    pruefung::Ziehungsdaten d = pruefung::ziehungenlesen(inhalt);
+    if (!d.fehler.isEmpty() || d.art != pruefung::Dateiart::json) {
+        const QString grund = d.fehler.isEmpty() ? u"Sie ist kein JSON."_s : d.fehler;
+        d = {};
+        d.fehler = u"Die geholte Datei ist nicht das Archiv der Ziehungen. "_s + grund;
+        return d;
+    }
+    // Never a longer history replaced by a shorter one: a source cut short or gone wrong.
+    if (alt && alt->fehler.isEmpty() && d.ziehungen.size() < alt->ziehungen.size()) {
+        const qsizetype neu = d.ziehungen.size();
+        d = {};
+        d.fehler = u"Die geholte Datei hat nur %1 Ziehungen, aufbewahrt sind %2; die aufbewahrten bleiben."_s
+                       .arg(neu)
+                       .arg(alt->ziehungen.size());
+    }
+    return d;
+}
+
+} // namespace ziehungsablage

@@ -549,15 +549,16 @@ QList<QWidget*> start::tabfolge() const {
         return w && w->window() == this && w->isVisible() && w->isEnabled() &&
                (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
     };
-    QList<QWidget*> folge;
+    QList<QWidget*> pfad;
     for (qint16 n = Menuepfad::startpunkt; n <= Menuepfad::ende; ++n) {
         if (bedienbar(m_pfad->knopf(n)))
-            folge.append(m_pfad->knopf(n));
+            pfad.append(m_pfad->knopf(n));
     }
     QWidget* ueber = m_pfad->knopf(Menuepfad::ueber);
+    QWidget* ende = m_pfad->knopf(Menuepfad::ende);
     QList<QWidget*> panel;
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (bedienbar(w) && !folge.contains(w) && w != ueber)
+        if (bedienbar(w) && !pfad.contains(w) && w != ueber)
             panel.append(w);
     }
     // Reading order: line by line from the top, and along a line from the left.
@@ -566,9 +567,20 @@ QList<QWidget*> start::tabfolge() const {
         const QPoint pb = b->mapTo(this, QPoint(0, 0));
         return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
     });
-    folge += panel;
+    // The open panel right after the item that opened it (the about panel after its item), then on
+    // along the path; Ende last, so that Enter on the first Tab never ends the program.
+    pfad.removeOne(ende);
+    const qsizetype offen = m_impressoffen ? -1 : pfad.indexOf(m_pfad->knopf(m_pfad->klicknum()));
+    QList<QWidget*> folge = pfad.mid(0, offen + 1);
+    if (offen >= 0)
+        folge += panel;
+    folge += pfad.mid(offen + 1);
     if (bedienbar(ueber))
         folge.append(ueber);
+    if (offen < 0)
+        folge += panel;
+    if (bedienbar(ende))
+        folge.append(ende);
     return folge;
 }
 

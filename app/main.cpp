@@ -1,9 +1,11 @@
 #include "window/aufrufantwort.h"
+#include "window/plattform.h"
 #include "window/programm.h"
 #include "window/start.h"
 
 #include <QApplication>
 #include <QTranslator>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -15,7 +17,17 @@ int main(int argc, char* argv[]) {
     if (const auto antwort = aufrufantwort::fortolanantwort(argumente))
         return aufrufantwort::ausgeben(antwort->toUtf8(), u"Fortolan"_s);
 
-    QApplication app(argc, argv);
+    // The window system is chosen before the application exists, as an argument of its own, so
+    // that programs Fortolan opens (the browser, the mail program) keep the session's choice.
+    QByteArray wahl = plattform::wahl(plattform::dieseSitzung(), argumente);
+    QByteArray schalter("-platform");
+    std::vector<char*> mitwahl(argv, argv + argc);
+    if (!wahl.isEmpty()) {
+        mitwahl.insert(mitwahl.begin() + 1, {schalter.data(), wahl.data()});
+        argc += 2;
+    }
+    mitwahl.push_back(nullptr);
+    QApplication app(argc, mitwahl.data());
     QTranslator qttexte;
     programm::einrichten(qttexte);
 

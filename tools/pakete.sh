@@ -52,6 +52,8 @@ FORTOLAN_BAUPAKETE=(build-essential cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt
 # session, through which tools/bedienung-atspi.py presses the whole path as a screen reader does.
 FORTOLAN_TESTPAKETE=(desktop-file-utils appstream man-db bash-completion lintian xvfb openbox x11-utils
     poppler-utils at-spi2-core python3-pyatspi dbus)
+# A session with both X11 and Wayland for tools/fenstersystem.sh, installed by the thorough run only.
+FORTOLAN_WAYLANDPAKETE=(weston qt6-wayland)
 
 # fortolan_bauen TYPE [TARGET...]: configures and builds the named targets, or everything.
 fortolan_bauen() {

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyle>
 #include <QStyleOption>
 
 namespace stil {
@@ -23,6 +24,10 @@ void auswahlfarben(QWidget* w) {
         farben.setColor(gruppe, QPalette::HighlightedText, Qt::black);
     }
     w->setPalette(farben);
+}
+
+QPalette grundpalette(const QWidget* w) {
+    return w->style()->standardPalette();
 }
 
 void textfarbe(QWidget* w, const QColor& farbe) {

@@ -24,6 +24,10 @@ inline const QColor verweisblau{96, 96, 255};
 // Background of a disabled field of the personal data panel.
 inline const QColor dunkelgrau{64, 64, 64};
 
+// The style's own light palette, from which a control whose look is drawn from several colours
+// (a check box, a field's frame) starts: so it looks the same under a dark desktop theme.
+QPalette grundpalette(const QWidget* w);
+
 // Text colour of a label, check box or text box; a disabled control is drawn dimmed.
 void textfarbe(QWidget* w, const QColor& farbe);
 // Background colour of a control that fills its background.

@@ -30,6 +30,7 @@ namespace {
 QCheckBox* kastenbauen(QWidget& fenster, const QString& text, const QRect& ort) {
     auto* k = new QCheckBox(text, &fenster);
     k->setStyle(stil::fokusstil());
+    k->setPalette(stil::grundpalette(k));
     k->setFont(arial(9.75));
     stil::textfarbe(k, stil::lila);
     // Black behind the caption; the box itself keeps its light ground, so the tick shows.

@@ -51,9 +51,9 @@ QLineEdit* feld(QWidget* eltern, const QString& name, const QString& vorlesen, c
     f->setFont(arial(9.75, true));
     f->setMaxLength(laenge);
     f->setAlignment(Qt::AlignCenter);
-    // As the name field of the new-game dialog: the text colour on the window-text colour.
-    QPalette farben = f->palette();
-    farben.setColor(QPalette::Base, farben.color(QPalette::WindowText));
+    // As the name field of the new-game dialog: the text colour on black, under any theme.
+    QPalette farben = stil::grundpalette(f);
+    farben.setColor(QPalette::Base, Qt::black);
     farben.setColor(QPalette::Text, stil::lila);
     f->setPalette(farben);
     stil::auswahlfarben(f);

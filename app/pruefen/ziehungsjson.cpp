@@ -287,8 +287,11 @@ private:
             const QByteArrayView feld = zahlen[k];
             int wert = 0;
             bool gut = feld.size() >= 1 && feld.size() <= 2;
+            // A field of any length is looked at only as far as it can be a number.
             for (const char c : feld) {
                 gut = gut && ziffer(c);
+                if (!gut)
+                    break;
                 wert = wert * 10 + (c - '0');
             }
             if (!gut || wert < 1 || wert > 49)

@@ -38,8 +38,9 @@ frmneuspiel::frmneuspiel(QWidget* hauptfenster)
     zugang::benennen(txtneuname, u"Spielname"_s);
     txtneuname->setGeometry(cmrect(0.21, 2.54, 5.74, 0.66));
     txtneuname->setFont(arial(9.75));
-    QPalette feld = txtneuname->palette();
-    feld.setColor(QPalette::Base, feld.color(QPalette::WindowText));
+    QPalette feld = stil::grundpalette(txtneuname);
+    // Black under any theme: a dark one turns the window-frame colour light.
+    feld.setColor(QPalette::Base, Qt::black);
     feld.setColor(QPalette::Text, stil::lila);
     txtneuname->setPalette(feld);
     stil::auswahlfarben(txtneuname);

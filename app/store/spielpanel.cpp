@@ -29,10 +29,8 @@ Spielpanel::Spielpanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen:
     Frmoption->setObjectName(u"Frmoption"_s);
     Frmoption->setGeometry(cmrect(5.71, 3.10, 6.77, 6.30));
     Frmoption->setFrameStyle(QFrame::NoFrame);
-    Frmoption->setAutoFillBackground(true);
-    QPalette grund = Frmoption->palette();
-    grund.setColor(QPalette::Window, grund.color(QPalette::WindowText));
-    Frmoption->setPalette(grund);
+    // Black as the other panels, not the theme's window-text colour, which a dark theme makes light.
+    stil::hintergrundfarbe(Frmoption, Qt::black);
 
     optlbl00 = stil::beschriftung(
         Frmoption, u"optlbl00"_s,

@@ -30,8 +30,8 @@ Impresspanel::Impresspanel(QWidget& fenster) : QObject(&fenster) {
     frmimpressum->setObjectName(u"frmimpressum"_s);
     frmimpressum->setGeometry(cmrect(5.50, 3.39, 7.22, 6.16));
     frmimpressum->setFrameStyle(QFrame::NoFrame);
-    // The system's button-text colour: black.
-    stil::hintergrundfarbe(frmimpressum, frmimpressum->palette().color(QPalette::ButtonText));
+    // Black, whatever the theme's button-text colour.
+    stil::hintergrundfarbe(frmimpressum, Qt::black);
 
     Label7 = stil::beschriftung(frmimpressum, u"Label7"_s, u"Version von Fortolan:"_s,
                                 cmrect(1.06, 0.00, 4.05, 0.45), arial(9.75), Qt::AlignHCenter | Qt::AlignTop);

@@ -22,6 +22,7 @@
 #include "window/impressum.h"
 #include "window/menuepfad.h"
 #include "window/version.h"
+#include "window/weckruf.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -344,7 +345,19 @@ bool start::laden() {
     if (sperre.ergebnis == produkt::Sperrergebnis::ohnesperre)
         std::fprintf(stderr, "%s\n", qPrintable(sperre.meldung));
     m_sperre = std::move(sperre.datei);
+    if (sperre.ergebnis == produkt::Sperrergebnis::genommen) {
+        m_weckruf = new weckruf::Empfaenger(this);
+        connect(m_weckruf, &weckruf::Empfaenger::geweckt, this, &start::nachvorn);
+        if (!m_weckruf->lauschen(weckruf::socketpfad(produkt::sperrpfad())))
+            std::fprintf(stderr, "%s\n", "Fortolan: a second start cannot bring this window to the front");
+    }
     if (sperre.ergebnis == produkt::Sperrergebnis::andereinstanz) {
+        // The running window first comes to the front; the box then stands over it.
+        QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+        if (token.isEmpty())
+            token = qEnvironmentVariable("DESKTOP_STARTUP_ID");
+        if (const auto ort = weckruf::wecken(weckruf::socketpfad(produkt::sperrpfad()), {token}))
+            move(ort->center() - rect().center());
         Meldung::zeige(this, {u"Das Programm wird bereits auf dem Rechner ausgeführt.\r"
                               u"Bitte beenden Sie Fortolan, bevor Sie es erneut starten."_s,
                               Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Mehrfacher Programmstart"_s});
@@ -490,6 +503,25 @@ void start::closeEvent(QCloseEvent* ereignis) {
     QWidget::closeEvent(ereignis);
 }
 
+void start::nachvorn(const weckruf::Anfrage& anfrage) {
+    if (!isVisible())
+        return;
+    // Qt 6.4 on Wayland takes the token the desktop handed the second start from this variable
+    // when the window asks to be activated, and clears it then.
+    if (!anfrage.token.isEmpty() && QGuiApplication::platformName().startsWith(u"wayland"_s))
+        qputenv("XDG_ACTIVATION_TOKEN", anfrage.token.toUtf8());
+    m_weckruf->setzeort(frameGeometry());
+    raise();
+    activateWindow();
+    // What waits for an answer stays in front of the window: a dialog or a message box.
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+        dialog->raise();
+        dialog->activateWindow();
+    } else if (m_hinweisfenster) {
+        m_hinweisfenster->raise();
+    }
+}
+
 void start::beenden() {
     m_zustand.abbruch = true;
     m_zustand.endeklick = true;
@@ -517,15 +549,16 @@ QList<QWidget*> start::tabfolge() const {
         return w && w->window() == this && w->isVisible() && w->isEnabled() &&
                (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
     };
-    QList<QWidget*> folge;
+    QList<QWidget*> pfad;
     for (qint16 n = Menuepfad::startpunkt; n <= Menuepfad::ende; ++n) {
         if (bedienbar(m_pfad->knopf(n)))
-            folge.append(m_pfad->knopf(n));
+            pfad.append(m_pfad->knopf(n));
     }
     QWidget* ueber = m_pfad->knopf(Menuepfad::ueber);
+    QWidget* ende = m_pfad->knopf(Menuepfad::ende);
     QList<QWidget*> panel;
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (bedienbar(w) && !folge.contains(w) && w != ueber)
+        if (bedienbar(w) && !pfad.contains(w) && w != ueber)
             panel.append(w);
     }
     // Reading order: line by line from the top, and along a line from the left.
@@ -534,9 +567,20 @@ QList<QWidget*> start::tabfolge() const {
         const QPoint pb = b->mapTo(this, QPoint(0, 0));
         return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
     });
-    folge += panel;
+    // The open panel right after the item that opened it (the about panel after its item), then on
+    // along the path; Ende last, so that Enter on the first Tab never ends the program.
+    pfad.removeOne(ende);
+    const qsizetype offen = m_impressoffen ? -1 : pfad.indexOf(m_pfad->knopf(m_pfad->klicknum()));
+    QList<QWidget*> folge = pfad.mid(0, offen + 1);
+    if (offen >= 0)
+        folge += panel;
+    folge += pfad.mid(offen + 1);
     if (bedienbar(ueber))
         folge.append(ueber);
+    if (offen < 0)
+        folge += panel;
+    if (bedienbar(ende))
+        folge.append(ende);
     return folge;
 }
 

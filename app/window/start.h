@@ -21,6 +21,10 @@ class Persdatenpanel;
 class Ziehungpanel;
 class Tipppanel;
 class geb;
+namespace weckruf {
+class Empfaenger;
+struct Anfrage;
+} // namespace weckruf
 
 // The main window: background, menu path, the panels in its centre and the
 // procedures that show and hide them. It owns what the panels share (the state, the
@@ -99,6 +103,8 @@ private:
     void geoeffnet(qint16 punkt);
     void spielbeginnen(const QString& spiel);
     void beenden();
+    // A second start asked for this window: it comes to the front with the keyboard.
+    void nachvorn(const weckruf::Anfrage& anfrage);
     // Tells the drawing panel whether the user sees it: the path at Ziehung, no about panel.
     void ziehungzusehen();
     // A hidden control never keeps the keyboard: typing must not reach what is not seen.
@@ -127,6 +133,7 @@ private:
     QPixmap m_einfuehrung;
     QLabel* startpicdeckel = nullptr;
     std::unique_ptr<QLockFile> m_sperre;
+    weckruf::Empfaenger* m_weckruf = nullptr;
     Menuepfad* m_pfad = nullptr;
     Spielpanel* m_spielpanel = nullptr;
     Impresspanel* m_impresspanel = nullptr;

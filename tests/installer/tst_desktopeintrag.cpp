@@ -244,6 +244,8 @@ void TestDesktopeintrag::entriesPassValidator() {
     QCOMPARE(werte.value(u"Name"_s), u"Fortolan"_s);
     QCOMPARE(werte.value(u"Icon"_s), u"fortolan"_s);
     QCOMPARE(werte.value(u"Terminal"_s), u"false"_s);
+    // The class of the window on X11, by which the desktop finds the entry of a running window.
+    QCOMPARE(werte.value(u"StartupWMClass"_s), u"Fortolan"_s);
 }
 
 void TestDesktopeintrag::entriesInGermanAndEnglish_data() {

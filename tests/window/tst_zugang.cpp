@@ -231,6 +231,8 @@ private slots:
     void wholeGameWithoutMouse();
     void keyboardOnly();
     void tabFollowsReadingOrder();
+    void firstTabGoesIntoThePanel_data();
+    void firstTabGoesIntoThePanel();
     void keyboardFollowsPanelChange_data();
     void keyboardFollowsPanelChange();
     void drawingIsAnnounced();
@@ -650,16 +652,54 @@ void TestZugang::tabFollowsReadingOrder() {
         folge.append(w ? w->objectName() : QString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    // The path first, then the panel from top left to bottom right, then "über Fortolan", and round.
-    QCOMPARE(folge, (QStringList{u"lblstart_klick"_s, u"lblopt_klick"_s, u"lblende"_s, u"Lstteilnehmer"_s,
+    // From the item into its panel, from top left to bottom right, then "über Fortolan", Ende last,
+    // and round.
+    QCOMPARE(folge, (QStringList{u"lblstart_klick"_s, u"lblopt_klick"_s, u"Lstteilnehmer"_s,
                                  u"optlbldatenhinzu"_s, u"optlbldatenweg"_s, u"optlblweiter"_s,
-                                 u"lblimpress"_s, u"lblstart_klick"_s}));
+                                 u"lblimpress"_s, u"lblende"_s, u"lblstart_klick"_s}));
     // Shift+Tab goes back, and round.
     QCOMPARE(QApplication::focusWidget(), f.element("lblopt_klick"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), f.element("lblstart_klick"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), f.element("lblimpress"));
+    QCOMPARE(QApplication::focusWidget(), f.element("lblende"));
+}
+
+void TestZugang::firstTabGoesIntoThePanel_data() {
+    QTest::addColumn<QString>("punkt");
+    QTest::addColumn<QString>("erwartet"); // the first control of its panel
+    QTest::newRow("Spiel") << u"lblopt_klick"_s << u"Lstteilnehmer"_s;
+    QTest::newRow("Daten") << u"lblpersdaten_klick"_s << u"Challes"_s;
+    QTest::newRow("Ziehung") << u"lblziehung_klick"_s << u"Lblweiterzutipps"_s;
+}
+
+// From the item just opened, Tab goes into its panel, never first to Ende, where Enter would end
+// the program.
+void TestZugang::firstTabGoesIntoThePanel() {
+    QFETCH(QString, punkt);
+    QFETCH(QString, erwartet);
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    QApplication::setActiveWindow(f.fenster.get());
+    f.klick("lblstart_klick");
+    if (punkt != u"lblopt_klick"_s) {
+        f.spielbeginnen(u"Anna"_s);
+        f.klick("lblpersdaten_klick");
+    }
+    if (punkt == u"lblziehung_klick"_s) {
+        f.klick("persdatenlblweiter");
+        f.klick("lblziehung_klick");
+    }
+    if (punkt == u"lblopt_klick"_s)
+        f.klick("lblopt_klick");
+    QWidget* item = f.element(punkt.toUtf8().constData());
+    item->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(item, Qt::Key_Tab);
+    QWidget* w = QApplication::focusWidget();
+    while (w && w->objectName().isEmpty())
+        w = w->parentWidget();
+    QCOMPARE(w ? w->objectName() : QString(), erwartet);
 }
 
 namespace {

@@ -262,8 +262,12 @@ frmvergleich::frmvergleich(QWidget* hauptfenster)
     connect(lblvergleichschliessen, &Klickbild::geklickt, this, &QDialog::reject);
 }
 
-void frmvergleich::reihensetzen(const QString& spiel, const ziehung::Tippreihen& reihen, QDate erstellt) {
+void frmvergleich::reihensetzen(const QString& spiel, const ziehung::Tippreihen& reihen, QDate erstellt,
+                                std::optional<int> endziffer) {
     const bool neuesspiel = !m_reihengesetzt || spiel != m_spiel || erstellt != m_erstellt;
+    // The game's own last digit, unless one is typed for this game already.
+    if (!m_reihengesetzt || spiel != m_spiel || txtendziffer->text().trimmed().isEmpty())
+        txtendziffer->setText(endziffer ? QString::number(*endziffer) : QString());
     m_erstellt = erstellt;
     zeitraumlisteeinrichten(neuesspiel);
     if (m_reihengesetzt && spiel == m_spiel && reihen == m_reihen) {
@@ -402,6 +406,7 @@ void frmvergleich::geholt(const QByteArray& inhalt, const QString& fehler, bool 
     }
     m_ziehungen = d.ziehungen;
     m_ziehungsdatei.clear();
+    emit ziehungengeaendert(m_ziehungen);
     lblvergleichhinweis->setText(u"Geholt: "_s + ziehungsablage::umfang(m_ziehungen) + u'.');
     bilanzzeigen();
     aufbewahren();
@@ -435,6 +440,7 @@ void frmvergleich::ziehungenladen() {
     }
     m_ziehungen = daten.ziehungen;
     m_ziehungsdatei = pfad;
+    emit ziehungengeaendert(m_ziehungen);
     bilanzzeigen();
     // Kept for the next start, but a longer history only with the user's word.
     const auto aufbewahrt = ziehungsablage::lesen();
@@ -580,6 +586,24 @@ void frmvergleich::spaltenbreiten() {
 }
 
 void frmvergleich::oeffnen() {
+    // The newest draw filled in, unless other numbers are typed already: fields still holding
+    // the draw filled in before take a newer one.
+    const auto steht = [this](const std::optional<pruefung::Ziehung>& z) {
+        for (std::size_t k = 0; k < txtzahl.size(); ++k) {
+            if (txtzahl[k]->text().trimmed() != (z ? QString::number(z->zahlen[k]) : QString()))
+                return false;
+        }
+        return true;
+    };
+    const auto neueste = pruefung::neuesteziehung(m_ziehungen);
+    if (neueste && (steht(std::nullopt) || (m_eingetragen && steht(m_eingetragen)))) {
+        m_eingetragen = neueste;
+        for (std::size_t k = 0; k < txtzahl.size(); ++k)
+            txtzahl[k]->setText(QString::number(neueste->zahlen[k]));
+        txtsuperzahl->setText(neueste->superzahl ? QString::number(*neueste->superzahl) : QString());
+        lblvergleichhinweis->setText(
+            u"Eingetragen ist die letzte Ziehung, vom %1."_s.arg(datum::kurzform(neueste->datum)));
+    }
     platzieren();
     open();
     activateWindow();

@@ -25,10 +25,12 @@ class frmvergleich : public QDialog {
 public:
     explicit frmvergleich(QWidget* hauptfenster);
 
-    // The rows to check, as the panel shows them, and the day they were made (none when not
-    // known). Rows other than before clear the results; loaded draws stay and are counted for
-    // the new rows. Another game starts with the period since its rows were made.
-    void reihensetzen(const QString& spiel, const ziehung::Tippreihen& reihen, QDate erstellt = {});
+    // The rows to check, as the panel shows them, the day they were made (none when not known)
+    // and the last digit of the ticket the game keeps. Rows other than before clear the results;
+    // loaded draws stay and are counted for the new rows. Another game starts with the period
+    // since its rows were made and with its own last digit.
+    void reihensetzen(const QString& spiel, const ziehung::Tippreihen& reihen, QDate erstellt = {},
+                      std::optional<int> endziffer = std::nullopt);
     // Shows the window beside the main window, as far as the screen allows; returns at once.
     void oeffnen();
 
@@ -46,6 +48,8 @@ public:
     QTableWidget* ziehungstabelle = nullptr;
 
 signals:
+    // Draws were fetched or loaded: these are the window's draws now.
+    void ziehungengeaendert(const QList<pruefung::Ziehung>& ziehungen);
     // A draw was checked: the panel marks the hits.
     void verglichen(const pruefung::Ziehung& ziehung, std::optional<int> endziffer);
 
@@ -88,6 +92,8 @@ private:
     pruefung::Reihenliste m_zahlen{};
     QList<pruefung::Ziehung> m_ziehungen;
     QDate m_erstellt;
+    // The draw filled in when the window opened.
+    std::optional<pruefung::Ziehung> m_eingetragen;
     pruefung::Zeitraum m_zeitraum{pruefung::Zeitraumart::heutigeklassen, {}};
     std::array<pruefung::Reihenbilanz, 12> m_bilanz{};
     QLabel* lblzeitraum = nullptr;

@@ -331,6 +331,46 @@ QString zeitraumkopf(const Zeitraum& zeitraum, const QList<Ziehung>& imzeitraum)
     return text;
 }
 
+std::optional<Ziehung> neuesteziehung(const QList<Ziehung>& ziehungen) {
+    if (ziehungen.isEmpty())
+        return std::nullopt;
+    const auto neueste =
+        std::max_element(ziehungen.begin(), ziehungen.end(),
+                         [](const Ziehung& a, const Ziehung& b) { return a.datum < b.datum; });
+    return *neueste;
+}
+
+QString letzteziehungtext(const Reihenliste& reihen, const Ziehung& ziehung, std::optional<int> endziffer,
+                          bool kurz) {
+    int beste = 0;
+    Ergebnis ergebnis;
+    QStringList nummern;
+    for (std::size_t r = 0; r < reihen.size(); ++r) {
+        if (!reihen[r])
+            continue;
+        const Ergebnis e = vergleichen(*reihen[r], ziehung, endziffer);
+        if (e.klasse == 0 || (beste > 0 && e.klasse > beste))
+            continue;
+        if (e.klasse < beste || beste == 0) {
+            beste = e.klasse;
+            ergebnis = e;
+            nummern.clear();
+        }
+        nummern.append(QString::number(r + 1));
+    }
+    QString text = u"Letzte Ziehung vom %1: "_s.arg(datum::kurzform(ziehung.datum));
+    if (beste == 0)
+        return text + u"keine Gewinnklasse"_s;
+    if (nummern.size() == 1)
+        text += u"Reihe "_s + nummern.first();
+    else
+        text += u"Reihen "_s + nummern.mid(0, nummern.size() - 1).join(u", "_s) + u" und "_s + nummern.last();
+    text += u" mit %1 Treffern"_s.arg(ergebnis.treffer);
+    if (ergebnis.superzahl)
+        text += u" + Superzahl"_s;
+    return text + (kurz ? u", Kl. %1"_s : u", Gewinnklasse %1"_s).arg(beste);
+}
+
 std::array<Zahlhaeufigkeit, 50> haeufigkeit(const QList<Ziehung>& ziehungen) {
     std::array<Zahlhaeufigkeit, 50> liste{};
     for (const Ziehung& z : ziehungen) {

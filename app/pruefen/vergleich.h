@@ -143,6 +143,17 @@ QString zeitraumkopf(const Zeitraum& zeitraum, const QList<Ziehung>& imzeitraum)
 // "82 Ziehungen vom 18.12.2024 bis 22.07.2026", "1 Ziehung am …", "keine Ziehung".
 QString ziehungsumfang(const QList<Ziehung>& ziehungen);
 
+// The draw of the latest day; none without draws.
+std::optional<Ziehung> neuesteziehung(const QList<Ziehung>& ziehungen);
+
+// One line about a draw for the rows: the best class any row reached and the rows that reached
+// it. "Letzte Ziehung vom 22.07.2026: Reihe 3 mit 3 Treffern + Superzahl, Gewinnklasse 7",
+// "…: Reihen 3 und 7 mit 3 Treffern, Gewinnklasse 8", "Letzte Ziehung vom 22.07.2026: keine
+// Gewinnklasse". kurz writes the class as the table does ("…, Kl. 7"), for a line that has
+// no room for more.
+QString letzteziehungtext(const Reihenliste& reihen, const Ziehung& ziehung, std::optional<int> endziffer,
+                          bool kurz = false);
+
 // How often each number 1..49 was drawn, and when last.
 struct Zahlhaeufigkeit {
     int anzahl = 0;

@@ -47,6 +47,8 @@ private slots:
     void winsListedLatestFirst();
     void periodPicksItsDraws_data();
     void periodPicksItsDraws();
+    void newestDrawLine_data();
+    void newestDrawLine();
 };
 
 void TestVergleich::prizeClasses_data() {
@@ -419,6 +421,52 @@ void TestVergleich::periodPicksItsDraws() {
     QCOMPARE(pruefung::zeitraumname(zeitraum), name);
     QCOMPARE(pruefung::zeitraumkopf(zeitraum, auswahl), kopf);
     QCOMPARE(pruefung::ziehungsumfang(auswahl), umfang);
+}
+
+void TestVergleich::newestDrawLine_data() {
+    QTest::addColumn<Zahlen>("gezogen");
+    QTest::addColumn<Ziffer>("superzahl");
+    QTest::addColumn<Ziffer>("endziffer");
+    QTest::addColumn<QString>("text");
+
+    // The rows 1..3 below; row 4 is a line that is no row.
+    QTest::addRow("one row, Superzahl counts") << Zahlen{4, 8, 15, 40, 41, 49} << Ziffer(3) << Ziffer(3)
+                                               << u"Letzte Ziehung vom 22.07.2026: Reihe 3 mit 3 Treffern + "
+                                                  u"Superzahl, Gewinnklasse 7"_s;
+    QTest::addRow("one row, other last digit") << Zahlen{4, 8, 15, 40, 41, 49} << Ziffer(3) << Ziffer(5)
+                                               << u"Letzte Ziehung vom 22.07.2026: Reihe 3 mit 3 Treffern, "
+                                                  u"Gewinnklasse 8"_s;
+    QTest::addRow("two rows alike") << Zahlen{3, 11, 19, 5, 9, 16} << keine << keine
+                                    << u"Letzte Ziehung vom 22.07.2026: Reihen 1 und 2 mit 3 Treffern, "
+                                       u"Gewinnklasse 8"_s;
+    QTest::addRow("three rows alike")
+        << Zahlen{3, 11, 5, 9, 4, 8} << Ziffer(1) << Ziffer(1)
+        << u"Letzte Ziehung vom 22.07.2026: Reihen 1, 2 und 3 mit 2 Treffern + Superzahl, Gewinnklasse 9"_s;
+    QTest::addRow("the best row named") << Zahlen{3, 11, 19, 25, 4, 8} << keine << keine
+                                        << u"Letzte Ziehung vom 22.07.2026: Reihe 1 mit 4 Treffern, "
+                                           u"Gewinnklasse 6"_s;
+    QTest::addRow("no class") << Zahlen{3, 5, 4, 40, 41, 49} << Ziffer(0) << keine
+                              << u"Letzte Ziehung vom 22.07.2026: keine Gewinnklasse"_s;
+}
+
+void TestVergleich::newestDrawLine() {
+    QFETCH(Zahlen, gezogen);
+    QFETCH(Ziffer, superzahl);
+    QFETCH(Ziffer, endziffer);
+    QFETCH(QString, text);
+    pruefung::Reihenliste reihen{};
+    reihen[0] = ziehung::Reihe{3, 11, 19, 25, 33, 47};
+    reihen[1] = ziehung::Reihe{5, 9, 16, 27, 38, 44};
+    reihen[2] = ziehung::Reihe{4, 8, 15, 23, 31, 42};
+    // The newest by date, wherever it stands.
+    const Ziehungen ziehungen{ziehungvon({3, 11, 19, 25, 33, 47}, 1, QDate(2024, 1, 6)),
+                              ziehungvon(gezogen, superzahl, QDate(2026, 7, 22)),
+                              ziehungvon({5, 9, 16, 27, 38, 44}, 1, QDate(2025, 1, 4))};
+    const auto neueste = pruefung::neuesteziehung(ziehungen);
+    QVERIFY(neueste);
+    QCOMPARE(neueste->datum, QDate(2026, 7, 22));
+    QCOMPARE(pruefung::letzteziehungtext(reihen, *neueste, endziffer), text);
+    QVERIFY(!pruefung::neuesteziehung({}));
 }
 
 FORTOLAN_KERNTEST_MAIN(TestVergleich)

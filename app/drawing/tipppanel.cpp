@@ -110,6 +110,7 @@ void Tipppanel::vergleichoeffnen() {
         return;
     if (!m_vergleich) {
         m_vergleich = new frmvergleich(&m_fenster);
+        m_vergleich->freihalten(Frmtipps);
         connect(m_vergleich, &frmvergleich::verglichen, this,
                 [this](const pruefung::Ziehung& ziehung, std::optional<int> endziffer) {
                     beschriften(m_zustand.tippreihen);

@@ -10,6 +10,7 @@
 #include "meldung.h"
 #include "personal/datum.h"
 #include "pruefen/trefferdiagramm.h"
+#include "pruefen/vergleichsplatz.h"
 #include "pruefen/ziehungsablage.h"
 #include "pruefen/ziehungsabruf.h"
 #include "store/einstellungen.h"
@@ -23,11 +24,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 using einheiten::cmrect;
@@ -109,6 +112,7 @@ frmvergleich::frmvergleich(QWidget* hauptfenster)
     setObjectName(u"frmvergleich"_s);
     setWindowTitle(u"Mit Ziehung vergleichen"_s);
     setFixedSize(cmrect(0, 0, breiteklein, hoehe).size());
+    setCursor(Qt::SizeAllCursor);
 
     stil::beschriftung(this, u"lblvergleichtext"_s,
                        u"Tragen Sie die sechs Gewinnzahlen einer Ziehung ein. Superzahl und Endziffer der "
@@ -610,32 +614,57 @@ void frmvergleich::oeffnen() {
     txtzahl[0]->setFocus();
 }
 
+void frmvergleich::freihalten(QWidget* bereich) {
+    m_freihalten = bereich;
+}
+
 void frmvergleich::platzieren() {
     QWidget* haupt = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!haupt) {
+    if (!haupt)
         return;
-    }
     const QRect h = haupt->frameGeometry();
-    QRect platz(QPoint(h.right() + 1, h.top()), size());
     const QScreen* bildschirm = haupt->screen();
     if (!bildschirm) {
-        move(platz.topLeft());
+        move(h.right() + 1, h.top());
         return;
     }
     const QRect frei = bildschirm->availableGeometry();
-    // Beside the main window, so the marked rows stay in sight; to the left when the right
-    // has no room, and where the screen allows when neither has.
-    if (platz.right() > frei.right())
-        platz.moveRight(h.left() - 1);
-    if (platz.left() < frei.left())
-        platz.moveRight(frei.right());
-    if (platz.left() < frei.left())
-        platz.moveLeft(frei.left());
-    if (platz.bottom() > frei.bottom())
-        platz.moveBottom(frei.bottom());
-    if (platz.top() < frei.top())
-        platz.moveTop(frei.top());
-    move(platz.topLeft());
+    // The rows as the screen shows them; without them the whole main window.
+    const QRect reihen = m_freihalten && m_freihalten->isVisible()
+                             ? QRect(m_freihalten->mapToGlobal(QPoint(0, 0)), m_freihalten->size())
+                             : h;
+    const QSize groesse = frameGeometry().size().expandedTo(size());
+    const vergleichsplatz::Platz platz = vergleichsplatz::waehlen(frei, h, reihen, groesse);
+    // The frame's place, the window's own offset inside it kept.
+    move(platz.rahmen.topLeft() + (pos() - frameGeometry().topLeft()));
+}
+
+void frmvergleich::mousePressEvent(QMouseEvent* ereignis) {
+    if (ereignis->button() != Qt::LeftButton) {
+        QDialog::mousePressEvent(ereignis);
+        return;
+    }
+    // The window system moves it where it can, so it knows the window was moved; else by hand.
+    if (windowHandle() && windowHandle()->startSystemMove()) {
+        ereignis->accept();
+        return;
+    }
+    m_ziehen = ereignis->globalPosition().toPoint() - pos();
+    ereignis->accept();
+}
+
+void frmvergleich::mouseMoveEvent(QMouseEvent* ereignis) {
+    if (m_ziehen && (ereignis->buttons() & Qt::LeftButton)) {
+        move(ereignis->globalPosition().toPoint() - *m_ziehen);
+        ereignis->accept();
+        return;
+    }
+    QDialog::mouseMoveEvent(ereignis);
+}
+
+void frmvergleich::mouseReleaseEvent(QMouseEvent* ereignis) {
+    m_ziehen.reset();
+    QDialog::mouseReleaseEvent(ereignis);
 }
 
 void frmvergleich::paintEvent(QPaintEvent*) {

@@ -4,6 +4,7 @@
 #include "pruefen/ziehungsdatei.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <array>
 #include <optional>
 
@@ -31,8 +32,11 @@ public:
     // since its rows were made and with its own last digit.
     void reihensetzen(const QString& spiel, const ziehung::Tippreihen& reihen, QDate erstellt = {},
                       std::optional<int> endziffer = std::nullopt);
-    // Shows the window beside the main window, as far as the screen allows; returns at once.
+    // Shows the window beside the main window, as far as the screen allows, and never over the
+    // part of it set with freihalten; returns at once.
     void oeffnen();
+    // The part of the main window the window must leave in sight: the rows whose hits it marks.
+    void freihalten(QWidget* bereich);
 
     std::array<QLineEdit*, 6> txtzahl{};
     QLineEdit* txtsuperzahl = nullptr;
@@ -66,6 +70,11 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    // The window has no title bar: dragging its ground (its edge, and whatever shows no control)
+    // moves it.
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
 
 private:
     void geholt(const QByteArray& inhalt, const QString& fehler, bool abgebrochen);
@@ -105,5 +114,7 @@ private:
     QTableWidget* gewinnetabelle = nullptr;
     QString m_ziehungsdatei;
     QMenu* m_ladenmenue = nullptr;
+    QPointer<QWidget> m_freihalten;
+    std::optional<QPoint> m_ziehen;
     Ziehungsabruf* m_abruf = nullptr;
 };

@@ -21,6 +21,11 @@ public:
     // The bar's rectangle in the widget; empty when it has no height.
     QRectF balken(int reihe, int treffer) const;
 
+    // The figure written above the bar (empty for a line that is no row), and where it stands:
+    // a box as wide as the bar, just above it.
+    QString zahltext(int reihe, int treffer) const;
+    QRectF zahlort(int reihe, int treffer) const;
+
     // The colours of the bars for 3, 4, 5 and 6 hits.
     static QColor farbe(int treffer);
 
@@ -29,8 +34,8 @@ protected:
 
 private:
     QRectF flaeche() const;
-    double hoehe(int anzahl) const;
-    int skalenende() const;
+    double hoehe(qint64 anzahl) const;
+    qint64 skalenende() const;
 
     std::array<pruefung::Reihenbilanz, 12> m_bilanz{};
     qsizetype m_ziehungen = 0;

@@ -1,4 +1,5 @@
 #include "pruefen/vergleich.h"
+#include "pruefen/vergleichsplatz.h"
 #include "testumgebung.h"
 
 using namespace Qt::StringLiterals;
@@ -49,6 +50,8 @@ private slots:
     void periodPicksItsDraws();
     void newestDrawLine_data();
     void newestDrawLine();
+    void windowLeavesTheRowsInSight_data();
+    void windowLeavesTheRowsInSight();
 };
 
 void TestVergleich::prizeClasses_data() {
@@ -467,6 +470,40 @@ void TestVergleich::newestDrawLine() {
     QCOMPARE(neueste->datum, QDate(2026, 7, 22));
     QCOMPARE(pruefung::letzteziehungtext(reihen, *neueste, endziffer), text);
     QVERIFY(!pruefung::neuesteziehung({}));
+}
+
+void TestVergleich::windowLeavesTheRowsInSight_data() {
+    QTest::addColumn<QRect>("bildschirm");
+    QTest::addColumn<QPoint>("haupt"); // the main window's frame, 697 × 500
+    QTest::addColumn<QRect>("platz");  // the window's frame, 835 × 473
+    QTest::addColumn<bool>("frei");
+
+    // The rows lie 160 px in and 168 px down, 384 × 142.
+    QTest::addRow("beside on the right")
+        << QRect(0, 0, 1920, 1080) << QPoint(100, 100) << QRect(797, 100, 835, 473) << true;
+    QTest::addRow("beside on the left")
+        << QRect(0, 0, 1920, 1080) << QPoint(1200, 100) << QRect(365, 100, 835, 473) << true;
+    QTest::addRow("beside, moved up into the screen")
+        << QRect(0, 0, 1920, 1080) << QPoint(100, 700) << QRect(797, 607, 835, 473) << true;
+    QTest::addRow("below the rows on a narrow screen")
+        << QRect(0, 0, 1280, 1024) << QPoint(0, 0) << QRect(0, 310, 835, 473) << true;
+    QTest::addRow("right of the rows on a panel's screen")
+        << QRect(0, 30, 1440, 870) << QPoint(0, 30) << QRect(544, 30, 835, 473) << true;
+    QTest::addRow("no room: as far right as the screen goes")
+        << QRect(0, 0, 1024, 768) << QPoint(100, 50) << QRect(189, 50, 835, 473) << false;
+}
+
+void TestVergleich::windowLeavesTheRowsInSight() {
+    QFETCH(QRect, bildschirm);
+    QFETCH(QPoint, haupt);
+    QFETCH(QRect, platz);
+    QFETCH(bool, frei);
+    const QRect h(haupt, QSize(697, 500));
+    const QRect reihen(haupt + QPoint(160, 168), QSize(384, 142));
+    const vergleichsplatz::Platz p = vergleichsplatz::waehlen(bildschirm, h, reihen, QSize(835, 473));
+    QCOMPARE(p.rahmen, platz);
+    QCOMPARE(p.frei, frei);
+    QCOMPARE(p.frei, bildschirm.contains(p.rahmen) && !p.rahmen.intersects(reihen));
 }
 
 FORTOLAN_KERNTEST_MAIN(TestVergleich)

@@ -249,6 +249,8 @@ private slots:
     void drawsFileLoadedAndCharted();
     void tableShowsEveryFigureWhole();
     void periodSwitchedAndWinsListed();
+    void chartShowsFiguresOnASteadyScale();
+    void windowDraggedByItsEdge();
     void drawsFileRefused_data();
     void drawsFileRefused();
     void drawsFetchedKeptAndCancelled();
@@ -809,6 +811,63 @@ void TestVergleichsfenster::periodSwitchedAndWinsListed() {
     QTest::mouseClick(v->findChild<QWidget*>(u"lblgewinneschliessen"_s), Qt::LeftButton);
     QVERIFY(!gewinne->isVisible());
     QVERIFY(t->isVisible());
+}
+
+void TestVergleichsfenster::chartShowsFiguresOnASteadyScale() {
+    Trefferdiagramm d;
+    d.resize(427, 180);
+    std::array<pruefung::Reihenbilanz, 12> b{};
+    for (pruefung::Reihenbilanz& r : b)
+        r.gewertet = true;
+    b[0].nachtreffer = {4000, 900, 30, 100, 10, 1, 0};
+    b[1].nachtreffer = {4000, 900, 30, 100, 0, 0, 0};
+    b[11].gewertet = false;
+    d.setzen(b, 5031);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    const double hundert = d.balken(1, 3).height();
+    const double zehn = d.balken(1, 4).height();
+    // Each bar's figure, upright just above it and within the chart; none for a line that is no row.
+    QFont klein = d.font();
+    klein.setPointSizeF(6.5);
+    for (int t = 3; t <= 6; ++t) {
+        const QRectF ort = d.zahlort(1, t);
+        QVERIFY(QRectF(d.rect()).contains(ort));
+        QVERIFY(ort.bottom() <= d.balken(1, t).top());
+        QVERIFY(QFontMetricsF(klein).horizontalAdvance(d.zahltext(1, t)) <= ort.height());
+    }
+    QCOMPARE((QStringList{d.zahltext(1, 3), d.zahltext(1, 4), d.zahltext(1, 5), d.zahltext(1, 6)}),
+             (QStringList{u"100"_s, u"10"_s, u"1"_s, u"0"_s}));
+    QCOMPARE(d.zahltext(12, 3), QString());
+
+    // Another row reaching 101 leaves the scale as it was: it is the draws of the period, not
+    // the next power of ten.
+    b[1].nachtreffer[3] = 101;
+    d.setzen(b, 5031);
+    QCOMPARE(d.balken(1, 3).height(), hundert);
+    QCOMPARE(d.balken(1, 4).height(), zehn);
+    QVERIFY(d.balken(2, 3).height() > hundert);
+    QVERIFY(d.balken(2, 3).height() < hundert * 1.01);
+    // More draws lower every bar a little, none jumps.
+    d.setzen(b, 5100);
+    QVERIFY(d.balken(1, 3).height() < hundert);
+    QVERIFY(d.balken(1, 3).height() > hundert * 0.99);
+}
+
+void TestVergleichsfenster::windowDraggedByItsEdge() {
+    Vergleichsfixture f;
+    f.zwoelf(u"Anna"_s, annasreihen);
+    frmvergleich* v = f.oeffnen();
+    QCOMPARE(v->cursor().shape(), Qt::SizeAllCursor);
+    const QPoint vorher = v->pos();
+    // Pressed on the edge, moved, let go: the window follows the pointer.
+    QTest::mousePress(v, Qt::LeftButton, {}, QPoint(1, 40));
+    QTest::mouseMove(v, QPoint(61, 70));
+    QTest::mouseRelease(v, Qt::LeftButton, {}, QPoint(61, 70));
+    QTRY_COMPARE(v->pos(), vorher + QPoint(60, 30));
+    // A click on a control does not move it.
+    QTest::mouseClick(v->txtzahl[0], Qt::LeftButton);
+    QCOMPARE(v->pos(), vorher + QPoint(60, 30));
 }
 
 void TestVergleichsfenster::drawsFetchedKeptAndCancelled() {

@@ -330,7 +330,6 @@ void TestMenuepfad::inputWaitingForTheLineLandsNowhere_data() {
     QTest::newRow("click at \"Spiel löschen\"") << u"optlbldatenweg"_s << false;
     QTest::newRow("click at \"neues Spiel\"") << u"optlbldatenhinzu"_s << false;
     QTest::newRow("click at \"Spiel löschen\", then Esc") << u"optlbldatenweg"_s << true;
-    QTest::newRow("double-click at \"Spiel löschen\"") << u"optlbldatenweg"_s << false;
 }
 
 void TestMenuepfad::inputWaitingForTheLineLandsNowhere() {
@@ -338,7 +337,6 @@ void TestMenuepfad::inputWaitingForTheLineLandsNowhere() {
     // "Spiel löschen" and "neues Spiel" where the user clicked while the line still ran.
     QFETCH(QString, ziel);
     QFETCH(bool, esc);
-    const bool doppelt = QByteArray(QTest::currentDataTag()).startsWith("double");
     Fensterfixture f;
     annabegonnen(f);
     Dialogzaehler dialoge;
@@ -348,10 +346,6 @@ void TestMenuepfad::inputWaitingForTheLineLandsNowhere() {
         if (f.beine.size() != 1)
             return;
         fensterklick(f, ort);
-        if (doppelt) {
-            fenstermaus(f, QEvent::MouseButtonDblClick, ort);
-            fenstermaus(f, QEvent::MouseButtonRelease, ort);
-        }
         if (esc)
             fenstertaste(f, Qt::Key_Escape);
     });

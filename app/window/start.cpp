@@ -535,7 +535,8 @@ bool start::schliessenbestaetigt() {
                           m_persdatenpanel->spiel()),
                       Meldung::Knoepfe::janein,
                       Meldung::Symbol::frage,
-                      {}}) == Meldung::Antwort::ja;
+                      {},
+                      true}) == Meldung::Antwort::ja;
 }
 
 void start::escschliessen() {

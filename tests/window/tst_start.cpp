@@ -92,6 +92,8 @@ private slots:
     void panelsLieInTheirOrderWhateverIsOpenedFirst();
     void closingAsksWhenEntriesWouldBeLost_data();
     void closingAsksWhenEntriesWouldBeLost();
+    void questionBoxKeepsTheEntriesOnEnter_data();
+    void questionBoxKeepsTheEntriesOnEnter();
     void closingWithNothingToLoseAsksNothing_data();
     void closingWithNothingToLoseAsksNothing();
 };
@@ -414,6 +416,31 @@ void TestStart::panelsLieInTheirOrderWhateverIsOpenedFirst() {
         QVERIFY2(inordnung.indexOf(QString::fromUtf8(name)) > pfad, name);
 }
 
+void TestStart::questionBoxKeepsTheEntriesOnEnter_data() {
+    QTest::addColumn<bool>("neinvorgabe");
+    QTest::addColumn<Meldung::Antwort>("antwort");
+    QTest::newRow("a question whose Ja loses something") << true << Meldung::Antwort::nein;
+    QTest::newRow("any other question") << false << Meldung::Antwort::ja;
+}
+
+void TestStart::questionBoxKeepsTheEntriesOnEnter() {
+    QFETCH(bool, neinvorgabe);
+    QFETCH(Meldung::Antwort, antwort);
+    // The real box, answered with Enter as a user does.
+    Meldungsfenster fenster;
+    QString knopf;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        knopf = box->focusWidget() ? box->focusWidget()->property("text").toString() : QString();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    Meldung::Anfrage frage{
+        u"Trotzdem beenden?"_s, Meldung::Knoepfe::janein, Meldung::Symbol::frage, {}, neinvorgabe};
+    QCOMPARE(fenster.beantworten(nullptr, frage), antwort);
+    QCOMPARE(knopf, antwort == Meldung::Antwort::nein ? u"Nein"_s : u"Ja"_s);
+}
+
 void TestStart::closingAsksWhenEntriesWouldBeLost_data() {
     QTest::addColumn<Schliessen>("wie");
     QTest::addColumn<Meldung::Antwort>("antwort");
@@ -448,6 +475,8 @@ void TestStart::closingAsksWhenEntriesWouldBeLost() {
     QCOMPARE(frage.knoepfe, Meldung::Knoepfe::janein);
     QCOMPARE(frage.symbol, Meldung::Symbol::frage);
     QVERIFY(frage.titel.isEmpty());
+    // Enter keeps the entries.
+    QVERIFY(frage.neinvorgabe);
     QVERIFY(unbewegt);
     if (antwort == Meldung::Antwort::nein) {
         // Everything as it was: window, entries, path, flags and the look of Ende.

@@ -129,7 +129,10 @@ void Menuepfad::segmentezeigen() {
 
 Linienbilanz Menuepfad::linie(const Linienbein& bein) {
     emit beinbeginnt(bein);
-    return linienlauf(m_segmente, bein, Uhr::instanz(), [this](Linienphase) { segmentezeigen(); });
+    const Linienbilanz bilanz =
+        linienlauf(m_segmente, bein, Uhr::instanz(), [this](Linienphase) { segmentezeigen(); });
+    emit beinbeendet();
+    return bilanz;
 }
 
 const Menuepfad::Menuepunkt& Menuepfad::punkt(int nummer) const {
@@ -219,10 +222,7 @@ void Menuepfad::original() {
 
 void Menuepfad::klick(qint16 nummer) {
     if (nummer == ende) {
-        m_klicknum = ende;
-        aussehen(ende, true);
-        original();
-        emit beendet();
+        emit endegeklickt();
         return;
     }
     const navigation::Plan plan = navigation::punktklick(nummer, m_linstat, m_klicknum, ausgewaehlt(ziehung));
@@ -237,6 +237,13 @@ void Menuepfad::klick(qint16 nummer) {
         return;
     aussehen(nummer, true);
     emit geoeffnet(nummer);
+}
+
+void Menuepfad::schliesslauf() {
+    m_klicknum = ende;
+    aussehen(ende, true);
+    original();
+    emit beendet();
 }
 
 void Menuepfad::weiter(qint16 nummer) {

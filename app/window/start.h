@@ -1,5 +1,6 @@
 #pragma once
 
+#include "basis/eingabesperre.h"
 #include "basis/zugang.h"
 #include "lotto.h"
 #include "personal/persdaten.h"
@@ -102,6 +103,13 @@ private:
     void impresspanelzeigen(int panel, bool boolwert);
     void geoeffnet(qint16 punkt);
     void spielbeginnen(const QString& spiel);
+    // Esc and Ende close only once the user agrees to lose entries not stored; true when the
+    // window may close.
+    bool schliessenbestaetigt();
+    // Esc: closes the window at once, unless entries would be lost and the user keeps them.
+    void escschliessen();
+    // Ende: asks before anything moves; then the rest of the path runs and the window closes.
+    void endeklick();
     void beenden();
     // A second start asked for this window: it comes to the front with the keyboard.
     void nachvorn(const weckruf::Anfrage& anfrage);
@@ -128,6 +136,8 @@ private:
     einstellungen::Speicher m_speicher;
     persdaten::Daten m_daten;
     zugang::Melder m_melder;
+    // What the user clicks or types while the line runs lands nowhere.
+    Eingabesperre m_eingabesperre{*this};
 
     // The part of the background with the introduction, made at the first paint.
     QPixmap m_einfuehrung;

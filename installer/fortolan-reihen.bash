@@ -39,7 +39,7 @@ _fortolan_reihen()
     if [[ $cur == -* || -z $cur ]]; then
         local optionen="--vorname --nachname --geburtsort --geburtstag --geschlecht --haarfarbe --haarart
             --augenfarbe --aug2 --aug3 --sternzeichen --heute --spiel --spiele --datei --pruefen
-            --superzahl --endziffer --ziehungen --zeitraum --ziehungen-holen --json --help -h --version"
+            --superzahl --endziffer --ziehungen --zeitraum --haeufigkeit --ziehungen-holen --json --help -h --version"
         COMPREPLY=($(compgen -W "$optionen" -- "$cur"))
     fi
 } &&

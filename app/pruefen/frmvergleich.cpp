@@ -11,6 +11,7 @@
 #include "personal/datum.h"
 #include "pruefen/trefferdiagramm.h"
 #include "pruefen/vergleichsplatz.h"
+#include "pruefen/zahlendiagramm.h"
 #include "pruefen/ziehungsablage.h"
 #include "pruefen/ziehungsabruf.h"
 #include "store/einstellungen.h"
@@ -172,8 +173,34 @@ frmvergleich::frmvergleich(QWidget* hauptfenster)
         feld(this, u"txtzeitraumab"_s, u"Zeitraum ab Datum"_s, cmrect(18.60, 0.21, 2.40, 0.62), 10);
     txtzeitraumab->setPlaceholderText(u"TT.MM.JJJJ"_s);
 
-    lblziehungsinfo = stil::beschriftung(this, u"lblziehungsinfo"_s, {}, cmrect(10.60, 1.00, 11.30, 0.45),
+    lblziehungsinfo = stil::beschriftung(this, u"lblziehungsinfo"_s, {}, cmrect(10.60, 1.00, 7.60, 0.45),
                                          arial(9.75, true));
+    lblhaeufigkeit =
+        stil::verweis(this, u"lblhaeufigkeit"_s, u"Häufigkeit der Zahlen"_s, cmrect(18.20, 1.00, 3.70, 0.45));
+    lblhaeufigkeit->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    connect(lblhaeufigkeit, &Klickbild::geklickt, this, [this] {
+        m_haeufigkeitzeigen = !m_haeufigkeitzeigen;
+        Frmgewinne->hide();
+        ansichtzeigen();
+    });
+    zahlendiagramm = new Zahlendiagramm(this);
+    zahlendiagramm->setGeometry(cmrect(10.60, 1.50, 11.30, 4.75));
+    QStringList haeufigkeitskopf;
+    for (int g = 0; g < 4; ++g)
+        haeufigkeitskopf += {u"Zahl"_s, u"Anzahl"_s, u"zuletzt"_s};
+    haeufigkeitstabelle =
+        tabelle(this, u"haeufigkeitstabelle"_s, haeufigkeitskopf, cmrect(10.60, 7.15, 11.30, 5.10));
+    haeufigkeitstabelle->setRowCount(13);
+    haeufigkeitstabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    haeufigkeitstabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int g = 0; g < 4; ++g) {
+        haeufigkeitstabelle->setColumnWidth(3 * g, einheiten::px(0.75));
+        haeufigkeitstabelle->setColumnWidth(3 * g + 1, einheiten::px(0.95));
+        haeufigkeitstabelle->setColumnWidth(3 * g + 2, einheiten::px(1.08));
+    }
+    zahlendiagramm->hide();
+    haeufigkeitstabelle->hide();
+    lblhaeufigkeit->hide();
     lblziehungsinfo->setWordWrap(false);
     ziehungsdiagramm = new Trefferdiagramm(this);
     ziehungsdiagramm->setGeometry(cmrect(10.60, 1.50, 11.30, 4.75));
@@ -485,8 +512,10 @@ void frmvergleich::bilanzzeigen() {
     lblziehungsinfo->setText(info);
     QString kopf = pruefung::zeitraumkopf(m_zeitraum, auswahl);
     kopf[0] = kopf[0].toUpper();
-    lbltabellenkopf->setText(kopf + u". Ein Klick auf eine Reihe zeigt jede Ziehung, die ihr einen Gewinn "
-                                    u"brachte."_s);
+    m_kopfreihen = kopf + u". Ein Klick auf eine Reihe zeigt jede Ziehung, die ihr einen Gewinn brachte."_s;
+    QString name = pruefung::zeitraumname(m_zeitraum);
+    name[0] = name[0].toUpper();
+    m_kopfzahlen = name + u": wie oft jede Zahl gezogen wurde und wann zuletzt."_s;
     ziehungsdiagramm->setzen(bilanz, auswahl.size());
 
     std::array<int, 10> summe{};
@@ -519,9 +548,37 @@ void frmvergleich::bilanzzeigen() {
         if (isVisible())
             platzieren();
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{lblziehungsinfo, ziehungsdiagramm, ziehungstabelle,
-                                                      lbltabellenkopf, lblzeitraum, comzeitraum})
+    // How often each number was drawn, over the same period.
+    const auto h = pruefung::haeufigkeit(auswahl);
+    zahlendiagramm->setzen(h);
+    for (int z = 1; z <= 49; ++z) {
+        const int zeile = (z - 1) % 13;
+        const int gruppe = (z - 1) / 13;
+        const QStringList texte{
+            QString::number(z), QString::number(h[std::size_t(z)].anzahl),
+            h[std::size_t(z)].zuletzt.isValid() ? h[std::size_t(z)].zuletzt.toString(u"dd.MM.yy"_s) : u"–"_s};
+        for (int s = 0; s < 3; ++s) {
+            auto* eintrag = new QTableWidgetItem(texte[s]);
+            eintrag->setTextAlignment(Qt::AlignCenter);
+            // The whole day for a screen reader and the pointer.
+            if (s == 2 && h[std::size_t(z)].zuletzt.isValid())
+                eintrag->setToolTip(datum::kurzform(h[std::size_t(z)].zuletzt));
+            haeufigkeitstabelle->setItem(zeile, 3 * gruppe + s, eintrag);
+        }
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{lblziehungsinfo, lbltabellenkopf, lblzeitraum,
+                                                      comzeitraum, lblhaeufigkeit})
         w->show();
+    ansichtzeigen();
+}
+
+void frmvergleich::ansichtzeigen() {
+    lblhaeufigkeit->setText(m_haeufigkeitzeigen ? u"Treffer je Reihe"_s : u"Häufigkeit der Zahlen"_s);
+    ziehungsdiagramm->setVisible(!m_haeufigkeitzeigen);
+    ziehungstabelle->setVisible(!m_haeufigkeitzeigen);
+    zahlendiagramm->setVisible(m_haeufigkeitzeigen);
+    lbltabellenkopf->setText(m_haeufigkeitzeigen ? m_kopfzahlen : m_kopfreihen);
+    haeufigkeitstabelle->setVisible(m_haeufigkeitzeigen);
 }
 
 void frmvergleich::gewinnezeigen(int zeile) {

@@ -17,6 +17,7 @@ class QTableWidget;
 class Klickbild;
 class Ziehungsabruf;
 class Trefferdiagramm;
+class Zahlendiagramm;
 
 // "Mit Ziehung vergleichen": the numbers of one draw against the twelve rows of the game, and
 // how the rows would have done over a file of past draws. A small window in the look of the
@@ -107,6 +108,14 @@ private:
     std::array<pruefung::Reihenbilanz, 12> m_bilanz{};
     QLabel* lblzeitraum = nullptr;
     QComboBox* comzeitraum = nullptr;
+    // The chart and table of how often each number was drawn, in place of the rows' chart and table.
+    Klickbild* lblhaeufigkeit = nullptr;
+    Zahlendiagramm* zahlendiagramm = nullptr;
+    QTableWidget* haeufigkeitstabelle = nullptr;
+    bool m_haeufigkeitzeigen = false;
+    QString m_kopfreihen;
+    QString m_kopfzahlen;
+    void ansichtzeigen();
     QLineEdit* txtzeitraumab = nullptr;
     QLabel* lbltabellenkopf = nullptr;
     QFrame* Frmgewinne = nullptr;

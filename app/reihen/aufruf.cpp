@@ -108,6 +108,10 @@ struct Optionen {
         u"Gewinnklassen begannen, \"alle\" (Vorgabe) oder ein DATUM, ab dem gezählt wird. Gewertet wird "
         u"stets nach den heutigen Gewinnklassen."_s,
         u"ZEITRAUM"_s};
+    QCommandLineOption haeufigkeit{
+        u"haeufigkeit"_s,
+        u"zählt, wie oft jede Zahl von 1 bis 49 gezogen wurde und wann zuletzt, in den Ziehungen von "
+        u"--ziehungen (ohne: den aufbewahrten) im --zeitraum; ohne Reihen"_s};
     QCommandLineOption ziehungenholen{
         u"ziehungen-holen"_s, u"holt das Archiv aller Ziehungen über HTTPS von der Ziehungsquelle der "
                               u"Einstellungen und bewahrt es für --ziehungen und das Programm auf"_s};
@@ -120,9 +124,10 @@ struct Optionen {
             angaben.append(QCommandLineOption(a.name, a.beschreibung, a.wertname));
     }
     QList<QCommandLineOption> alle() const {
-        return angaben + QList<QCommandLineOption>{sternzeichen,   heute,     spiel,     spiele,    datei,
-                                                   pruefen,        superzahl, endziffer, ziehungen, zeitraum,
-                                                   ziehungenholen, json,      hilfe,     version};
+        return angaben + QList<QCommandLineOption>{sternzeichen, heute,    spiel,       spiele,
+                                                   datei,        pruefen,  superzahl,   endziffer,
+                                                   ziehungen,    zeitraum, haeufigkeit, ziehungenholen,
+                                                   json,         hilfe,    version};
     }
 };
 
@@ -273,6 +278,7 @@ Ausgang spieleausgabe() {
 struct Pruefauftrag {
     bool pruefen = false;
     bool ziehungen = false;
+    bool haeufigkeit = false;
     pruefung::Ziehung ziehung;
     std::optional<int> endziffer;
     pruefung::Ziehungsdaten daten;
@@ -318,19 +324,25 @@ std::optional<QString> zeitraumlesen(const QCommandLineParser& parser, const Opt
 Pruefauftrag pruefauftrag(const QCommandLineParser& parser, const Optionen& optionen, QDate heute) {
     Pruefauftrag a;
     a.pruefen = parser.isSet(optionen.pruefen);
-    a.ziehungen = parser.isSet(optionen.ziehungen);
+    a.haeufigkeit = parser.isSet(optionen.haeufigkeit);
+    // The frequency is counted over draws: those of --ziehungen, or the kept ones.
+    a.ziehungen = parser.isSet(optionen.ziehungen) || a.haeufigkeit;
     const auto fehler = [&a](const QString& text) {
         a.fehler = text;
         return a;
     };
+    if (a.pruefen && a.haeufigkeit)
+        return fehler(u"--pruefen und --haeufigkeit lassen sich nicht verbinden."_s);
     if (a.pruefen && a.ziehungen)
         return fehler(u"--pruefen und --ziehungen lassen sich nicht verbinden."_s);
+    if (a.haeufigkeit && parser.isSet(optionen.endziffer))
+        return fehler(u"--haeufigkeit zählt nur die Zahlen und gilt nicht mit --endziffer."_s);
     if (parser.isSet(optionen.superzahl) && !a.pruefen)
         return fehler(u"--superzahl gilt nur zusammen mit --pruefen."_s);
     if (parser.isSet(optionen.endziffer) && !a.gegeben())
         return fehler(u"--endziffer gilt nur zusammen mit --pruefen oder --ziehungen."_s);
     if (parser.isSet(optionen.zeitraum) && !a.ziehungen)
-        return fehler(u"--zeitraum gilt nur zusammen mit --ziehungen."_s);
+        return fehler(u"--zeitraum gilt nur zusammen mit --ziehungen oder --haeufigkeit."_s);
     if (const auto grund = zeitraumlesen(parser, optionen, heute, a.zeitraum))
         return fehler(*grund);
     if (a.pruefen) {
@@ -454,9 +466,26 @@ Ausgang rechnen(const QCommandLineParser& parser, const Optionen& optionen, QDat
         }
         return spieleausgabe();
     }
+    if (parser.isSet(optionen.haeufigkeit)) {
+        const QStringList erlaubt{u"haeufigkeit"_s, u"ziehungen"_s, u"zeitraum"_s, u"spiel"_s,
+                                  u"json"_s,        u"heute"_s,     u"help"_s};
+        for (const QCommandLineOption& o : optionen.alle()) {
+            const QString name = o.names().last();
+            if (!erlaubt.contains(name) && parser.isSet(o))
+                return fehler(
+                    u"--haeufigkeit lässt sich nur mit --ziehungen, --zeitraum, --spiel (für "
+                    u"--zeitraum erstellung) und --json verbinden, nicht mit %1."_s.arg(optionsname(name)));
+        }
+    }
     const Pruefauftrag auftrag = pruefauftrag(parser, optionen, heute);
     if (!auftrag.fehler.isEmpty())
         return fehler(auftrag.fehler);
+    if (auftrag.haeufigkeit)
+        return {0,
+                parser.isSet(optionen.json) ? haeufigkeitsjsonausgabe(auftrag.daten, auftrag.zeitraum)
+                                            : haeufigkeitstextausgabe(auftrag.daten, auftrag.zeitraum),
+                {},
+                auftrag.hinweise};
     if (parser.isSet(optionen.datei)) {
         const QStringList erlaubt{u"datei"_s,     u"json"_s,      u"help"_s,      u"pruefen"_s,
                                   u"superzahl"_s, u"endziffer"_s, u"ziehungen"_s, u"zeitraum"_s};
@@ -538,6 +567,7 @@ QString hilfetext() {
                    u"  oder: %1 --spiel NAME [--heute DATUM] [PRÜFUNG] [--json]\n"
                    u"  oder: %1 --datei PFAD [PRÜFUNG] [--json]\n"
                    u"  oder: %1 --spiele\n"
+                   u"  oder: %1 --haeufigkeit [--ziehungen [DATEI]] [--zeitraum ZEITRAUM] [--json]\n"
                    u"  oder: %1 --ziehungen-holen\n"
                    u"PRÜFUNG: --pruefen ZAHLEN [--superzahl N] [--endziffer N]\n"
                    u"     oder --ziehungen [DATEI] [--zeitraum ZEITRAUM] [--endziffer N]\n"
@@ -556,8 +586,9 @@ QString hilfetext() {
                                         optionen.json, optionen.hilfe, optionen.version})
         text += optionstext(o);
     text += u"\nPrüfung der zwölf Reihen (der Angaben, des Spiels oder der Tippdatei):\n"_s;
-    for (const QCommandLineOption& o : {optionen.pruefen, optionen.superzahl, optionen.endziffer,
-                                        optionen.ziehungen, optionen.zeitraum, optionen.ziehungenholen})
+    for (const QCommandLineOption& o :
+         {optionen.pruefen, optionen.superzahl, optionen.endziffer, optionen.ziehungen, optionen.zeitraum,
+          optionen.haeufigkeit, optionen.ziehungenholen})
         text += optionstext(o);
     text += u"\n"
             u"Ausgabe als Text: die Zeile \"Basiszahl: …\", mit Sternzeichen die Zeilen\n"
@@ -601,6 +632,11 @@ QString hilfetext() {
             u"(Ziehungen mit 0 bis 6 Treffern), \"klassen\" (Ziehungen je Gewinnklasse 1 bis 9),\n"
             u"\"bestes\" (die beste Gewinnklasse, unter gleichen die späteste Ziehung) und\n"
             u"\"gewinne\" (jede Ziehung mit Gewinnklasse, die späteste zuerst).\n"
+            u"\n"
+            u"Mit --haeufigkeit: die Zeilen \"Ziehungen: …\" und \"Zeitraum: …\", dann je Zahl\n"
+            u"von 1 bis 49 eine Zeile mit der Zahl, wie oft sie gezogen wurde, und dem Tag, an\n"
+            u"dem sie zuletzt gezogen wurde (\"-\" für nie). Mit --json: {\"ziehungen\": {...},\n"
+            u"\"zahlen\": [{\"zahl\", \"anzahl\", \"zuletzt\"}, ...]}.\n"
             u"\n"
             u"Rückgabewert: 0 bei Erfolg, 2 bei einem Fehler; der Grund steht dann in einer\n"
             u"Zeile auf der Fehlerausgabe.\n"_s;

@@ -260,4 +260,40 @@ QByteArray ziehungenjsonausgabe(const QList<Pruefreihe>& reihen, const pruefung:
     return json(QJsonObject{{u"ziehungen"_s, ziehungen}, {u"reihen"_s, liste}});
 }
 
+QByteArray haeufigkeitstextausgabe(const pruefung::Ziehungsdaten& daten, const pruefung::Zeitraum& zeitraum) {
+    const QList<pruefung::Ziehung> auswahl = pruefung::imzeitraum(daten.ziehungen, zeitraum);
+    const Umfang u = umfang(auswahl);
+    const auto h = pruefung::haeufigkeit(auswahl);
+    QString text = u"Ziehungen: %1\n"_s.arg(
+        auswahl.isEmpty() ? u"keine"_s
+                          : u"%1 vom %2 bis %3"_s.arg(auswahl.size())
+                                .arg(datum::kurzform(u.erste), datum::kurzform(u.letzte)));
+    text += u"Zeitraum: "_s + pruefung::zeitraumname(zeitraum) + u'\n';
+    text += u"Zahl  Anzahl  zuletzt\n"_s;
+    for (int z = 1; z <= 49; ++z) {
+        const pruefung::Zahlhaeufigkeit& e = h[std::size_t(z)];
+        text += u"%1  %2  %3\n"_s.arg(z, 4)
+                    .arg(e.anzahl, 6)
+                    .arg(e.zuletzt.isValid() ? datum::kurzform(e.zuletzt) : u"-"_s);
+    }
+    return text.toUtf8();
+}
+
+QByteArray haeufigkeitsjsonausgabe(const pruefung::Ziehungsdaten& daten, const pruefung::Zeitraum& zeitraum) {
+    const QList<pruefung::Ziehung> auswahl = pruefung::imzeitraum(daten.ziehungen, zeitraum);
+    const Umfang u = umfang(auswahl);
+    const auto h = pruefung::haeufigkeit(auswahl);
+    QJsonArray zahlen;
+    for (int z = 1; z <= 49; ++z)
+        zahlen.append(QJsonObject{{u"zahl"_s, z},
+                                  {u"anzahl"_s, h[std::size_t(z)].anzahl},
+                                  {u"zuletzt"_s, tagwert(h[std::size_t(z)].zuletzt)}});
+    const QJsonObject ziehungen{{u"anzahl"_s, qint64(auswahl.size())},
+                                {u"erste"_s, tagwert(u.erste)},
+                                {u"letzte"_s, tagwert(u.letzte)},
+                                {u"zeitraum"_s, pruefung::zeitraumname(zeitraum)},
+                                {u"ab"_s, tagwert(pruefung::zeitraumbeginn(zeitraum))}};
+    return json(QJsonObject{{u"ziehungen"_s, ziehungen}, {u"zahlen"_s, zahlen}});
+}
+
 } // namespace reihenprogramm

@@ -60,4 +60,11 @@ QByteArray ziehungentextausgabe(const QList<Pruefreihe>& reihen, const pruefung:
 QByteArray ziehungenjsonausgabe(const QList<Pruefreihe>& reihen, const pruefung::Ziehungsdaten& daten,
                                 const pruefung::Zeitraum& zeitraum, std::optional<int> endziffer);
 
+// How often each number was drawn in the period: "Ziehungen: …", "Zeitraum: …", then
+// "Zahl  Anzahl  zuletzt" and one line a number: " 1     612  22.07.2026" ("-" for never).
+QByteArray haeufigkeitstextausgabe(const pruefung::Ziehungsdaten& daten, const pruefung::Zeitraum& zeitraum);
+// {"ziehungen": {"anzahl", "erste", "letzte", "zeitraum", "ab"}, "zahlen": [{"zahl", "anzahl",
+// "zuletzt"}, …]}; "zuletzt" null for a number never drawn.
+QByteArray haeufigkeitsjsonausgabe(const pruefung::Ziehungsdaten& daten, const pruefung::Zeitraum& zeitraum);
+
 } // namespace reihenprogramm

@@ -52,6 +52,7 @@ private slots:
     void newestDrawLine();
     void windowLeavesTheRowsInSight_data();
     void windowLeavesTheRowsInSight();
+    void frequencyOfTheNumbers();
 };
 
 void TestVergleich::prizeClasses_data() {
@@ -504,6 +505,26 @@ void TestVergleich::windowLeavesTheRowsInSight() {
     QCOMPARE(p.rahmen, platz);
     QCOMPARE(p.frei, frei);
     QCOMPARE(p.frei, bildschirm.contains(p.rahmen) && !p.rahmen.intersects(reihen));
+}
+
+void TestVergleich::frequencyOfTheNumbers() {
+    const Ziehungen ziehungen{ziehungvon({3, 5, 10, 14, 25, 49}, 3, QDate(2026, 7, 22)),
+                              ziehungvon({49, 1, 2, 3, 4, 6}, {}, QDate(1955, 10, 9)),
+                              ziehungvon({3, 12, 13, 16, 23, 41}, 1, QDate(2013, 5, 4))};
+    const auto h = pruefung::haeufigkeit(ziehungen);
+    QCOMPARE(h[3].anzahl, 3);
+    QCOMPARE(h[3].zuletzt, QDate(2026, 7, 22));
+    QCOMPARE(h[49].anzahl, 2);
+    QCOMPARE(h[49].zuletzt, QDate(2026, 7, 22));
+    QCOMPARE(h[1].anzahl, 1);
+    QCOMPARE(h[1].zuletzt, QDate(1955, 10, 9));
+    QCOMPARE(h[41].zuletzt, QDate(2013, 5, 4));
+    QCOMPARE(h[7].anzahl, 0);
+    QVERIFY(!h[7].zuletzt.isValid());
+    int summe = 0;
+    for (const auto& e : h)
+        summe += e.anzahl;
+    QCOMPARE(summe, 18);
 }
 
 FORTOLAN_KERNTEST_MAIN(TestVergleich)

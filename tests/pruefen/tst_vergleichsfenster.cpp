@@ -6,6 +6,7 @@
 #include "probeserver.h"
 #include "pruefen/frmvergleich.h"
 #include "pruefen/trefferdiagramm.h"
+#include "pruefen/zahlendiagramm.h"
 #include "skriptdateiwahl.h"
 #include "store/einstellungen.h"
 #include "window/geb.h"
@@ -251,6 +252,7 @@ private slots:
     void periodSwitchedAndWinsListed();
     void chartShowsFiguresOnASteadyScale();
     void windowDraggedByItsEdge();
+    void frequencyChartForThePeriod();
     void drawsFileRefused_data();
     void drawsFileRefused();
     void drawsFetchedKeptAndCancelled();
@@ -868,6 +870,56 @@ void TestVergleichsfenster::windowDraggedByItsEdge() {
     // A click on a control does not move it.
     QTest::mouseClick(v->txtzahl[0], Qt::LeftButton);
     QCOMPARE(v->pos(), vorher + QPoint(60, 30));
+}
+
+void TestVergleichsfenster::frequencyChartForThePeriod() {
+    Vergleichsfixture f;
+    f.zwoelf(u"Anna"_s, annasreihen);
+    frmvergleich* v = f.oeffnen();
+    f.dateien.antworten = {textdatei(u"zahlen.csv"_s, "05.05.2012;4;8;15;23;31;42;7\n"
+                                                      "07.01.2023;4;8;15;23;31;17;7\n"
+                                                      "14.01.2023;13;16;24;30;36;44;2\n")};
+    Vergleichsfixture::menuewahl(v, "ausdatei");
+    auto* verweis = v->findChild<QLabel*>(u"lblhaeufigkeit"_s);
+    auto* diagramm = v->findChild<Zahlendiagramm*>(u"zahlendiagramm"_s);
+    auto* tabelle = v->findChild<QTableWidget*>(u"haeufigkeitstabelle"_s);
+    QVERIFY(verweis && diagramm && tabelle);
+    QCOMPARE(verweis->text(), u"Häufigkeit der Zahlen"_s);
+    QVERIFY(!diagramm->isVisible());
+    QTest::mouseClick(verweis, Qt::LeftButton);
+    QVERIFY(diagramm->isVisible() && tabelle->isVisible());
+    QVERIFY(!v->ziehungsdiagramm->isVisible() && !v->ziehungstabelle->isVisible());
+    QCOMPARE(verweis->text(), u"Treffer je Reihe"_s);
+    // Since 04.05.2013 (no day of the rows is known): 4 and 13 once, 1 never.
+    QCOMPARE(v->findChild<QLabel*>(u"lbltabellenkopf"_s)->text(),
+             u"Seit 04.05.2013 (heutige Gewinnklassen): wie oft jede Zahl gezogen wurde und wann zuletzt."_s);
+    QCOMPARE((QList<int>{diagramm->anzahl(4), diagramm->anzahl(13), diagramm->anzahl(1)}),
+             (QList<int>{1, 1, 0}));
+    QCOMPARE(diagramm->zahltext(4), u"1"_s);
+    QCOMPARE(diagramm->balken(4).height(), diagramm->balken(13).height());
+    QVERIFY(diagramm->balken(1).height() == 0);
+    QVERIFY(QRectF(diagramm->rect()).contains(diagramm->zahlort(4)));
+    // The table: 1..13 down the first group, 14..26 the second; number, count, last day.
+    const auto zeile = [tabelle](int z, int gruppe) {
+        return QStringList{tabelle->item(z, 3 * gruppe)->text(), tabelle->item(z, 3 * gruppe + 1)->text(),
+                           tabelle->item(z, 3 * gruppe + 2)->text()};
+    };
+    QCOMPARE(zeile(3, 0), (QStringList{u"4"_s, u"1"_s, u"07.01.23"_s}));
+    QCOMPARE(zeile(0, 0), (QStringList{u"1"_s, u"0"_s, u"–"_s}));
+    QCOMPARE(zeile(12, 0), (QStringList{u"13"_s, u"1"_s, u"14.01.23"_s}));
+    QCOMPARE(zeile(2, 3), (QStringList{u"42"_s, u"0"_s, u"–"_s}));
+    // The period switched: the numbers of 2012 count too.
+    auto* zeitraum = v->findChild<QComboBox*>(u"comzeitraum"_s);
+    zeitraum->setFocus();
+    QTest::keyClick(zeitraum, Qt::Key_Down);
+    QCOMPARE(zeile(2, 3), (QStringList{u"42"_s, u"1"_s, u"05.05.12"_s}));
+    QCOMPARE(diagramm->anzahl(4), 2);
+    QCOMPARE(diagramm->zahltext(4), u"2"_s);
+    QVERIFY(diagramm->balken(4).height() > diagramm->balken(13).height());
+    QVERIFY(diagramm->isVisible());
+    // Back to the rows.
+    QTest::mouseClick(verweis, Qt::LeftButton);
+    QVERIFY(v->ziehungsdiagramm->isVisible() && !diagramm->isVisible());
 }
 
 void TestVergleichsfenster::drawsFetchedKeptAndCancelled() {

@@ -227,6 +227,7 @@ private slots:
     void periodOfTheCount();
     void periodWithoutAGame_data();
     void periodWithoutAGame();
+    void frequencyOfTheNumbers();
     void drawsCountedAsJson();
     void repeatedDrawsNamed();
     void drawsFetchedAndKept();
@@ -966,7 +967,7 @@ void TestReihenaufruf::periodWithoutAGame_data() {
                                                u"Tipps erstellt wurden; wählen Sie einen "
                                                u"anderen --zeitraum."_s;
     QTest::addRow("without draws") << QStringList{u"--vorname"_s, u"abc"_s, u"--zeitraum"_s, u"alle"_s}
-                                   << u"--zeitraum gilt nur zusammen mit --ziehungen."_s;
+                                   << u"--zeitraum gilt nur zusammen mit --ziehungen oder --haeufigkeit."_s;
 }
 
 void TestReihenaufruf::periodWithoutAGame() {
@@ -983,6 +984,46 @@ void TestReihenaufruf::periodWithoutAGame() {
     QCOMPARE(lauf.status, 2);
     QCOMPARE(QString::fromUtf8(lauf.fehler), u"fortolan-reihen: "_s + meldung + u'\n');
     QCOMPARE(lauf.ausgabe, QByteArray());
+}
+
+void TestReihenaufruf::frequencyOfTheNumbers() {
+    const QString datei = testheim() + u"/lotto.csv"_s;
+    schreibe(datei, ziehungen);
+
+    Lauf lauf = starten({u"--haeufigkeit"_s, u"--ziehungen"_s, datei});
+    QVERIFY(lauf.beendet);
+    QCOMPARE(lauf.status, 0);
+    QList<QByteArray> zeilen = lauf.ausgabe.split('\n');
+    QCOMPARE(zeilen.size(), 3 + 49 + 1);
+    QCOMPARE(zeilen.mid(0, 3), (QList<QByteArray>{"Ziehungen: 3 vom 05.01.1983 bis 15.06.2013",
+                                                  "Zeitraum: alle Ziehungen", "Zahl  Anzahl  zuletzt"}));
+    // 1 in 1983 and 2013, 2 only in 1983, 6 never, 40 on 12.06.2013.
+    QCOMPARE(zeilen[3], QByteArray("   1       2  15.06.2013"));
+    QCOMPARE(zeilen[4], QByteArray("   2       1  05.01.1983"));
+    QCOMPARE(zeilen[8], QByteArray("   6       0  -"));
+    QCOMPARE(zeilen[42], QByteArray("  40       1  12.06.2013"));
+    QCOMPARE(QString::fromUtf8(lauf.fehler),
+             u"fortolan-reihen: Zeile 4 der Ziehungsdatei übersprungen: „kaputt“ ist "
+             u"kein Datum (etwa 04.05.2013).\n"_s);
+
+    // Over a period, as JSON.
+    lauf = starten({u"--haeufigkeit"_s, u"--ziehungen"_s, datei, u"--zeitraum"_s, u"klassen"_s, u"--json"_s});
+    QCOMPARE(lauf.status, 0);
+    const QJsonObject o = jsonobjekt(lauf.ausgabe);
+    QCOMPARE(o.value(u"ziehungen"_s).toObject(),
+             jsonobjekt(R"x({"anzahl": 2, "erste": "12.06.2013", "letzte": "15.06.2013",
+                 "zeitraum": "seit 04.05.2013 (heutige Gewinnklassen)", "ab": "04.05.2013"})x"));
+    const QJsonArray zahlen = o.value(u"zahlen"_s).toArray();
+    QCOMPARE(zahlen.size(), 49);
+    QCOMPARE(zahlen[0].toObject(), jsonobjekt(R"({"zahl": 1, "anzahl": 1, "zuletzt": "15.06.2013"})"));
+    QCOMPARE(zahlen[1].toObject(), jsonobjekt(R"({"zahl": 2, "anzahl": 0, "zuletzt": null})"));
+
+    // Without rows: data of a person are refused.
+    lauf = starten({u"--haeufigkeit"_s, u"--vorname"_s, u"abc"_s});
+    QCOMPARE(lauf.status, 2);
+    QCOMPARE(QString::fromUtf8(lauf.fehler),
+             u"fortolan-reihen: --haeufigkeit lässt sich nur mit --ziehungen, --zeitraum, --spiel (für "
+             u"--zeitraum erstellung) und --json verbinden, nicht mit --vorname.\n"_s);
 }
 
 void TestReihenaufruf::drawsCountedAsJson() {

@@ -43,6 +43,7 @@ void Letzteziehung::setzen(const pruefung::Reihenliste& reihen, const QList<prue
                                 Qt::ElideRight, breite);
     tippsletzteziehung->setText(text);
     tippsletzteziehung->setAccessibleName(ganz);
+    tippsletzteziehung->setToolTip(text == ganz ? QString() : ganz);
 }
 
 void Letzteziehung::sichtbar(bool boolwert) {

@@ -194,9 +194,9 @@ frmvergleich::frmvergleich(QWidget* hauptfenster)
     haeufigkeitstabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     haeufigkeitstabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int g = 0; g < 4; ++g) {
-        haeufigkeitstabelle->setColumnWidth(3 * g, einheiten::px(0.75));
-        haeufigkeitstabelle->setColumnWidth(3 * g + 1, einheiten::px(0.95));
-        haeufigkeitstabelle->setColumnWidth(3 * g + 2, einheiten::px(1.08));
+        haeufigkeitstabelle->setColumnWidth(3 * g, einheiten::px(0.62));
+        haeufigkeitstabelle->setColumnWidth(3 * g + 1, einheiten::px(0.85));
+        haeufigkeitstabelle->setColumnWidth(3 * g + 2, einheiten::px(1.32));
     }
     zahlendiagramm->hide();
     haeufigkeitstabelle->hide();

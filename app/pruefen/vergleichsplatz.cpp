@@ -31,7 +31,19 @@ Platz waehlen(const QRect& bildschirm, const QRect& haupt, const QRect& reihen, 
         if (bildschirm.contains(platz) && !platz.intersects(reihen))
             return {platz, true};
     }
-    return {senkrecht(waagrecht(plaetze.first())), false};
+    // None leaves them free: the place on the screen that covers the least of them.
+    QRect bester;
+    qint64 wenigste = -1;
+    for (const QRect& platz : plaetze) {
+        const QRect r = senkrecht(waagrecht(platz));
+        const QRect bedeckt = r.intersected(reihen);
+        const qint64 flaeche = qint64(bedeckt.width()) * bedeckt.height();
+        if (wenigste < 0 || flaeche < wenigste) {
+            wenigste = flaeche;
+            bester = r;
+        }
+    }
+    return {bester, false};
 }
 
 } // namespace vergleichsplatz

@@ -490,8 +490,8 @@ void TestVergleich::windowLeavesTheRowsInSight_data() {
         << QRect(0, 0, 1280, 1024) << QPoint(0, 0) << QRect(0, 310, 835, 473) << true;
     QTest::addRow("right of the rows on a panel's screen")
         << QRect(0, 30, 1440, 870) << QPoint(0, 30) << QRect(544, 30, 835, 473) << true;
-    QTest::addRow("no room: as far right as the screen goes")
-        << QRect(0, 0, 1024, 768) << QPoint(100, 50) << QRect(189, 50, 835, 473) << false;
+    QTest::addRow("no room: the place covering the least of the rows")
+        << QRect(0, 0, 1024, 768) << QPoint(100, 50) << QRect(100, 295, 835, 473) << false;
 }
 
 void TestVergleich::windowLeavesTheRowsInSight() {

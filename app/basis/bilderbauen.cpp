@@ -32,6 +32,14 @@ bool schreiben(const QString& pfad, const QImage& bild) {
     return true;
 }
 
+// A build without a desktop session has no runtime folder, and Qt says so at every start; the
+// pictures need none.
+void meldungen(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
+    if (text.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set"_s))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(art, ort, text)));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -40,6 +48,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The fonts of the texts.
+    qInstallMessageHandler(meldungen);
     QGuiApplication anwendung(argc, argv);
     const QString ordner = QFile::decodeName(argv[1]);
     const QString svgordner = QFile::decodeName(argv[2]);

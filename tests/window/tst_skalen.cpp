@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 

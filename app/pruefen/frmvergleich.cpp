@@ -726,7 +726,7 @@ void frmvergleich::mouseReleaseEvent(QMouseEvent* ereignis) {
 
 void frmvergleich::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, bilder::sternkarte(size()));
+    p.drawPixmap(0, 0, bilder::sternkarte(size(), devicePixelRatioF()));
     p.setPen(QColor(70, 90, 140));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -557,13 +557,15 @@ void start::beenden() {
 
 void start::paintEvent(QPaintEvent* ereignis) {
     QPainter p(this);
-    p.drawImage(0, 0, bilder::fenstersternkarte());
+    // At the ratio of the screen, as sharp as the text.
+    const qreal verhaeltnis = devicePixelRatioF();
+    p.drawImage(0, 0, bilder::fenstersternkarte(verhaeltnis));
     // The introduction, made at the first paint that reaches it: the legs of the line
     // along the edge never do.
     const QRect feld = bilder::einfuehrungsfeld();
     if (ereignis->region().intersects(feld)) {
-        if (m_einfuehrung.isNull())
-            m_einfuehrung = bilder::einfuehrung();
+        if (m_einfuehrung.isNull() || m_einfuehrung.devicePixelRatio() != verhaeltnis)
+            m_einfuehrung = bilder::einfuehrung(verhaeltnis);
         p.drawPixmap(feld.topLeft(), m_einfuehrung);
     }
     // The thin fixed border of the window.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QtEndian>
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -147,11 +148,12 @@ Zeilenergebnis zeilelesen(QByteArrayView zeile) {
     return e;
 }
 
-// The lines of a text file of draws. stellen gets, for each draw, its line number.
-void textlesen(QByteArrayView rest, Ziehungsdaten& d, std::vector<quint32>& stellen) {
-    // A line of a draw takes some 30 bytes: room for all of them at once.
-    d.ziehungen.reserve(rest.size() / 28 + 1);
-    stellen.reserve(std::size_t(rest.size() / 28 + 1));
+// The lines of a text file of draws, of which there are zeilen. stellen gets, for each draw,
+// its line number.
+void textlesen(QByteArrayView rest, qsizetype zeilen, Ziehungsdaten& d, lesen::Stellen& stellen) {
+    // Room for all draws at once and no more: one a line, and the shortest, "1.1.55;1;2;3;4;5;6"
+    // with its line end, takes 19 bytes.
+    d.ziehungen.reserve(std::min(zeilen, rest.size() / 19 + 1));
     qsizetype nummer = 0;
     bool erste = true;
     const char* p = rest.data();
@@ -176,7 +178,7 @@ void textlesen(QByteArrayView rest, Ziehungsdaten& d, std::vector<quint32>& stel
         erste = false;
         if (e.ziehung) {
             d.ziehungen.append(*e.ziehung);
-            stellen.push_back(quint32(std::min<qsizetype>(nummer, 0xFFFFFFFF)));
+            stellen.anhaengen(nummer);
         } else if (kopf) {
             d.kopfzeile = true;
         } else {
@@ -199,15 +201,43 @@ QString stellenwort(const Ziehungsdaten& d) {
 }
 
 // Days named more than once: a repeated draw counts once, draws that differ count not at all.
-void doppeltetage(Ziehungsdaten& d, const std::vector<quint32>& stellen) {
+void doppeltetage(Ziehungsdaten& d, const lesen::Stellen& stellen) {
     const qsizetype anzahl = d.ziehungen.size();
     if (anzahl < 2)
         return;
+    // The draws to look at: where a bit a day of the file's span takes no more room than the
+    // keys below would, only those of the days that a first pass finds twice.
+    qint64 erster = d.ziehungen[0].datum.toJulianDay();
+    qint64 letzter = erster;
+    for (const Ziehung& z : std::as_const(d.ziehungen)) {
+        erster = std::min(erster, z.datum.toJulianDay());
+        letzter = std::max(letzter, z.datum.toJulianDay());
+    }
+    const auto tage = quint64(letzter - erster) + 1;
+    std::vector<quint64> doppelt;
+    if (tage <= quint64(anzahl) * 64) {
+        std::vector<quint64> gesehen(std::size_t((tage + 63) / 64));
+        for (const Ziehung& z : std::as_const(d.ziehungen)) {
+            const auto t = quint64(z.datum.toJulianDay() - erster);
+            const quint64 bit = quint64{1} << (t & 63);
+            if ((gesehen[t >> 6] & bit) != 0) {
+                if (doppelt.empty())
+                    doppelt.assign(gesehen.size(), 0);
+                doppelt[t >> 6] |= bit;
+            }
+            gesehen[t >> 6] |= bit;
+        }
+        if (doppelt.empty())
+            return;
+    }
     // The day and the index in one number, so one sort finds the days named twice and keeps
     // each day's draws in the order of the file.
-    std::vector<quint64> schluessel(static_cast<std::size_t>(anzahl));
-    for (qsizetype i = 0; i < anzahl; ++i)
-        schluessel[std::size_t(i)] = quint64(d.ziehungen[i].datum.toJulianDay()) << 32 | quint64(i);
+    std::vector<quint64> schluessel;
+    for (qsizetype i = 0; i < anzahl; ++i) {
+        const auto t = quint64(d.ziehungen[i].datum.toJulianDay() - erster);
+        if (doppelt.empty() || (doppelt[t >> 6] >> (t & 63) & 1) != 0)
+            schluessel.push_back(t << 32 | quint64(i));
+    }
     std::sort(schluessel.begin(), schluessel.end());
     std::vector<bool> weg;
     QList<Zeilenproblem> probleme;
@@ -231,18 +261,18 @@ void doppeltetage(Ziehungsdaten& d, const std::vector<quint32>& stellen) {
                 if (einig) {
                     if (k == a)
                         continue;
-                    wiederholungen.append({qsizetype(stellen[std::size_t(i)]),
-                                           u"dieselbe Ziehung wie %1 %2, einmal gezählt."_s.arg(wort).arg(
-                                               stellen[std::size_t(index(a))])});
+                    wiederholungen.append(
+                        {stellen.nummer(i), u"dieselbe Ziehung wie %1 %2, einmal gezählt."_s.arg(wort).arg(
+                                                stellen.nummer(index(a)))});
                 } else {
                     // Named by the first line of that day that says otherwise.
                     std::size_t anders = a;
                     while (gleicheziehung(d.ziehungen[index(anders)], d.ziehungen[i]))
                         ++anders;
-                    probleme.append({qsizetype(stellen[std::size_t(i)]),
+                    probleme.append({stellen.nummer(i),
                                      u"am %1 nennt %2 %3 andere Zahlen; keine Ziehung dieses Tages zählt."_s
                                          .arg(tag, wort)
-                                         .arg(stellen[std::size_t(index(anders))])});
+                                         .arg(stellen.nummer(index(anders)))});
                 }
                 weg[std::size_t(i)] = true;
             }
@@ -272,11 +302,50 @@ void doppeltetage(Ziehungsdaten& d, const std::vector<quint32>& stellen) {
     d.wiederholungen = wiederholungen;
 }
 
-bool steuerzeichen(QByteArrayView text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return (b < 32 && b != '\t' && b != '\r' && b != '\n') || b == 127;
-    });
+// What one pass over the bytes finds: the lines (LF, CR LF and CR end one), the "{" (each entry
+// of the archive opens one), and whether a byte is there that no text holds (NUL and the other
+// control characters but tab, CR and LF, and DEL).
+struct Zeichenzahlen {
+    qsizetype zeilen = 1;
+    qsizetype klammern = 0;
+    bool steuerzeichen = false;
+};
+
+Zeichenzahlen zeichenzaehlen(QByteArrayView text) {
+    constexpr quint64 eins = 0x0101010101010101ULL;
+    constexpr quint64 sieben = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr quint64 hoch = ~sieben;
+    // The high bit of each byte of w that equals c, exactly: no carry crosses a byte.
+    const auto gleich = [](quint64 w, unsigned char c) {
+        const quint64 x = w ^ (c * eins);
+        return ~(((x & sieben) + sieben) | x) & hoch;
+    };
+    // How many bytes such a mask marks, by one multiplication: the machine may have no popcount.
+    const auto anzahl = [](quint64 maske) { return qsizetype((maske >> 7) * eins >> 56); };
+    Zeichenzahlen z;
+    quint64 steuer = 0;
+    const char* p = text.data();
+    const char* const ende = p + text.size();
+    // Eight bytes at a time, without a branch on what they hold: byte i of w is p[i].
+    for (; ende - p >= 8; p += 8) {
+        const auto w = qFromLittleEndian<quint64>(p);
+        const quint64 unter32 = ~(((w & sieben) + 0x60 * eins) | w) & hoch;
+        const quint64 lf = gleich(w, '\n');
+        const quint64 cr = gleich(w, '\r');
+        steuer |= (unter32 & ~(lf | cr | gleich(w, '\t'))) | gleich(w, 0x7F);
+        // A CR counts where no LF follows it; the last one's follower is the next word's first.
+        const quint64 lffolgt = lf >> 8 | (ende - p > 8 && p[8] == '\n' ? quint64{0x80} << 56 : 0);
+        z.zeilen += anzahl(lf) + anzahl(cr & ~lffolgt);
+        z.klammern += anzahl(gleich(w, '{'));
+    }
+    for (; p < ende; ++p) {
+        const auto b = static_cast<unsigned char>(*p);
+        z.zeilen += b == '\n' || (b == '\r' && (p + 1 == ende || p[1] != '\n'));
+        z.klammern += b == '{';
+        steuer |= (b < 32 && b != '\t' && b != '\r' && b != '\n') || b == 127;
+    }
+    z.steuerzeichen = steuer != 0;
+    return z;
 }
 
 QString stellentext(const QList<Zeilenproblem>& liste, qsizetype alle, qsizetype hoechstens,
@@ -297,6 +366,26 @@ QString stellentext(const QList<Zeilenproblem>& liste, qsizetype alle, qsizetype
 
 namespace lesen {
 
+void Stellen::anhaengen(qsizetype nummer) {
+    const auto index = std::uint32_t(std::min<qsizetype>(m_anzahl, 0xFFFFFFFF));
+    const auto abstand = std::uint32_t(std::clamp<qsizetype>(nummer - m_anzahl, 0, 0xFFFFFFFF));
+    if (m_spruenge.empty() || m_spruenge.back().abstand != abstand)
+        m_spruenge.push_back({index, abstand});
+    ++m_anzahl;
+}
+
+qsizetype Stellen::nummer(qsizetype index) const {
+    // The last jump at or before index.
+    const auto nach = std::upper_bound(m_spruenge.begin(), m_spruenge.end(), index,
+                                       [](qsizetype i, const Sprung& s) { return i < qsizetype(s.index); });
+    return nach == m_spruenge.begin() ? index : index + qsizetype(std::prev(nach)->abstand);
+}
+
+void Stellen::leeren() {
+    m_spruenge.clear();
+    m_anzahl = 0;
+}
+
 std::optional<QDate> datum(QByteArrayView text) {
     // Digits from the text, as a number; -1 when there are none or other characters.
     const auto zahl = [](QByteArrayView t, qsizetype mindest, qsizetype hoechst) {
@@ -312,20 +401,28 @@ std::optional<QDate> datum(QByteArrayView text) {
     };
     if (text.size() > 10)
         return std::nullopt;
+    // At most ten bytes: a loop, not a call.
+    const auto finde = [](QByteArrayView t, char c) -> qsizetype {
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            if (t[i] == c)
+                return i;
+        }
+        return -1;
+    };
     int tag = -1;
     int monat = -1;
     int jahr = -1;
-    if (const qsizetype s1 = text.indexOf('-'); s1 >= 0) {
+    if (const qsizetype s1 = finde(text, '-'); s1 >= 0) {
         // 1955-10-09
-        const qsizetype s2 = text.sliced(s1 + 1).indexOf('-');
+        const qsizetype s2 = finde(text.sliced(s1 + 1), '-');
         if (s1 != 4 || s2 < 0)
             return std::nullopt;
         jahr = zahl(text.first(4), 4, 4);
         monat = zahl(text.sliced(5, s2), 1, 2);
         tag = zahl(text.sliced(5 + s2 + 1), 1, 2);
     } else {
-        const qsizetype p1 = text.indexOf('.');
-        const qsizetype p2 = p1 < 0 ? -1 : text.sliced(p1 + 1).indexOf('.');
+        const qsizetype p1 = finde(text, '.');
+        const qsizetype p2 = p1 < 0 ? -1 : finde(text.sliced(p1 + 1), '.');
         if (p1 < 0 || p2 < 0)
             return std::nullopt;
         tag = zahl(text.first(p1), 1, 2);
@@ -394,20 +491,21 @@ Ziehungsdaten ziehungenlesen(const QByteArray& inhalt) {
         rest = utf8;
     }
     // Bytes no text holds: the file is no list of draws, and its lines would only be noise.
-    if (steuerzeichen(rest)) {
+    const Zeichenzahlen zahlen = zeichenzaehlen(rest);
+    if (zahlen.steuerzeichen) {
         d.fehler = u"Sie ist keine Textdatei: sie enthält Steuerzeichen."_s;
         return d;
     }
     // A UTF-8 byte order mark before the first line.
     if (rest.startsWith("\xEF\xBB\xBF"))
         rest = rest.sliced(3);
-    std::vector<quint32> stellen;
+    lesen::Stellen stellen;
     const auto erstes = std::find_if(rest.begin(), rest.end(),
                                      [](char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n'; });
     if (erstes != rest.end() && (*erstes == '{' || *erstes == '['))
-        lesen::json(rest, d, stellen);
+        lesen::json(rest, zahlen.klammern, d, stellen);
     else
-        textlesen(rest, d, stellen);
+        textlesen(rest, zahlen.zeilen, d, stellen);
     if (!d.fehler.isEmpty())
         return d;
     doppeltetage(d, stellen);
@@ -433,12 +531,23 @@ Ziehungsdaten ziehungsdateilesen(const QString& pfad) {
     if (info.size() > dateihoechstgroesse)
         return abgelehnt(u"ist größer als %1 MiB und wird nicht gelesen."_s.arg(dateihoechstgroesse >> 20));
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return abgelehnt(u"lässt sich nicht lesen."_s);
-    // One more byte than allowed tells a file that grew since it was looked at.
-    const QByteArray inhalt = datei.read(dateihoechstgroesse + 1);
-    if (datei.error() != QFileDevice::NoError)
-        return abgelehnt(u"lässt sich nicht lesen."_s);
+    // As many bytes as the file has, not as many as it may have: read(n) would take n at once.
+    // A file that grew since it was looked at is read on, one more byte than allowed telling it.
+    QByteArray inhalt(std::min<qint64>(datei.size() + 1, dateihoechstgroesse + 1), Qt::Uninitialized);
+    qsizetype gelesen = 0;
+    while (gelesen <= dateihoechstgroesse) {
+        if (gelesen == inhalt.size())
+            inhalt.resize(std::min<qsizetype>(inhalt.size() + 65536, dateihoechstgroesse + 1));
+        const qint64 stueck = datei.read(inhalt.data() + gelesen, inhalt.size() - gelesen);
+        if (stueck < 0 || datei.error() != QFileDevice::NoError)
+            return abgelehnt(u"lässt sich nicht lesen."_s);
+        if (stueck == 0)
+            break;
+        gelesen += qsizetype(stueck);
+    }
+    inhalt.truncate(gelesen);
     if (inhalt.size() > dateihoechstgroesse)
         return abgelehnt(u"ist größer als %1 MiB und wird nicht gelesen."_s.arg(dateihoechstgroesse >> 20));
     Ziehungsdaten d = ziehungenlesen(inhalt);

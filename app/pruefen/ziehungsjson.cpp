@@ -15,7 +15,7 @@ constexpr int hoechsttiefe = 64;
 // and steps over everything else without building anything.
 class Jsonleser {
 public:
-    Jsonleser(QByteArrayView text, Ziehungsdaten& d, std::vector<quint32>& stellen)
+    Jsonleser(QByteArrayView text, Ziehungsdaten& d, lesen::Stellen& stellen)
         : m_anfang(text.data()), m_p(text.data()), m_ende(text.data() + text.size()), m_d(d),
           m_stellen(stellen) {}
 
@@ -54,11 +54,11 @@ private:
     const char* m_p;
     const char* const m_ende;
     Ziehungsdaten& m_d;
-    std::vector<quint32>& m_stellen;
+    lesen::Stellen& m_stellen;
 
     void kaputt() {
         m_d.ziehungen.clear();
-        m_stellen.clear();
+        m_stellen.leeren();
         m_d.probleme.clear();
         m_d.problemzahl = 0;
         m_d.fehler = m_p >= m_ende ? u"Ihr JSON bricht mitten im Text ab: die Datei ist unvollständig."_s
@@ -306,7 +306,7 @@ private:
             z.superzahl = superzahl.front() - '0';
         }
         m_d.ziehungen.append(z);
-        m_stellen.push_back(quint32(std::min<qsizetype>(nummer, 0xFFFFFFFF)));
+        m_stellen.anhaengen(nummer);
         return true;
     }
 };
@@ -315,11 +315,11 @@ private:
 
 namespace lesen {
 
-void json(QByteArrayView text, Ziehungsdaten& d, std::vector<quint32>& stellen) {
+void json(QByteArrayView text, qsizetype klammern, Ziehungsdaten& d, Stellen& stellen) {
     d.art = Dateiart::json;
-    // An entry takes some 70 bytes in the archive: room for all of them at once.
-    d.ziehungen.reserve(text.size() / 64 + 1);
-    stellen.reserve(std::size_t(text.size() / 64 + 1));
+    // Room for all draws at once and no more: each opens an object, and the shortest,
+    // {"date":"1.1.55","Lottozahl":[1,2,3,4,5,6]} with its comma, takes 44 bytes.
+    d.ziehungen.reserve(std::min(klammern, text.size() / 44 + 1));
     Jsonleser(text, d, stellen).lesen();
 }
 

@@ -585,6 +585,8 @@ QList<QWidget*> start::tabfolge() const {
         const QPoint pb = b->mapTo(this, QPoint(0, 0));
         return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
     });
+    // A panel's content read as a list (the rows) comes before its links.
+    std::stable_partition(panel.begin(), panel.end(), [](const QWidget* w) { return zugang::istliste(w); });
     // The open panel right after the item that opened it (the about panel after its item), then on
     // along the path; Ende last, so that Enter on the first Tab never ends the program.
     pfad.removeOne(ende);

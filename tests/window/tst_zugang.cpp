@@ -257,6 +257,7 @@ private slots:
     void newGameIsSaid();
     void drawingIsAnnounced();
     void drawingStaysLight();
+    void rowsReadAsList();
     void hintTakesAndGivesBackTheKeyboard();
     void windowNamesTheGame();
     void textsCanBeRead_data();
@@ -573,7 +574,8 @@ void TestZugang::decorationIsNotRead() {
 void TestZugang::panelsReadAsGroups() {
     Fensterfixture f;
     QVERIFY(f.laden());
-    for (const char* name : {"Frmoption", "Frmziehung", "Frmtipps", "frmimpressum"}) {
+    // (The frame of "Die Zwölf" is the list of its rows.)
+    for (const char* name : {"Frmoption", "Frmziehung", "frmimpressum"}) {
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(f.element(name));
         QVERIFY2(i, name);
         QCOMPARE(i->role(), QAccessible::Grouping);
@@ -863,6 +865,7 @@ void TestZugang::panelOpeningIsSaidOnce_data() {
            u"glücks- bringender Tage für Sie ist, tun Sie es. Vor allem, wenn Sie heute "
            u"Geburtstag haben. Welches Spiel soll es sein: Aus den 13.983.816 möglichen "
            u"Tippreihen ermittelt Fortolan Ihre zwölf Tippreihen für 6 aus 49."_s;
+    QTest::newRow("Die Zwölf, with rows") << u"lbltipps_klick"_s << u"Die Zwölf: Ihre Fortolan"_s;
     QTest::newRow("Ziehung")
         << u"lblziehung_klick"_s
         << u"Ziehung: Das Ermitteln Ihrer Fortolan kann beginnen. Durch Gewichtung aller "
@@ -936,6 +939,67 @@ void TestZugang::newGameIsSaid() {
     });
     f.klick("optlbldatenhinzu");
     QCOMPARE(ansagen.texte, QStringList{u"Spiel „Anna Maria“ angelegt"_s});
+}
+
+// The rows of "Die Zwölf" are one read-only list, each row an item; after a comparison each
+// names its hits and prize class. Tab reaches the list right after the item, before the links,
+// and the arrow keys go from row to row, each told as it gets the keyboard.
+void TestZugang::rowsReadAsList() {
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    QApplication::setActiveWindow(f.fenster.get());
+    f.klick("lblstart_klick");
+    f.spielbeginnen(u"Anna"_s);
+    f.klick("lblpersdaten_klick");
+    f.klick("persdatenlblweiter");
+    f.klick("lblziehung_klick");
+    f.klick("Lblweiterzutipps");
+    f.fenster->hinweisfenster()->close();
+    f.klick("Lblweiterzutipps");
+    f.klick("lbltipps_klick");
+    if (f.fenster->hinweisfenster())
+        f.fenster->hinweisfenster()->close();
+    QApplication::setActiveWindow(f.fenster.get());
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(f.element("Frmtipps"));
+    QCOMPARE(liste->role(), QAccessible::List);
+    QVERIFY(liste->state().readOnly);
+    QCOMPARE(liste->childCount(), 12);
+    QStringList namen;
+    for (int n = 0; n < liste->childCount(); ++n) {
+        QCOMPARE(liste->child(n)->role(), QAccessible::ListItem);
+        QVERIFY(liste->child(n)->state().readOnly);
+        namen.append(liste->child(n)->text(QAccessible::Name));
+    }
+    QCOMPARE(namen.first(), u"Reihe 1: 1, 2, 3, 4, 5, 7"_s);
+    QCOMPARE(namen[9], u"Reihe 10: 1, 2, 3, 4, 5, 6"_s);
+    QCOMPARE(namen.last(), u"Reihe 12: 1, 2, 3, 4, 11, 28"_s);
+
+    // Tab from the item: the list, then the links.
+    f.element("lbltipps_klick")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.element("Frmtipps"));
+    QVERIFY(liste->child(0)->state().focused);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QVERIFY(liste->child(1)->state().focused);
+    QVERIFY(!liste->child(0)->state().focused);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QVERIFY(liste->child(11)->state().focused);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.element("tippsvergleich"));
+
+    // The comparison of tst_vergleichsfenster's draw: 1 2 3 4 5 7, Superzahl 7, ticket ending in 7.
+    pruefung::Ziehung ziehung;
+    ziehung.zahlen = {1, 2, 3, 4, 5, 7};
+    ziehung.superzahl = 7;
+    QTest::mouseClick(f.element("tippsvergleich"), Qt::LeftButton);
+    auto* vergleich = f.fenster->findChild<frmvergleich*>();
+    QVERIFY(vergleich);
+    emit vergleich->verglichen(ziehung, 7);
+    QCOMPARE(liste->child(0)->text(QAccessible::Name),
+             u"Reihe 1: 1, 2, 3, 4, 5, 7 – 6 Treffer + Superzahl, Gewinnklasse 1"_s);
+    QCOMPARE(liste->child(10)->text(QAccessible::Name),
+             u"Reihe 11: 1, 2, 3, 4, 5, 26 – 5 Treffer + Superzahl, Gewinnklasse 3"_s);
 }
 
 void TestZugang::drawingIsAnnounced() {

@@ -299,10 +299,10 @@ int main(int argc, char** argv) {
     for (int art = 0; art < 3; ++art)
         std::printf("  %-18s %s   peak memory %.1f MiB\n", namen[art],
                     qPrintable(zeile(verteilung(zeiten[art]), " ms", 1)), verteilung(speicher[art]).median);
-    std::printf("  Fortolan / label and picture: %s   (goal <= 1.15)\n",
+    std::printf("  Fortolan / label and picture: %s   (goal <= 1.10)\n",
                 qPrintable(zeile(verteilung(gegenreferenz), "", 2)));
     std::printf("  Fortolan / bare window:       %s\n", qPrintable(zeile(verteilung(gegenbar), "", 2)));
-    std::printf("  peak memory Fortolan - label and picture: %s   (goal <= +3.0 MiB)\n",
+    std::printf("  peak memory Fortolan - label and picture: %s   (goal <= +2.0 MiB)\n",
                 qPrintable(zeile(verteilung(speichermehr), " MiB", 2)));
 
     // The CPU time beside the real time: on a busy machine the real time also counts the waits

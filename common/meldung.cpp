@@ -68,7 +68,7 @@ Meldung::Antwort Meldungsfenster::beantworten(QWidget* eltern, const Anfrage& an
         box.setEscapeButton(nein);
         break;
     }
-    box.setDefaultButton(ok ? ok : ja);
+    box.setDefaultButton(ok ? ok : anfrage.neinvorgabe && nein ? nein : ja);
     // Without a shown window to sit on (a second start, the installer) the box goes
     // to the middle of the screen, not to its corner.
     if (!eltern || !eltern->isVisible()) {

@@ -17,6 +17,8 @@ public:
         Knoepfe knoepfe = Knoepfe::ok;
         Symbol symbol = Symbol::keins;
         QString titel; // empty: the program's title
+        // Enter answers Nein: for a question whose Ja loses something.
+        bool neinvorgabe = false;
     };
 
     virtual ~Meldung() = default;

@@ -28,6 +28,10 @@ _fortolan_reihen()
             --augenfarbe | --aug2 | --aug3 | --heute | --pruefen | --superzahl | --endziffer)
             return
             ;;
+        --zeitraum)
+            COMPREPLY=($(compgen -W "erstellung klassen alle" -- "$cur"))
+            return
+            ;;
     esac
 
     $split && return
@@ -35,7 +39,7 @@ _fortolan_reihen()
     if [[ $cur == -* || -z $cur ]]; then
         local optionen="--vorname --nachname --geburtsort --geburtstag --geschlecht --haarfarbe --haarart
             --augenfarbe --aug2 --aug3 --sternzeichen --heute --spiel --spiele --datei --pruefen
-            --superzahl --endziffer --ziehungen --ziehungen-holen --json --help -h --version"
+            --superzahl --endziffer --ziehungen --zeitraum --haeufigkeit --ziehungen-holen --json --help -h --version"
         COMPREPLY=($(compgen -W "$optionen" -- "$cur"))
     fi
 } &&

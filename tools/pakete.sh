@@ -42,9 +42,10 @@ fortolan_apt() {
 }
 
 # The build: the German manual pages come from help2man under a German locale made from the sources
-# in locales; CPack's debug package needs file.
+# in locales; CPack's debug package needs file; the "Fortolan" lettering, painted at build time,
+# is set in DejaVu Serif bold italic (fonts-dejavu-extra).
 FORTOLAN_BAUPAKETE=(build-essential cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
-    fonts-liberation fonts-dejavu-core help2man locales file)
+    fonts-liberation fonts-dejavu-core fonts-dejavu-extra help2man locales file)
 # What the tests run beyond the build: the checks of the menu entry, the software-centre metadata,
 # the manual pages, the shell completion and the package; a real window manager on a virtual
 # screen with the X utilities that tell where the server has a window; pdftotext and pdfinfo, which

@@ -1,18 +1,19 @@
 #include "bilder.h"
 
 #include "basis/einheiten.h"
-#include "basis/schrift.h"
 #include "basis/sternkarte.h"
 #include "basis/svgmalen.h"
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QHash>
 #include <QIconEngine>
 #include <QLabel>
 #include <QPainter>
 #include <QResource>
-#include <QTextOption>
+#include <QScreen>
+
+#include <map>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -21,15 +22,7 @@ namespace bilder {
 namespace {
 
 const QRect fensterrect = einheiten::cmrect(0, 0, 18.44, 12.51);
-const QRect deckelrect = einheiten::cmrect(3.53, 2.22, 11.46, 8.33);
-
-const QString ueberschrift = u"Willkommen bei Fortolan"_s;
-const QString einfuehrungstext =
-    u"Aus Ihren persönlichen Angaben \u2013 Namen, Geburtstag, Sternzeichen, Haar- und Augenfarbe "
-    u"\u2013 ermittelt Fortolan zwölf persönliche Tippreihen für das Lotto \u201E6 aus 49\u201C.\n\n"
-    u"Legen Sie für jeden Mitspieler ein eigenes Spiel an und verfolgen Sie die Ziehung seiner "
-    u"zwölf Reihen.\n\n"
-    u"Klicken Sie auf \u201EStart\u201C, um zu beginnen."_s;
+const QRect deckelrect = sternkarte::einfuehrungsfeld();
 
 // A picture painted at build time: its pixels are used where they lie in the program,
 // nothing is decoded or copied. Null when it is not built in at that size.
@@ -82,34 +75,63 @@ private:
     }
 };
 
-// Puts the picture in on the label's first show event, then leaves.
+// The device pixel where Qt lays the corner of a picture or a child placed at this logical
+// point: the nearest one.
+QPoint geraeteecke(QPoint ort, qreal verhaeltnis) {
+    return QPoint(qRound(ort.x() * verhaeltnis), qRound(ort.y() * verhaeltnis));
+}
+
+// The part of the window's chart beneath this field, at the ratio, its pixels those of the
+// chart where the part is laid, so its edges do not show.
+QPixmap kartenteil(const QRect& feld, qreal verhaeltnis) {
+    QImage teil = fenstersternkarte(verhaeltnis)
+                      .copy(QRect(geraeteecke(feld.topLeft(), verhaeltnis), feld.size() * verhaeltnis));
+    teil.setDevicePixelRatio(verhaeltnis);
+    return QPixmap::fromImage(std::move(teil));
+}
+
+// Puts the picture in on the label's first show event, at the label's ratio, and makes it
+// anew when the label is painted at another ratio (the window moved to another screen).
 class Erstbild final : public QObject {
 public:
-    Erstbild(QLabel* label, std::function<QPixmap()> bild) : QObject(label), m_bild(std::move(bild)) {
+    Erstbild(QLabel* label, std::function<QPixmap(qreal)> bild) : QObject(label), m_bild(std::move(bild)) {
         label->installEventFilter(this);
     }
     bool eventFilter(QObject* ziel, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::Show) {
-            ziel->removeEventFilter(this);
-            static_cast<QLabel*>(ziel)->setPixmap(m_bild());
-            deleteLater();
+        const QEvent::Type art = ereignis->type();
+        if (art == QEvent::Show || (art == QEvent::Paint && m_verhaeltnis > 0)) {
+            auto* label = static_cast<QLabel*>(ziel);
+            const qreal verhaeltnis = label->devicePixelRatioF();
+            if (verhaeltnis != m_verhaeltnis) {
+                m_verhaeltnis = verhaeltnis;
+                label->setPixmap(m_bild(verhaeltnis));
+            }
         }
         return false;
     }
 
 private:
-    std::function<QPixmap()> m_bild;
+    std::function<QPixmap(qreal)> m_bild;
+    qreal m_verhaeltnis = 0; // none made yet
 };
 
 } // namespace
 
-QPixmap svgbild(const QString& name, QSize groesse, bool strecken) {
-    const QImage vorab = eingebaut(svgmalen::ressourcenname(name, groesse, strecken), groesse,
-                                   QImage::Format_ARGB32_Premultiplied);
-    if (!vorab.isNull())
-        return QPixmap::fromImage(vorab);
-    QPixmap bild(groesse);
+QPixmap leer(QSize groesse, qreal verhaeltnis) {
+    QPixmap bild(groesse * verhaeltnis);
+    bild.setDevicePixelRatio(verhaeltnis);
     bild.fill(Qt::transparent);
+    return bild;
+}
+
+QPixmap svgbild(const QString& name, QSize groesse, bool strecken, qreal verhaeltnis) {
+    if (verhaeltnis == 1.0) {
+        const QImage vorab = eingebaut(svgmalen::ressourcenname(name, groesse, strecken), groesse,
+                                       QImage::Format_ARGB32_Premultiplied);
+        if (!vorab.isNull())
+            return QPixmap::fromImage(vorab);
+    }
+    QPixmap bild = leer(groesse, verhaeltnis);
     QPainter p(&bild);
     // One of our own pictures, compiled in: it is always an SVG picture.
     svgmalen::malen(p, u":/bilder/"_s + name + u".svg"_s, groesse, strecken);
@@ -122,73 +144,81 @@ bool svgeingebaut(const QString& name, QSize groesse, bool strecken) {
                 .isNull();
 }
 
-QPixmap sternkarte(QSize groesse) {
-    static QHash<quint64, QPixmap> vorrat;
-    const quint64 schluessel =
-        (static_cast<quint64>(groesse.width()) << 32) | static_cast<quint32>(groesse.height());
-    if (auto it = vorrat.constFind(schluessel); it != vorrat.constEnd())
-        return *it;
+QPixmap sternkarte(QSize groesse, qreal verhaeltnis) {
+    static std::map<std::tuple<int, int, qreal>, QPixmap> vorrat;
+    const auto schluessel = std::make_tuple(groesse.width(), groesse.height(), verhaeltnis);
+    if (auto it = vorrat.find(schluessel); it != vorrat.end())
+        return it->second;
 
-    QPixmap bild(groesse);
+    QPixmap bild(groesse * verhaeltnis);
+    bild.setDevicePixelRatio(verhaeltnis);
     QPainter p(&bild);
     sternkarte::malen(p, groesse);
     p.end();
-    vorrat.insert(schluessel, bild);
+    vorrat.emplace(schluessel, bild);
     return bild;
 }
 
-QImage fenstersternkarte() {
+QImage fenstersternkarte(qreal verhaeltnis) {
     static const QImage karte = [] {
         const QImage gebaut = eingebaut(sternkarte::ressourcenname, fensterrect.size(), QImage::Format_RGB32);
         return gebaut.isNull() ? sternkarte::bild(fensterrect.size()) : gebaut;
     }();
-    return karte;
+    if (verhaeltnis == 1.0)
+        return karte;
+    // One ratio at a time: a window is on one screen.
+    static QImage andere;
+    if (andere.devicePixelRatio() != verhaeltnis || andere.isNull())
+        andere = sternkarte::bild(fensterrect.size(), verhaeltnis);
+    return andere;
 }
 
 QRect einfuehrungsfeld() {
     return deckelrect;
 }
 
-QPixmap einfuehrung() {
+QPixmap einfuehrung(qreal verhaeltnis) {
     const QRect feld = einfuehrungsfeld();
-    QPixmap bild = QPixmap::fromImage(fenstersternkarte().copy(feld));
+    if (verhaeltnis == 1.0) {
+        const QImage gebaut = eingebaut(sternkarte::einfuehrungsname, feld.size(), QImage::Format_RGB32);
+        if (!gebaut.isNull())
+            return QPixmap::fromImage(gebaut);
+    }
+    QPixmap bild = kartenteil(feld, verhaeltnis);
     QPainter p(&bild);
-    // Laid out in the window's coordinates, as on the whole background.
-    p.translate(-feld.topLeft());
-    p.setRenderHint(QPainter::TextAntialiasing);
-    // Inside the ellipse of the cover, so the cover hides all of it.
-    const QRect textfeld =
-        deckelrect.adjusted(einheiten::px(2.0), einheiten::px(1.5), -einheiten::px(2.0), -einheiten::px(1.2));
-    QTextOption option(Qt::AlignHCenter | Qt::AlignTop);
-    option.setWrapMode(QTextOption::WordWrap);
-    p.setFont(arial(14, true));
-    p.setPen(QColor(190, 202, 220));
-    const QRect kopf = p.boundingRect(textfeld, Qt::AlignHCenter | Qt::AlignTop, ueberschrift);
-    p.drawText(kopf, Qt::AlignHCenter | Qt::AlignTop, ueberschrift);
-    p.setFont(arial(10));
-    p.setPen(QColor(155, 172, 191));
-    p.drawText(QRectF(textfeld.adjusted(0, kopf.height() + einheiten::px(0.4), 0, 0)), einfuehrungstext,
-               option);
+    // Laid out in the window's coordinates, as on the whole background; the part begins at
+    // a whole device pixel.
+    p.translate(-QPointF(geraeteecke(feld.topLeft(), verhaeltnis)) / verhaeltnis);
+    sternkarte::einfuehrungmalen(p);
     return bild;
 }
 
-QPixmap deckel() {
+QPixmap deckel(qreal verhaeltnis) {
     // The pattern of the background beneath the cover, so its edges do not show.
-    QPixmap bild = QPixmap::fromImage(fenstersternkarte().copy(deckelrect));
+    QPixmap bild = kartenteil(deckelrect, verhaeltnis);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(40, 60, 120), 1.5));
     p.setBrush(Qt::black);
-    p.drawEllipse(QRectF(bild.rect()).adjusted(2, 2, -2, -2));
+    p.drawEllipse(QRectF(QPointF(0, 0), bild.deviceIndependentSize()).adjusted(2, 2, -2, -2));
     return bild;
 }
 
-void beimzeigen(QLabel* label, std::function<QPixmap()> bild) {
+void beimzeigen(QLabel* label, std::function<QPixmap(qreal)> bild) {
     new Erstbild(label, std::move(bild));
 }
 
 QCursor handcursor() {
-    static const QCursor hand(svgbild(u"hand"_s, QSize(32, 32)), 12, 1);
+    static const QCursor hand = [] {
+        // The window opens on the primary screen; one cursor serves the whole program.
+        const QScreen* bildschirm = QGuiApplication::primaryScreen();
+        const qreal verhaeltnis = bildschirm ? bildschirm->devicePixelRatio() : 1.0;
+        // The tip of the finger. Qt 6.4 on X11 hands the hot spot to the server as it is,
+        // in the picture's own pixels; elsewhere it counts in logical pixels.
+        const qreal punkt = QGuiApplication::platformName() == u"xcb"_s ? verhaeltnis : 1.0;
+        return QCursor(svgbild(u"hand"_s, QSize(32, 32), false, verhaeltnis), qRound(12 * punkt),
+                       qRound(1 * punkt));
+    }();
     return hand;
 }
 

@@ -1,7 +1,9 @@
-// Build step: the pictures that the main window shows at start and that do not depend on
-// the fonts of the machine, as raw 32-bit pixels row by row for the resources: the star
-// chart, and the SVG pictures asked for at those sizes. Painting them takes a good part of
-// Fortolan's start, and they are the same on every start.
+// Build step: the pictures that the main window shows at start, at device pixel ratio 1, as
+// raw 32-bit pixels row by row for the resources: the star chart, the introduction on it, and
+// the SVG pictures asked for at those sizes. Painting them takes a good part of Fortolan's
+// start, and they are the same on every start; the texts of the introduction and of the
+// lettering would each need font engines of their own at start. Run on the offscreen
+// platform: the texts are laid out with the fonts as the program finds them there.
 //
 // Usage: bilderbauen FOLDER SVGFOLDER [NAME:WIDTHxHEIGHT[:gestreckt] ...]
 
@@ -9,6 +11,7 @@
 #include "basis/svgmalen.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -29,6 +32,14 @@ bool schreiben(const QString& pfad, const QImage& bild) {
     return true;
 }
 
+// A build without a desktop session has no runtime folder, and Qt says so at every start; the
+// pictures need none.
+void meldungen(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
+    if (text.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set"_s))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(art, ort, text)));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -36,10 +47,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bilderbauen FOLDER SVGFOLDER [NAME:WIDTHxHEIGHT[:gestreckt] ...]\n");
         return 2;
     }
+    // The fonts of the texts.
+    qInstallMessageHandler(meldungen);
+    QGuiApplication anwendung(argc, argv);
     const QString ordner = QFile::decodeName(argv[1]);
     const QString svgordner = QFile::decodeName(argv[2]);
-    if (!schreiben(ordner + u'/' + sternkarte::ressourcenname,
-                   sternkarte::bild(sternkarte::fenstergroesse())))
+    const QImage karte = sternkarte::bild(sternkarte::fenstergroesse());
+    if (!schreiben(ordner + u'/' + sternkarte::ressourcenname, karte))
+        return 1;
+    // The introduction on its part of the chart, as the window paints it there.
+    const QRect feld = sternkarte::einfuehrungsfeld();
+    QImage einfuehrung = karte.copy(feld);
+    QPainter maler(&einfuehrung);
+    maler.translate(-QPointF(feld.topLeft()));
+    sternkarte::einfuehrungmalen(maler);
+    maler.end();
+    if (!schreiben(ordner + u'/' + sternkarte::einfuehrungsname, einfuehrung))
         return 1;
 
     static const QRegularExpression form(u"^([a-z]+):([0-9]+)x([0-9]+)(:gestreckt)?$"_s);

@@ -1,16 +1,28 @@
 #include "sternkarte.h"
 
 #include "basis/einheiten.h"
+#include "basis/schrift.h"
 #include "basis/zufall.h"
 
 #include <QList>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QTextOption>
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace sternkarte {
 
 namespace {
+
+const QString ueberschrift = u"Willkommen bei Fortolan"_s;
+const QString einfuehrungstext =
+    u"Aus Ihren persönlichen Angaben \u2013 Namen, Geburtstag, Sternzeichen, Haar- und Augenfarbe "
+    u"\u2013 ermittelt Fortolan zwölf persönliche Tippreihen für das Lotto \u201E6 aus 49\u201C.\n\n"
+    u"Legen Sie für jeden Mitspieler ein eigenes Spiel an und verfolgen Sie die Ziehung seiner "
+    u"zwölf Reihen.\n\n"
+    u"Klicken Sie auf \u201EStart\u201C, um zu beginnen."_s;
 
 void sterne(QPainter& p, QSize groesse, quint64 saat) {
     Zufall zufall(saat);
@@ -65,7 +77,8 @@ void malen(QPainter& p, QSize groesse) {
                             std::max(groesse.width(), groesse.height()) * 0.8);
     verlauf.setColorAt(0.0, QColor(22, 40, 98));
     verlauf.setColorAt(1.0, QColor(5, 12, 42));
-    p.fillRect(QRect(QPoint(0, 0), groesse), verlauf);
+    // One pixel beyond the size: at a fractional ratio the last device pixel lies partly past it.
+    p.fillRect(QRect(0, 0, groesse.width() + 1, groesse.height() + 1), verlauf);
     netz(p, groesse);
     sterne(p, groesse, 0x466F72746F6C616EULL);
     const double b = groesse.width();
@@ -80,8 +93,30 @@ void malen(QPainter& p, QSize groesse) {
     sternbild(p, {{b * 0.55, h * 0.05}, {b * 0.60, h * 0.12}, {b * 0.66, h * 0.09}, {b * 0.70, h * 0.15}});
 }
 
-QImage bild(QSize groesse) {
-    QImage karte(groesse, QImage::Format_RGB32);
+QRect einfuehrungsfeld() {
+    return einheiten::cmrect(3.53, 2.22, 11.46, 8.33);
+}
+
+void einfuehrungmalen(QPainter& p) {
+    p.setRenderHint(QPainter::TextAntialiasing);
+    // Inside the ellipse of the cover, so the cover hides all of it.
+    const QRect textfeld = einfuehrungsfeld().adjusted(einheiten::px(2.0), einheiten::px(1.5),
+                                                       -einheiten::px(2.0), -einheiten::px(1.2));
+    QTextOption option(Qt::AlignHCenter | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WordWrap);
+    p.setFont(arial(14, true));
+    p.setPen(QColor(190, 202, 220));
+    const QRect kopf = p.boundingRect(textfeld, Qt::AlignHCenter | Qt::AlignTop, ueberschrift);
+    p.drawText(kopf, Qt::AlignHCenter | Qt::AlignTop, ueberschrift);
+    p.setFont(arial(10));
+    p.setPen(QColor(155, 172, 191));
+    p.drawText(QRectF(textfeld.adjusted(0, kopf.height() + einheiten::px(0.4), 0, 0)), einfuehrungstext,
+               option);
+}
+
+QImage bild(QSize groesse, qreal verhaeltnis) {
+    QImage karte(groesse * verhaeltnis, QImage::Format_RGB32);
+    karte.setDevicePixelRatio(verhaeltnis);
     QPainter p(&karte);
     malen(p, groesse);
     return karte;

@@ -7,6 +7,7 @@
 #include "basis/uhr.h"
 #include "drawing/druck.h"
 #include "drawing/druckvorgang.h"
+#include "drawing/letzteziehung.h"
 #include "drawing/pdfspeichern.h"
 #include "drawing/reihenliste.h"
 #include "drawing/tippdatei.h"
@@ -16,8 +17,10 @@
 #include "personal/persdaten.h"
 #include "pruefen/frmvergleich.h"
 #include "pruefen/treffermarken.h"
+#include "pruefen/ziehungsablage.h"
 #include "store/datenordner.h"
 #include "store/einstellungen.h"
+#include "store/speichermeldung.h"
 #include "store/spielliste.h"
 
 #include <QFrame>
@@ -62,6 +65,7 @@ Tipppanel::Tipppanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen::S
                                    cmrect(7.24, 2.75, 4.60, 0.53));
     tippsvergleich->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     connect(tippsvergleich, &Klickbild::geklickt, this, &Tipppanel::vergleichoeffnen);
+    m_letzte = new Letzteziehung(fenster);
 }
 
 void Tipppanel::tippsframe(bool boolwert) {
@@ -69,6 +73,7 @@ void Tipppanel::tippsframe(bool boolwert) {
     tippsdruck->setVisible(boolwert && !m_ohnereihen);
     tippspdf->setVisible(boolwert && !m_ohnereihen);
     tippsvergleich->setVisible(boolwert && !m_ohnereihen);
+    m_letzte->sichtbar(boolwert && !m_ohnereihen);
     Frmtipps->setVisible(boolwert);
 }
 
@@ -129,15 +134,76 @@ void Tipppanel::vergleichoeffnen() {
         return;
     if (!m_vergleich) {
         m_vergleich = new frmvergleich(&m_fenster);
+        m_vergleich->freihalten(Frmtipps);
         connect(m_vergleich, &frmvergleich::verglichen, this,
                 [this](const pruefung::Ziehung& ziehung, std::optional<int> endziffer) {
                     beschriften(m_zustand.tippreihen);
                     m_marken = Marken{m_zustand.spielname, m_zustand.tippreihen, ziehung, endziffer};
                     markenzeigen();
+                    endzifferspeichern(endziffer);
+                    letzteziehungzeigen();
+                });
+        connect(m_vergleich, &frmvergleich::ziehungengeaendert, this,
+                [this](const QList<pruefung::Ziehung>& ziehungen) {
+                    m_ziehungen = ziehungen;
+                    letzteziehungzeigen();
                 });
     }
-    m_vergleich->reihensetzen(m_zustand.spielname, m_zustand.tippreihen);
+    m_vergleich->reihensetzen(m_zustand.spielname, m_zustand.tippreihen, erstelltam(), endziffer());
     m_vergleich->oeffnen();
+}
+
+QDate Tipppanel::erstelltam() {
+    if (!datenordner::spielnamegueltig(m_zustand.spielname))
+        return {};
+    const auto satz = spielliste::satzlesen(m_speicher, m_zustand.spielname);
+    if (!satz || !satz->contains(u"erstelldat"_s))
+        return {};
+    return datum::lesen(satz->value(u"erstelldat"_s), Uhr::instanz().heute()).value_or(QDate());
+}
+
+std::optional<int> Tipppanel::endziffer() {
+    if (!datenordner::spielnamegueltig(m_zustand.spielname))
+        return std::nullopt;
+    const auto satz = spielliste::satzlesen(m_speicher, m_zustand.spielname);
+    if (!satz)
+        return std::nullopt;
+    return pruefung::zifferlesen(satz->value(spielliste::endzifferfeld)).wert;
+}
+
+void Tipppanel::endzifferspeichern(std::optional<int> ziffer) {
+    const QString& spiel = m_zustand.spielname;
+    if (!datenordner::spielnamegueltig(spiel))
+        return;
+    const auto eintraege = m_speicher.abschnitt(spielliste::abschnitt);
+    // Only for a game that is there: a key would bring a deleted game back into the list.
+    if (!eintraege || !spielliste::spiele(*eintraege).contains(spiel))
+        return;
+    const auto satz = spielliste::satz(*eintraege, spiel);
+    const std::optional<QString> neu =
+        ziffer ? std::optional<QString>(QString::number(*ziffer)) : std::nullopt;
+    const std::optional<QString> alt = satz.contains(spielliste::endzifferfeld)
+                                           ? std::optional<QString>(satz.value(spielliste::endzifferfeld))
+                                           : std::nullopt;
+    if (neu == alt)
+        return;
+    using Schreiben = einstellungen::Speicher::Schreiben;
+    const Schreiben s = m_speicher.aendern(spielliste::abschnitt,
+                                           {{spielliste::schluessel(spiel, spielliste::endzifferfeld), neu}});
+    if (s != Schreiben::gespeichert && s != Schreiben::unlesbar)
+        speichermeldung::nichtgespeichert(&m_fenster,
+                                          u"Die Endziffer der Losnummer wurde nicht gespeichert."_s,
+                                          u"Endziffer nicht gespeichert"_s, m_speicher);
+}
+
+void Tipppanel::letzteziehungzeigen() {
+    pruefung::Reihenliste reihen{};
+    if (!m_ohnereihen) {
+        for (std::size_t r = 0; r < reihen.size(); ++r)
+            reihen[r] = pruefung::tipptextreihe(m_zustand.tippreihen[r]);
+    }
+    m_letzte->setzen(reihen, m_ziehungen, endziffer());
+    m_letzte->sichtbar(Frmtipps->isVisible() && !m_ohnereihen);
 }
 
 void Tipppanel::tippanzeig() {
@@ -154,6 +220,7 @@ void Tipppanel::tippanzeig() {
         tippsvergleich->hide();
         m_zustand.tippreihen = {};
         zeigen({});
+        m_letzte->setzen({}, {}, std::nullopt);
         Meldung::zeige(&m_fenster,
                        {inhalt.fehler + u"\rDie Tippreihen können nicht angezeigt werden; die "
                                         u"Datei bleibt, wie sie ist."_s,
@@ -180,6 +247,10 @@ void Tipppanel::tippanzeig() {
         m_marken.reset();
     beschriften(reihen);
     markenzeigen();
+    // The kept draws as the last fetch or file left them; the comparison window tells of newer ones.
+    if (const auto aufbewahrt = ziehungsablage::lesen(); aufbewahrt && aufbewahrt->fehler.isEmpty())
+        m_ziehungen = aufbewahrt->ziehungen;
+    letzteziehungzeigen();
     emit angezeigt();
 }
 

@@ -11,6 +11,7 @@ class Reihenliste;
 class QLabel;
 class QWidget;
 class Klickbild;
+class Letzteziehung;
 class frmvergleich;
 namespace einstellungen {
 class Speicher;
@@ -57,6 +58,16 @@ private:
     // The last display found no rows: the print link has nothing to print.
     bool m_ohnereihen = false;
 
+    // The day the current game's rows were made; none when it is not known.
+    QDate erstelltam();
+    // The last digit of the ticket the game keeps; none when it keeps none.
+    std::optional<int> endziffer();
+    // Keeps the last digit of a comparison for the game, in one write, when it is another.
+    void endzifferspeichern(std::optional<int> ziffer);
+    // The line about the newest kept draw for the rows shown.
+    void letzteziehungzeigen();
+    Letzteziehung* m_letzte = nullptr;
+    QList<pruefung::Ziehung> m_ziehungen;
     // The rows on the labels, plainly.
     void beschriften(const std::array<QString, 12>& reihen);
     // The hits of the last comparison in white; the rows plain when there is none.

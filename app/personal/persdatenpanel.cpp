@@ -237,6 +237,20 @@ void Persdatenpanel::anzeigen() {
     m_zeigt = false;
 }
 
+bool Persdatenpanel::gezeigt() const {
+    return persdatenlblweiter->isVisibleTo(&m_fenster);
+}
+
+QMap<QString, QString> Persdatenpanel::eintraege() const {
+    QMap<QString, QString> satz = m_daten.satz();
+    satz.remove(name(Txtbasiszahl));
+    return satz;
+}
+
+bool Persdatenpanel::geaendert() const {
+    return eintraege() != m_stand;
+}
+
 void Persdatenpanel::persdatenframe(bool boolwert) {
     for (QWidget* w : m_steuer)
         w->setVisible(boolwert);
@@ -298,6 +312,7 @@ bool Persdatenpanel::persdatenlesen() {
         m_satzgelesen = false;
         m_daten.laden({});
         anzeigen();
+        m_stand = eintraege();
     }
     spielliste::Satz satz;
     if (datenordner::spielnamegueltig(spiel)) {
@@ -312,6 +327,7 @@ bool Persdatenpanel::persdatenlesen() {
     anzeigen();
     m_teilnehmeralt = spiel;
     m_satzgelesen = true;
+    m_stand = eintraege();
     return true;
 }
 
@@ -370,6 +386,7 @@ void Persdatenpanel::speichern() {
                                               u"Angaben nicht gespeichert"_s, m_speicher);
         return;
     }
+    m_stand = eintraege();
     // Rows made from other data are no rows of these any more.
     if (ausgang.geaendert) {
         const QString tippdatei = *ordner + u"/die12.txt"_s;

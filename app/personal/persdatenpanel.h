@@ -2,6 +2,7 @@
 
 #include "personal/persdaten.h"
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <array>
@@ -24,6 +25,14 @@ class Persdatenpanel : public QObject {
 public:
     Persdatenpanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen::Speicher& speicher,
                    persdaten::Daten& daten);
+
+    // The panel is shown.
+    bool gezeigt() const;
+    // The game whose entries the panel shows; empty before the first loading.
+    const QString& spiel() const { return m_teilnehmeralt; }
+    // The entries differ from the game's record as the panel last loaded or stored it. The base
+    // number is no entry: it follows from them and is worked out anew before it is stored.
+    bool geaendert() const;
 
 public slots:
     // Shows or hides every control of the panel in the window's control order.
@@ -52,6 +61,8 @@ private:
     void bauen(QWidget& fenster);
     // Brings every control in line with the data.
     void anzeigen();
+    // The entries as a record, without the base number.
+    QMap<QString, QString> eintraege() const;
 
     QWidget& m_fenster;
     lotto::Zustand& m_zustand;
@@ -63,6 +74,8 @@ private:
     // record could be read (settings that cannot be read show it empty).
     QString m_teilnehmeralt;
     bool m_satzgelesen = false;
+    // The entries as last loaded or stored.
+    QMap<QString, QString> m_stand;
 
     QLabel* Lblsterntierkreis = nullptr;
     QLabel* lblsternchin = nullptr;

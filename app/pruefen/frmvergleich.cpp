@@ -6,13 +6,17 @@
 #include "basis/klickbild.h"
 #include "basis/schrift.h"
 #include "basis/stil.h"
+#include "basis/uhr.h"
 #include "meldung.h"
 #include "personal/datum.h"
 #include "pruefen/trefferdiagramm.h"
+#include "pruefen/vergleichsplatz.h"
+#include "pruefen/zahlendiagramm.h"
 #include "pruefen/ziehungsablage.h"
 #include "pruefen/ziehungsabruf.h"
 #include "store/einstellungen.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -21,10 +25,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 using einheiten::cmrect;
@@ -35,6 +42,8 @@ namespace {
 constexpr double breiteklein = 10.50;
 constexpr double breitegross = 22.10;
 constexpr double hoehe = 10.75;
+// With the draws the right side needs the main window's height for the chart and the table.
+constexpr double hoehegross = 12.51;
 
 // The caption beside a field is a plain label; a screen reader reads the field's own name.
 QLineEdit* feld(QWidget* eltern, const QString& name, const QString& vorlesen, const QRect& ort, int laenge) {
@@ -55,6 +64,44 @@ QLineEdit* feld(QWidget* eltern, const QString& name, const QString& vorlesen, c
     return f;
 }
 
+// The periods in the order of the list; the first only when the rows' day is known.
+const std::array<pruefung::Zeitraumart, 4> zeitraumarten{
+    pruefung::Zeitraumart::seiterstellung, pruefung::Zeitraumart::heutigeklassen, pruefung::Zeitraumart::alle,
+    pruefung::Zeitraumart::abdatum};
+
+// A table on the dark ground of the chart, in the program's colours.
+QTableWidget* tabelle(QWidget* eltern, const QString& name, const QStringList& kopf, const QRect& ort) {
+    auto* t = new QTableWidget(0, int(kopf.size()), eltern);
+    t->setObjectName(name);
+    t->setGeometry(ort);
+    t->setFont(arial(8));
+    t->setHorizontalHeaderLabels(kopf);
+    t->verticalHeader()->hide();
+    t->horizontalHeader()->setFont(arial(8, true));
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->setFocusPolicy(Qt::NoFocus);
+    t->setStyleSheet(
+        u"QTableWidget { background: rgba(0, 0, 0, 210); color: rgb(128, 128, 255); gridline-color: "
+        u"rgb(40, 60, 120); border: 1px solid rgb(40, 60, 120); }"
+        u"QHeaderView::section { background: rgb(10, 16, 48); color: rgb(128, 128, 255); border: 0px; "
+        u"border-right: 1px solid rgb(40, 60, 120); border-bottom: 1px solid rgb(40, 60, 120); padding: 0px; }"_s);
+    const int zeile = einheiten::px(0.35);
+    t->horizontalHeader()->setFixedHeight(zeile + 2);
+    t->horizontalHeader()->setMinimumSectionSize(1);
+    t->verticalHeader()->setMinimumSectionSize(1);
+    t->verticalHeader()->setDefaultSectionSize(zeile);
+    return t;
+}
+
+QString zahlentext(std::array<int, 6> zahlen) {
+    std::sort(zahlen.begin(), zahlen.end());
+    QStringList teile;
+    for (const int z : zahlen)
+        teile.append(QString::number(z));
+    return teile.join(u' ');
+}
+
 const QStringList tabellenkopf{u"Reihe"_s, u"Bestes Ergebnis"_s, u"Kl. 1"_s, u"Kl. 2"_s,
                                u"Kl. 3"_s, u"Kl. 4"_s,           u"Kl. 5"_s, u"Kl. 6"_s,
                                u"Kl. 7"_s, u"Kl. 8"_s,           u"Kl. 9"_s};
@@ -66,6 +113,7 @@ frmvergleich::frmvergleich(QWidget* hauptfenster)
     setObjectName(u"frmvergleich"_s);
     setWindowTitle(u"Mit Ziehung vergleichen"_s);
     setFixedSize(cmrect(0, 0, breiteklein, hoehe).size());
+    setCursor(Qt::SizeAllCursor);
 
     stil::beschriftung(this, u"lblvergleichtext"_s,
                        u"Tragen Sie die sechs Gewinnzahlen einer Ziehung ein. Superzahl und Endziffer der "
@@ -107,38 +155,112 @@ frmvergleich::frmvergleich(QWidget* hauptfenster)
         lblergebnis[std::size_t(r)]->setTextFormat(Qt::PlainText);
     }
 
-    lblziehungsinfo = stil::beschriftung(this, u"lblziehungsinfo"_s, {}, cmrect(10.60, 0.21, 11.30, 0.45),
+    lblzeitraum = stil::beschriftung(this, u"lblzeitraum"_s, u"Zeitraum"_s, cmrect(10.60, 0.30, 1.60, 0.45),
+                                     arial(9.75));
+    comzeitraum = new QComboBox(this);
+    comzeitraum->setObjectName(u"comzeitraum"_s);
+    comzeitraum->setAccessibleName(u"Zeitraum"_s);
+    comzeitraum->setStyle(stil::fokusstil());
+    comzeitraum->setGeometry(cmrect(12.25, 0.21, 6.20, 0.62));
+    comzeitraum->setFont(arial(8.25));
+    stil::textfarbe(comzeitraum, stil::lila);
+    stil::auswahlfarben(comzeitraum);
+    stil::offeneliste(comzeitraum);
+    comzeitraum->addItems({u"seit Erstellung der Tipps"_s,
+                           pruefung::zeitraumname({pruefung::Zeitraumart::heutigeklassen, {}}),
+                           u"alle Ziehungen"_s, u"ab einem Datum"_s});
+    txtzeitraumab =
+        feld(this, u"txtzeitraumab"_s, u"Zeitraum ab Datum"_s, cmrect(18.60, 0.21, 2.40, 0.62), 10);
+    txtzeitraumab->setPlaceholderText(u"TT.MM.JJJJ"_s);
+
+    lblziehungsinfo = stil::beschriftung(this, u"lblziehungsinfo"_s, {}, cmrect(10.60, 1.00, 7.60, 0.45),
                                          arial(9.75, true));
+    lblhaeufigkeit =
+        stil::verweis(this, u"lblhaeufigkeit"_s, u"Häufigkeit der Zahlen"_s, cmrect(18.20, 1.00, 3.70, 0.45));
+    lblhaeufigkeit->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    connect(lblhaeufigkeit, &Klickbild::geklickt, this, [this] {
+        m_haeufigkeitzeigen = !m_haeufigkeitzeigen;
+        Frmgewinne->hide();
+        ansichtzeigen();
+    });
+    zahlendiagramm = new Zahlendiagramm(this);
+    zahlendiagramm->setGeometry(cmrect(10.60, 1.50, 11.30, 4.75));
+    QStringList haeufigkeitskopf;
+    for (int g = 0; g < 4; ++g)
+        haeufigkeitskopf += {u"Zahl"_s, u"Anzahl"_s, u"zuletzt"_s};
+    haeufigkeitstabelle =
+        tabelle(this, u"haeufigkeitstabelle"_s, haeufigkeitskopf, cmrect(10.60, 7.15, 11.30, 5.10));
+    haeufigkeitstabelle->setRowCount(13);
+    haeufigkeitstabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    haeufigkeitstabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int g = 0; g < 4; ++g) {
+        haeufigkeitstabelle->setColumnWidth(3 * g, einheiten::px(0.62));
+        haeufigkeitstabelle->setColumnWidth(3 * g + 1, einheiten::px(0.85));
+        haeufigkeitstabelle->setColumnWidth(3 * g + 2, einheiten::px(1.32));
+    }
+    zahlendiagramm->hide();
+    haeufigkeitstabelle->hide();
+    lblhaeufigkeit->hide();
     lblziehungsinfo->setWordWrap(false);
     ziehungsdiagramm = new Trefferdiagramm(this);
-    ziehungsdiagramm->setGeometry(cmrect(10.60, 0.75, 11.30, 4.55));
+    ziehungsdiagramm->setGeometry(cmrect(10.60, 1.50, 11.30, 4.75));
 
-    ziehungstabelle = new QTableWidget(13, int(tabellenkopf.size()), this);
-    ziehungstabelle->setObjectName(u"ziehungstabelle"_s);
-    ziehungstabelle->setGeometry(cmrect(10.60, 5.45, 11.30, 5.10));
-    ziehungstabelle->setFont(arial(8));
-    ziehungstabelle->setHorizontalHeaderLabels(tabellenkopf);
-    ziehungstabelle->verticalHeader()->hide();
-    ziehungstabelle->horizontalHeader()->setFont(arial(8, true));
-    ziehungstabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ziehungstabelle->setSelectionMode(QAbstractItemView::NoSelection);
-    ziehungstabelle->setFocusPolicy(Qt::NoFocus);
+    lbltabellenkopf =
+        stil::beschriftung(this, u"lbltabellenkopf"_s, {}, cmrect(10.60, 6.35, 11.30, 0.75), arial(8, true));
+    lbltabellenkopf->setTextFormat(Qt::PlainText);
+    ziehungstabelle = tabelle(this, u"ziehungstabelle"_s, tabellenkopf, cmrect(10.60, 7.15, 11.30, 5.10));
+    ziehungstabelle->setRowCount(13);
     ziehungstabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ziehungstabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ziehungstabelle->setStyleSheet(
-        u"QTableWidget { background: rgba(0, 0, 0, 210); color: rgb(128, 128, 255); gridline-color: "
-        u"rgb(40, 60, 120); border: 1px solid rgb(40, 60, 120); }"
-        u"QHeaderView::section { background: rgb(10, 16, 48); color: rgb(128, 128, 255); border: 0px; "
-        u"border-right: 1px solid rgb(40, 60, 120); border-bottom: 1px solid rgb(40, 60, 120); padding: 0px; }"_s);
-    const int zeile = einheiten::px(0.35);
-    ziehungstabelle->horizontalHeader()->setFixedHeight(zeile + 2);
-    ziehungstabelle->horizontalHeader()->setMinimumSectionSize(1);
-    ziehungstabelle->verticalHeader()->setMinimumSectionSize(1);
-    ziehungstabelle->verticalHeader()->setDefaultSectionSize(zeile);
-    for (QWidget* w : {static_cast<QWidget*>(lblziehungsinfo), static_cast<QWidget*>(ziehungsdiagramm),
-                       static_cast<QWidget*>(ziehungstabelle)})
+    // A row of the table opens the list of its wins.
+    ziehungstabelle->viewport()->setCursor(Qt::PointingHandCursor);
+    connect(ziehungstabelle, &QTableWidget::cellClicked, this, [this](int zeile, int) {
+        if (zeile < 12)
+            gewinnezeigen(zeile);
+    });
+
+    // Over the table, on the same dark ground: the wins of one row, the latest first.
+    Frmgewinne = new QFrame(this);
+    Frmgewinne->setObjectName(u"Frmgewinne"_s);
+    Frmgewinne->setGeometry(cmrect(10.60, 6.35, 11.30, 5.90));
+    Frmgewinne->setFrameStyle(QFrame::NoFrame);
+    stil::hintergrundfarbe(Frmgewinne, Qt::black);
+    lblgewinnekopf = stil::beschriftung(Frmgewinne, u"lblgewinnekopf"_s, {}, cmrect(0.10, 0.05, 9.00, 0.70),
+                                        arial(8, true));
+    lblgewinnekopf->setTextFormat(Qt::PlainText);
+    Klickbild* gewinnezu =
+        stil::verweis(Frmgewinne, u"lblgewinneschliessen"_s, u"zurück"_s, cmrect(9.40, 0.05, 1.80, 0.45));
+    gewinnezu->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    connect(gewinnezu, &Klickbild::geklickt, Frmgewinne, &QWidget::hide);
+    gewinnetabelle =
+        tabelle(Frmgewinne, u"gewinnetabelle"_s,
+                {u"Datum"_s, u"Gewinnzahlen"_s, u"Superzahl"_s, u"Ergebnis"_s}, cmrect(0, 0.80, 11.30, 5.10));
+    gewinnetabelle->setColumnWidth(0, einheiten::px(1.70));
+    gewinnetabelle->setColumnWidth(1, einheiten::px(3.00));
+    gewinnetabelle->setColumnWidth(2, einheiten::px(1.50));
+    gewinnetabelle->horizontalHeader()->setStretchLastSection(true);
+    gewinnetabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblziehungsinfo, ziehungsdiagramm, ziehungstabelle, lbltabellenkopf,
+                                         lblzeitraum, comzeitraum, txtzeitraumab, Frmgewinne})
         w->hide();
 
+    connect(comzeitraum, &QComboBox::activated, this, [this] {
+        const bool ab =
+            zeitraumarten[std::size_t(comzeitraum->currentIndex())] == pruefung::Zeitraumart::abdatum;
+        txtzeitraumab->setVisible(ab);
+        if (ab && txtzeitraumab->text().trimmed().isEmpty()) {
+            txtzeitraumab->setFocus();
+            return;
+        }
+        if (zeitraumuebernehmen())
+            bilanzzeigen();
+    });
+    connect(txtzeitraumab, &QLineEdit::returnPressed, this, [this] {
+        if (zeitraumuebernehmen())
+            bilanzzeigen();
+    });
     for (QLineEdit* f : txtzahl)
         connect(f, &QLineEdit::returnPressed, this, &frmvergleich::vergleichen);
     connect(txtsuperzahl, &QLineEdit::returnPressed, this, &frmvergleich::vergleichen);
@@ -171,9 +293,19 @@ frmvergleich::frmvergleich(QWidget* hauptfenster)
     connect(lblvergleichschliessen, &Klickbild::geklickt, this, &QDialog::reject);
 }
 
-void frmvergleich::reihensetzen(const QString& spiel, const ziehung::Tippreihen& reihen) {
-    if (m_reihengesetzt && spiel == m_spiel && reihen == m_reihen)
+void frmvergleich::reihensetzen(const QString& spiel, const ziehung::Tippreihen& reihen, QDate erstellt,
+                                std::optional<int> endziffer) {
+    const bool neuesspiel = !m_reihengesetzt || spiel != m_spiel || erstellt != m_erstellt;
+    // The game's own last digit, unless one is typed for this game already.
+    if (!m_reihengesetzt || spiel != m_spiel || txtendziffer->text().trimmed().isEmpty())
+        txtendziffer->setText(endziffer ? QString::number(*endziffer) : QString());
+    m_erstellt = erstellt;
+    zeitraumlisteeinrichten(neuesspiel);
+    if (m_reihengesetzt && spiel == m_spiel && reihen == m_reihen) {
+        if (neuesspiel && !m_ziehungen.isEmpty())
+            bilanzzeigen();
         return;
+    }
     m_reihengesetzt = true;
     m_spiel = spiel;
     m_reihen = reihen;
@@ -182,6 +314,49 @@ void frmvergleich::reihensetzen(const QString& spiel, const ziehung::Tippreihen&
     ergebnisseleeren();
     if (!m_ziehungen.isEmpty())
         bilanzzeigen();
+}
+
+void frmvergleich::zeitraumlisteeinrichten(bool neuesspiel) {
+    // Since the rows were made is the honest count; without that day, since today's classes.
+    auto* eintraege = qobject_cast<QStandardItemModel*>(comzeitraum->model());
+    if (eintraege)
+        eintraege->item(0)->setEnabled(m_erstellt.isValid());
+    comzeitraum->setItemText(
+        0, m_erstellt.isValid() ? pruefung::zeitraumname({pruefung::Zeitraumart::seiterstellung, m_erstellt})
+                                : u"seit Erstellung der Tipps (nicht bekannt)"_s);
+    if (neuesspiel || (m_zeitraum.art == pruefung::Zeitraumart::seiterstellung && !m_erstellt.isValid())) {
+        m_zeitraum = m_erstellt.isValid()
+                         ? pruefung::Zeitraum{pruefung::Zeitraumart::seiterstellung, m_erstellt}
+                         : pruefung::Zeitraum{pruefung::Zeitraumart::heutigeklassen, {}};
+        comzeitraum->setCurrentIndex(m_erstellt.isValid() ? 0 : 1);
+        txtzeitraumab->hide();
+    }
+    if (m_zeitraum.art == pruefung::Zeitraumart::seiterstellung)
+        m_zeitraum.ab = m_erstellt;
+}
+
+bool frmvergleich::zeitraumuebernehmen() {
+    const pruefung::Zeitraumart art = zeitraumarten[std::size_t(std::max(0, comzeitraum->currentIndex()))];
+    pruefung::Zeitraum neu{art, {}};
+    if (art == pruefung::Zeitraumart::seiterstellung)
+        neu.ab = m_erstellt;
+    if (art == pruefung::Zeitraumart::abdatum) {
+        const QString text = txtzeitraumab->text().trimmed();
+        const std::optional<QDate> tag = datum::lesen(text, Uhr::instanz().heute());
+        if (!tag) {
+            lblvergleichhinweis->setText(
+                text.isEmpty() ? u"Bitte geben Sie den Tag ein, ab dem gezählt wird (etwa 01.01.2020)."_s
+                               : u"„%1“ ist kein Datum (etwa 01.01.2020)."_s.arg(text.left(20)));
+            txtzeitraumab->setFocus();
+            txtzeitraumab->selectAll();
+            return false;
+        }
+        neu.ab = *tag;
+        txtzeitraumab->setText(datum::kurzform(*tag));
+    }
+    m_zeitraum = neu;
+    lblvergleichhinweis->clear();
+    return true;
 }
 
 void frmvergleich::ergebnisseleeren() {
@@ -262,6 +437,7 @@ void frmvergleich::geholt(const QByteArray& inhalt, const QString& fehler, bool 
     }
     m_ziehungen = d.ziehungen;
     m_ziehungsdatei.clear();
+    emit ziehungengeaendert(m_ziehungen);
     lblvergleichhinweis->setText(u"Geholt: "_s + ziehungsablage::umfang(m_ziehungen) + u'.');
     bilanzzeigen();
     aufbewahren();
@@ -295,6 +471,7 @@ void frmvergleich::ziehungenladen() {
     }
     m_ziehungen = daten.ziehungen;
     m_ziehungsdatei = pfad;
+    emit ziehungengeaendert(m_ziehungen);
     bilanzzeigen();
     // Kept for the next start, but a longer history only with the user's word.
     const auto aufbewahrt = ziehungsablage::lesen();
@@ -326,22 +503,20 @@ void frmvergleich::ziehungenladen() {
 void frmvergleich::bilanzzeigen() {
     // A last digit that is no digit counts as none; the field says so when "vergleichen" is clicked.
     const std::optional<int> endziffer = pruefung::zifferlesen(txtendziffer->text()).wert;
-    const auto bilanz = pruefung::bilanz(m_zahlen, m_ziehungen, endziffer);
+    const QList<pruefung::Ziehung> auswahl = pruefung::imzeitraum(m_ziehungen, m_zeitraum);
+    m_bilanz = pruefung::bilanz(m_zahlen, auswahl, endziffer);
+    const auto& bilanz = m_bilanz;
 
-    QDate erste;
-    QDate letzte;
-    for (const pruefung::Ziehung& z : m_ziehungen) {
-        if (!erste.isValid() || z.datum < erste)
-            erste = z.datum;
-        if (!letzte.isValid() || z.datum > letzte)
-            letzte = z.datum;
-    }
-    QString info = m_ziehungen.size() == 1 ? u"1 Ziehung am %1"_s.arg(datum::kurzform(erste))
-                                           : u"%1 Ziehungen vom %2 bis %3"_s.arg(m_ziehungen.size())
-                                                 .arg(datum::kurzform(erste), datum::kurzform(letzte));
+    QString info = pruefung::ziehungsumfang(auswahl);
     info += endziffer ? u", Endziffer %1"_s.arg(*endziffer) : u", ohne Endziffer"_s;
     lblziehungsinfo->setText(info);
-    ziehungsdiagramm->setzen(bilanz);
+    QString kopf = pruefung::zeitraumkopf(m_zeitraum, auswahl);
+    kopf[0] = kopf[0].toUpper();
+    m_kopfreihen = kopf + u". Ein Klick auf eine Reihe zeigt jede Ziehung, die ihr einen Gewinn brachte."_s;
+    QString name = pruefung::zeitraumname(m_zeitraum);
+    name[0] = name[0].toUpper();
+    m_kopfzahlen = name + u": wie oft jede Zahl gezogen wurde und wann zuletzt."_s;
+    ziehungsdiagramm->setzen(bilanz, auswahl.size());
 
     std::array<int, 10> summe{};
     const auto zelle = [this](int zeile, int spalte, const QString& text) {
@@ -364,15 +539,75 @@ void frmvergleich::bilanzzeigen() {
     for (int k = 1; k <= 9; ++k)
         zelle(12, k + 1, QString::number(summe[std::size_t(k)]));
     spaltenbreiten();
+    // An open list of wins follows the period and the last digit.
+    if (Frmgewinne->isVisible())
+        gewinnezeigen(Frmgewinne->property("zeile").toInt());
 
-    if (width() < cmrect(0, 0, breitegross, hoehe).width()) {
-        setFixedSize(cmrect(0, 0, breitegross, hoehe).size());
+    if (width() < cmrect(0, 0, breitegross, hoehegross).width()) {
+        setFixedSize(cmrect(0, 0, breitegross, hoehegross).size());
         if (isVisible())
             platzieren();
     }
-    lblziehungsinfo->show();
-    ziehungsdiagramm->show();
-    ziehungstabelle->show();
+    // How often each number was drawn, over the same period.
+    const auto h = pruefung::haeufigkeit(auswahl);
+    zahlendiagramm->setzen(h);
+    for (int z = 1; z <= 49; ++z) {
+        const int zeile = (z - 1) % 13;
+        const int gruppe = (z - 1) / 13;
+        const QStringList texte{
+            QString::number(z), QString::number(h[std::size_t(z)].anzahl),
+            h[std::size_t(z)].zuletzt.isValid() ? h[std::size_t(z)].zuletzt.toString(u"dd.MM.yy"_s) : u"–"_s};
+        for (int s = 0; s < 3; ++s) {
+            auto* eintrag = new QTableWidgetItem(texte[s]);
+            eintrag->setTextAlignment(Qt::AlignCenter);
+            // The whole day for a screen reader and the pointer.
+            if (s == 2 && h[std::size_t(z)].zuletzt.isValid())
+                eintrag->setToolTip(datum::kurzform(h[std::size_t(z)].zuletzt));
+            haeufigkeitstabelle->setItem(zeile, 3 * gruppe + s, eintrag);
+        }
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{lblziehungsinfo, lbltabellenkopf, lblzeitraum,
+                                                      comzeitraum, lblhaeufigkeit})
+        w->show();
+    ansichtzeigen();
+}
+
+void frmvergleich::ansichtzeigen() {
+    lblhaeufigkeit->setText(m_haeufigkeitzeigen ? u"Treffer je Reihe"_s : u"Häufigkeit der Zahlen"_s);
+    ziehungsdiagramm->setVisible(!m_haeufigkeitzeigen);
+    ziehungstabelle->setVisible(!m_haeufigkeitzeigen);
+    zahlendiagramm->setVisible(m_haeufigkeitzeigen);
+    lbltabellenkopf->setText(m_haeufigkeitzeigen ? m_kopfzahlen : m_kopfreihen);
+    haeufigkeitstabelle->setVisible(m_haeufigkeitzeigen);
+}
+
+void frmvergleich::gewinnezeigen(int zeile) {
+    const pruefung::Reihenbilanz& b = m_bilanz[std::size_t(zeile)];
+    Frmgewinne->setProperty("zeile", zeile);
+    const QString reihe = m_zahlen[std::size_t(zeile)]
+                              ? ziehung::kommaliste(*m_zahlen[std::size_t(zeile)]).chopped(1)
+                              : u"keine Reihe"_s;
+    const QString anzahl = b.gewinne.isEmpty()     ? u"kein Gewinn"_s
+                           : b.gewinne.size() == 1 ? u"1 Gewinn"_s
+                                                   : u"%1 Gewinne"_s.arg(b.gewinne.size());
+    lblgewinnekopf->setText(
+        u"Reihe %1 (%2): %3, %4"_s.arg(zeile + 1).arg(reihe, anzahl, pruefung::zeitraumname(m_zeitraum)));
+    gewinnetabelle->clearContents();
+    gewinnetabelle->setRowCount(int(b.gewinne.size()));
+    for (qsizetype i = 0; i < b.gewinne.size(); ++i) {
+        const pruefung::Gewinn& g = b.gewinne[i];
+        const QStringList texte{datum::kurzform(g.datum), zahlentext(g.zahlen),
+                                g.superzahl ? QString::number(*g.superzahl) : u"–"_s,
+                                pruefung::gewinntext(g)};
+        for (int s = 0; s < int(texte.size()); ++s) {
+            auto* eintrag = new QTableWidgetItem(texte[s]);
+            eintrag->setTextAlignment(s == 3 ? (Qt::AlignLeft | Qt::AlignVCenter)
+                                             : Qt::Alignment(Qt::AlignCenter));
+            gewinnetabelle->setItem(int(i), s, eintrag);
+        }
+    }
+    Frmgewinne->show();
+    Frmgewinne->raise();
 }
 
 void frmvergleich::spaltenbreiten() {
@@ -412,43 +647,86 @@ void frmvergleich::spaltenbreiten() {
 }
 
 void frmvergleich::oeffnen() {
+    // The newest draw filled in, unless other numbers are typed already: fields still holding
+    // the draw filled in before take a newer one.
+    const auto steht = [this](const std::optional<pruefung::Ziehung>& z) {
+        for (std::size_t k = 0; k < txtzahl.size(); ++k) {
+            if (txtzahl[k]->text().trimmed() != (z ? QString::number(z->zahlen[k]) : QString()))
+                return false;
+        }
+        return true;
+    };
+    const auto neueste = pruefung::neuesteziehung(m_ziehungen);
+    if (neueste && (steht(std::nullopt) || (m_eingetragen && steht(m_eingetragen)))) {
+        m_eingetragen = neueste;
+        for (std::size_t k = 0; k < txtzahl.size(); ++k)
+            txtzahl[k]->setText(QString::number(neueste->zahlen[k]));
+        txtsuperzahl->setText(neueste->superzahl ? QString::number(*neueste->superzahl) : QString());
+        lblvergleichhinweis->setText(
+            u"Eingetragen ist die letzte Ziehung, vom %1."_s.arg(datum::kurzform(neueste->datum)));
+    }
     platzieren();
     open();
     activateWindow();
     txtzahl[0]->setFocus();
 }
 
+void frmvergleich::freihalten(QWidget* bereich) {
+    m_freihalten = bereich;
+}
+
 void frmvergleich::platzieren() {
     QWidget* haupt = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!haupt) {
+    if (!haupt)
         return;
-    }
     const QRect h = haupt->frameGeometry();
-    QRect platz(QPoint(h.right() + 1, h.top()), size());
     const QScreen* bildschirm = haupt->screen();
     if (!bildschirm) {
-        move(platz.topLeft());
+        move(h.right() + 1, h.top());
         return;
     }
     const QRect frei = bildschirm->availableGeometry();
-    // Beside the main window, so the marked rows stay in sight; to the left when the right
-    // has no room, and where the screen allows when neither has.
-    if (platz.right() > frei.right())
-        platz.moveRight(h.left() - 1);
-    if (platz.left() < frei.left())
-        platz.moveRight(frei.right());
-    if (platz.left() < frei.left())
-        platz.moveLeft(frei.left());
-    if (platz.bottom() > frei.bottom())
-        platz.moveBottom(frei.bottom());
-    if (platz.top() < frei.top())
-        platz.moveTop(frei.top());
-    move(platz.topLeft());
+    // The rows as the screen shows them; without them the whole main window.
+    const QRect reihen = m_freihalten && m_freihalten->isVisible()
+                             ? QRect(m_freihalten->mapToGlobal(QPoint(0, 0)), m_freihalten->size())
+                             : h;
+    const QSize groesse = frameGeometry().size().expandedTo(size());
+    const vergleichsplatz::Platz platz = vergleichsplatz::waehlen(frei, h, reihen, groesse);
+    // The frame's place, the window's own offset inside it kept.
+    move(platz.rahmen.topLeft() + (pos() - frameGeometry().topLeft()));
+}
+
+void frmvergleich::mousePressEvent(QMouseEvent* ereignis) {
+    if (ereignis->button() != Qt::LeftButton) {
+        QDialog::mousePressEvent(ereignis);
+        return;
+    }
+    // The window system moves it where it can, so it knows the window was moved; else by hand.
+    if (windowHandle() && windowHandle()->startSystemMove()) {
+        ereignis->accept();
+        return;
+    }
+    m_ziehen = ereignis->globalPosition().toPoint() - pos();
+    ereignis->accept();
+}
+
+void frmvergleich::mouseMoveEvent(QMouseEvent* ereignis) {
+    if (m_ziehen && (ereignis->buttons() & Qt::LeftButton)) {
+        move(ereignis->globalPosition().toPoint() - *m_ziehen);
+        ereignis->accept();
+        return;
+    }
+    QDialog::mouseMoveEvent(ereignis);
+}
+
+void frmvergleich::mouseReleaseEvent(QMouseEvent* ereignis) {
+    m_ziehen.reset();
+    QDialog::mouseReleaseEvent(ereignis);
 }
 
 void frmvergleich::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, bilder::sternkarte(size()));
+    p.drawPixmap(0, 0, bilder::sternkarte(size(), devicePixelRatioF()));
     p.setPen(QColor(70, 90, 140));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

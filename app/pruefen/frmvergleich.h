@@ -4,9 +4,11 @@
 #include "pruefen/ziehungsdatei.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <array>
 #include <optional>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -15,6 +17,7 @@ class QTableWidget;
 class Klickbild;
 class Ziehungsabruf;
 class Trefferdiagramm;
+class Zahlendiagramm;
 
 // "Mit Ziehung vergleichen": the numbers of one draw against the twelve rows of the game, and
 // how the rows would have done over a file of past draws. A small window in the look of the
@@ -24,11 +27,17 @@ class frmvergleich : public QDialog {
 public:
     explicit frmvergleich(QWidget* hauptfenster);
 
-    // The rows to check, as the panel shows them. Rows other than before clear the results;
-    // loaded draws stay and are counted for the new rows.
-    void reihensetzen(const QString& spiel, const ziehung::Tippreihen& reihen);
-    // Shows the window beside the main window, as far as the screen allows; returns at once.
+    // The rows to check, as the panel shows them, the day they were made (none when not known)
+    // and the last digit of the ticket the game keeps. Rows other than before clear the results;
+    // loaded draws stay and are counted for the new rows. Another game starts with the period
+    // since its rows were made and with its own last digit.
+    void reihensetzen(const QString& spiel, const ziehung::Tippreihen& reihen, QDate erstellt = {},
+                      std::optional<int> endziffer = std::nullopt);
+    // Shows the window beside the main window, as far as the screen allows, and never over the
+    // part of it set with freihalten; returns at once.
     void oeffnen();
+    // The part of the main window the window must leave in sight: the rows whose hits it marks.
+    void freihalten(QWidget* bereich);
 
     std::array<QLineEdit*, 6> txtzahl{};
     QLineEdit* txtsuperzahl = nullptr;
@@ -44,6 +53,8 @@ public:
     QTableWidget* ziehungstabelle = nullptr;
 
 signals:
+    // Draws were fetched or loaded: these are the window's draws now.
+    void ziehungengeaendert(const QList<pruefung::Ziehung>& ziehungen);
     // A draw was checked: the panel marks the hits.
     void verglichen(const pruefung::Ziehung& ziehung, std::optional<int> endziffer);
 
@@ -60,6 +71,11 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    // The window has no title bar: dragging its ground (its edge, and whatever shows no control)
+    // moves it.
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
 
 private:
     void geholt(const QByteArray& inhalt, const QString& fehler, bool abgebrochen);
@@ -69,6 +85,13 @@ private:
     void fehlerzeigen(int feld, const QString& text);
     // The chart and the table for the loaded draws, with the Endziffer as it stands.
     void bilanzzeigen();
+    // The period chosen in the list, and for "ab einem Datum" the day typed; false and a hint
+    // when that is no date.
+    bool zeitraumuebernehmen();
+    // The period list as the game allows it: since the rows were made only when that is known.
+    void zeitraumlisteeinrichten(bool neuesspiel);
+    // The list of every winning draw of a row of the table.
+    void gewinnezeigen(int zeile);
     // The table's columns fitted to what they hold.
     void spaltenbreiten();
     void platzieren();
@@ -78,7 +101,29 @@ private:
     ziehung::Tippreihen m_reihen{};
     pruefung::Reihenliste m_zahlen{};
     QList<pruefung::Ziehung> m_ziehungen;
+    QDate m_erstellt;
+    // The draw filled in when the window opened.
+    std::optional<pruefung::Ziehung> m_eingetragen;
+    pruefung::Zeitraum m_zeitraum{pruefung::Zeitraumart::heutigeklassen, {}};
+    std::array<pruefung::Reihenbilanz, 12> m_bilanz{};
+    QLabel* lblzeitraum = nullptr;
+    QComboBox* comzeitraum = nullptr;
+    // The chart and table of how often each number was drawn, in place of the rows' chart and table.
+    Klickbild* lblhaeufigkeit = nullptr;
+    Zahlendiagramm* zahlendiagramm = nullptr;
+    QTableWidget* haeufigkeitstabelle = nullptr;
+    bool m_haeufigkeitzeigen = false;
+    QString m_kopfreihen;
+    QString m_kopfzahlen;
+    void ansichtzeigen();
+    QLineEdit* txtzeitraumab = nullptr;
+    QLabel* lbltabellenkopf = nullptr;
+    QFrame* Frmgewinne = nullptr;
+    QLabel* lblgewinnekopf = nullptr;
+    QTableWidget* gewinnetabelle = nullptr;
     QString m_ziehungsdatei;
     QMenu* m_ladenmenue = nullptr;
+    QPointer<QWidget> m_freihalten;
+    std::optional<QPoint> m_ziehen;
     Ziehungsabruf* m_abruf = nullptr;
 };

@@ -16,6 +16,8 @@ constexpr int balkenzahl = 4;
 constexpr double randlinks = 34;
 constexpr double randunten = 16;
 constexpr double randoben = 18;
+// Above each bar its figure, turned upright so it stays as narrow as the bar.
+constexpr double zahlraum = 20;
 constexpr double randrechts = 6;
 
 } // namespace
@@ -25,8 +27,9 @@ Trefferdiagramm::Trefferdiagramm(QWidget* eltern) : QWidget(eltern) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void Trefferdiagramm::setzen(const std::array<pruefung::Reihenbilanz, 12>& bilanz) {
+void Trefferdiagramm::setzen(const std::array<pruefung::Reihenbilanz, 12>& bilanz, qsizetype ziehungen) {
     m_bilanz = bilanz;
+    m_ziehungen = ziehungen;
     update();
 }
 
@@ -50,26 +53,35 @@ QColor Trefferdiagramm::farbe(int treffer) {
 }
 
 QRectF Trefferdiagramm::flaeche() const {
-    return QRectF(rect()).adjusted(randlinks, randoben, -randrechts, -randunten);
+    return QRectF(rect()).adjusted(randlinks, randoben + zahlraum, -randrechts, -randunten);
 }
 
-int Trefferdiagramm::skalenende() const {
-    int groesste = 1;
+qint64 Trefferdiagramm::skalenende() const {
+    // The draws of the period: no bar can be higher, and the scale stays as it is while only
+    // the rows or the last digit change (it no longer jumps at the next power of ten).
+    qint64 ende = std::max<qint64>(10, m_ziehungen);
     for (int r = 1; r <= 12; ++r)
         for (int t = ersteanzahl; t <= 6; ++t)
-            groesste = std::max(groesste, anzahl(r, t));
-    // The next power of ten, so the top line is a round number.
-    int ende = 10;
-    while (ende < groesste)
-        ende *= 10;
+            ende = std::max<qint64>(ende, anzahl(r, t));
     return ende;
 }
 
-double Trefferdiagramm::hoehe(int wert) const {
+QString Trefferdiagramm::zahltext(int reihe, int treffer) const {
+    if (reihe < 1 || reihe > 12 || !m_bilanz[std::size_t(reihe - 1)].gewertet)
+        return {};
+    return QString::number(anzahl(reihe, treffer));
+}
+
+QRectF Trefferdiagramm::zahlort(int reihe, int treffer) const {
+    const QRectF b = balken(reihe, treffer);
+    return QRectF(b.left(), b.top() - zahlraum, b.width(), zahlraum - 1);
+}
+
+double Trefferdiagramm::hoehe(qint64 wert) const {
     if (wert <= 0)
         return 0;
     // log(1 + n): one draw is a short bar, never none.
-    return flaeche().height() * std::log10(1.0 + wert) / std::log10(1.0 + skalenende());
+    return flaeche().height() * std::log10(1.0 + double(wert)) / std::log10(1.0 + double(skalenende()));
 }
 
 QRectF Trefferdiagramm::balken(int reihe, int treffer) const {
@@ -90,9 +102,13 @@ void Trefferdiagramm::paintEvent(QPaintEvent*) {
     QFont klein = arial(7.5);
     p.setFont(klein);
 
-    // The scale: lines at 1, 10, 100 …
-    const int ende = skalenende();
-    for (int wert = 1; wert <= ende; wert *= 10) {
+    // The scale: lines at 1, 10, 100 … and at the number of draws on top.
+    const qint64 ende = skalenende();
+    QList<qint64> linien;
+    for (qint64 wert = 1; wert * 3 < ende; wert *= 10)
+        linien.append(wert);
+    linien.append(ende);
+    for (const qint64 wert : linien) {
         const double y = f.bottom() - hoehe(wert);
         p.setPen(QPen(QColor(40, 60, 120), 1, Qt::DotLine));
         p.drawLine(QPointF(f.left(), y), QPointF(f.right(), y));
@@ -104,12 +120,27 @@ void Trefferdiagramm::paintEvent(QPaintEvent*) {
     p.drawLine(f.bottomLeft(), f.bottomRight());
     p.drawLine(f.bottomLeft(), f.topLeft());
 
+    QFont zahlschrift = arial(6.5);
     for (int r = 1; r <= 12; ++r) {
         for (int t = ersteanzahl; t <= 6; ++t) {
             const QRectF b = balken(r, t);
             if (!b.isEmpty())
                 p.fillRect(b, farbe(t));
+            const QString text = zahltext(r, t);
+            if (text.isEmpty())
+                continue;
+            // Bottom to top, from just above the bar.
+            const QRectF ort = zahlort(r, t);
+            p.save();
+            p.setFont(zahlschrift);
+            p.setPen(farbe(t));
+            p.translate(ort.center());
+            p.rotate(-90);
+            p.drawText(QRectF(-ort.height() / 2, -ort.width() / 2, ort.height(), ort.width()),
+                       Qt::AlignLeft | Qt::AlignVCenter, text);
+            p.restore();
         }
+        p.setFont(klein);
         const double gruppe = f.width() / 12.0;
         p.setPen(stil::lila);
         p.drawText(QRectF(f.left() + gruppe * (r - 1), f.bottom() + 1, gruppe, randunten - 1),

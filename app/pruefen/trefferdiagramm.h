@@ -12,12 +12,19 @@ class Trefferdiagramm : public QWidget {
 public:
     explicit Trefferdiagramm(QWidget* eltern = nullptr);
 
-    void setzen(const std::array<pruefung::Reihenbilanz, 12>& bilanz);
+    // The count over ziehungen draws: the scale reaches that many, so it stays as it is while
+    // only the rows or the last digit change.
+    void setzen(const std::array<pruefung::Reihenbilanz, 12>& bilanz, qsizetype ziehungen);
 
     // The draws with this many hits (3..6) of row 1..12, as the bar shows them.
     int anzahl(int reihe, int treffer) const;
     // The bar's rectangle in the widget; empty when it has no height.
     QRectF balken(int reihe, int treffer) const;
+
+    // The figure written above the bar (empty for a line that is no row), and where it stands:
+    // a box as wide as the bar, just above it.
+    QString zahltext(int reihe, int treffer) const;
+    QRectF zahlort(int reihe, int treffer) const;
 
     // The colours of the bars for 3, 4, 5 and 6 hits.
     static QColor farbe(int treffer);
@@ -27,8 +34,9 @@ protected:
 
 private:
     QRectF flaeche() const;
-    double hoehe(int anzahl) const;
-    int skalenende() const;
+    double hoehe(qint64 anzahl) const;
+    qint64 skalenende() const;
 
     std::array<pruefung::Reihenbilanz, 12> m_bilanz{};
+    qsizetype m_ziehungen = 0;
 };

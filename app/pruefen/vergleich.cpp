@@ -2,6 +2,7 @@
 
 #include "personal/datum.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -201,12 +202,17 @@ std::array<Reihenbilanz, 12> bilanz(const Reihenliste& reihen, const QList<Ziehu
         if (reihen[r])
             masken[r] = maske(*reihen[r]);
     }
-    // A class is better the lower its number; without one, more hits are better. The first
-    // draw that brought the best result is the one named.
-    const auto besser = [](int klasse, int treffer, const Reihenbilanz& b) {
-        if (klasse > 0)
-            return b.besteklasse == 0 || klasse < b.besteklasse;
-        return b.besteklasse == 0 && treffer > b.bestetreffer;
+    // A class is better the lower its number; without one, more hits are better. Among draws
+    // alike the latest counts, so the order of the file does not change the answer.
+    const auto besser = [](int klasse, int treffer, QDate tag, const Reihenbilanz& b) {
+        if (klasse != b.besteklasse) {
+            if (klasse > 0)
+                return b.besteklasse == 0 || klasse < b.besteklasse;
+            return false;
+        }
+        if (klasse == 0 && treffer != b.bestetreffer)
+            return treffer > b.bestetreffer;
+        return tag > b.bestesdatum;
     };
     std::array<bool, 12> hatbestes{};
     for (const Ziehung& z : ziehungen) {
@@ -220,7 +226,9 @@ std::array<Reihenbilanz, 12> bilanz(const Reihenliste& reihen, const QList<Ziehu
             const int klasse = gewinnklasse(treffer, sz);
             ++b.nachtreffer[std::size_t(treffer)];
             ++b.nachklasse[std::size_t(klasse)];
-            if (!hatbestes[r] || besser(klasse, treffer, b)) {
+            if (klasse > 0)
+                b.gewinne.append({z.datum, z.zahlen, z.superzahl, treffer, sz, klasse});
+            if (!hatbestes[r] || besser(klasse, treffer, z.datum, b)) {
                 hatbestes[r] = true;
                 b.besteklasse = klasse;
                 b.bestetreffer = treffer;
@@ -229,6 +237,9 @@ std::array<Reihenbilanz, 12> bilanz(const Reihenliste& reihen, const QList<Ziehu
             }
         }
     }
+    for (Reihenbilanz& b : bilanzen)
+        std::stable_sort(b.gewinne.begin(), b.gewinne.end(),
+                         [](const Gewinn& x, const Gewinn& y) { return x.datum > y.datum; });
     return bilanzen;
 }
 
@@ -242,6 +253,137 @@ QString bestestext(const Reihenbilanz& b) {
         return text;
     }
     return u"%1 Treffer"_s.arg(b.bestetreffer);
+}
+
+QString gewinntext(const Gewinn& g) {
+    Ergebnis e;
+    e.treffer = g.treffer;
+    e.superzahl = g.superzahlzaehlt;
+    e.klasse = g.klasse;
+    return ergebnistext(e);
+}
+
+QDate zeitraumbeginn(const Zeitraum& zeitraum) {
+    switch (zeitraum.art) {
+    case Zeitraumart::heutigeklassen:
+        return heutigeklassenab;
+    case Zeitraumart::alle:
+        return {};
+    case Zeitraumart::seiterstellung:
+    case Zeitraumart::abdatum:
+        return zeitraum.ab;
+    }
+    return {};
+}
+
+QList<Ziehung> imzeitraum(const QList<Ziehung>& ziehungen, const Zeitraum& zeitraum) {
+    const QDate ab = zeitraumbeginn(zeitraum);
+    if (!ab.isValid())
+        return ziehungen;
+    QList<Ziehung> auswahl;
+    for (const Ziehung& z : ziehungen) {
+        if (z.datum >= ab)
+            auswahl.append(z);
+    }
+    return auswahl;
+}
+
+QString zeitraumname(const Zeitraum& zeitraum) {
+    switch (zeitraum.art) {
+    case Zeitraumart::seiterstellung:
+        return u"seit Erstellung der Tipps (%1)"_s.arg(datum::kurzform(zeitraum.ab));
+    case Zeitraumart::heutigeklassen:
+        return u"seit %1 (heutige Gewinnklassen)"_s.arg(datum::kurzform(heutigeklassenab));
+    case Zeitraumart::alle:
+        return u"alle Ziehungen"_s;
+    case Zeitraumart::abdatum:
+        return u"ab %1"_s.arg(datum::kurzform(zeitraum.ab));
+    }
+    return {};
+}
+
+QString ziehungsumfang(const QList<Ziehung>& ziehungen) {
+    if (ziehungen.isEmpty())
+        return u"keine Ziehung"_s;
+    QDate erste = ziehungen.first().datum;
+    QDate letzte = erste;
+    for (const Ziehung& z : ziehungen) {
+        erste = std::min(erste, z.datum);
+        letzte = std::max(letzte, z.datum);
+    }
+    if (ziehungen.size() == 1)
+        return u"1 Ziehung am %1"_s.arg(datum::kurzform(erste));
+    return u"%1 Ziehungen vom %2 bis %3"_s.arg(ziehungen.size())
+        .arg(datum::kurzform(erste), datum::kurzform(letzte));
+}
+
+QString zeitraumkopf(const Zeitraum& zeitraum, const QList<Ziehung>& imzeitraum) {
+    // The name of the period since today's classes says that already.
+    const QString name = zeitraum.art == Zeitraumart::heutigeklassen
+                             ? u"seit %1"_s.arg(datum::kurzform(heutigeklassenab))
+                             : zeitraumname(zeitraum);
+    const QString text = name + u", nach den heutigen Gewinnklassen"_s;
+    // Over draws before the classes of today it tells what those draws would bring now.
+    const bool frueher = std::any_of(imzeitraum.begin(), imzeitraum.end(),
+                                     [](const Ziehung& z) { return z.datum < heutigeklassenab; });
+    if (frueher)
+        return text + u", die erst seit %1 gelten"_s.arg(datum::kurzform(heutigeklassenab));
+    return text;
+}
+
+std::optional<Ziehung> neuesteziehung(const QList<Ziehung>& ziehungen) {
+    if (ziehungen.isEmpty())
+        return std::nullopt;
+    const auto neueste =
+        std::max_element(ziehungen.begin(), ziehungen.end(),
+                         [](const Ziehung& a, const Ziehung& b) { return a.datum < b.datum; });
+    return *neueste;
+}
+
+QString letzteziehungtext(const Reihenliste& reihen, const Ziehung& ziehung, std::optional<int> endziffer,
+                          bool kurz) {
+    int beste = 0;
+    Ergebnis ergebnis;
+    QStringList nummern;
+    for (std::size_t r = 0; r < reihen.size(); ++r) {
+        if (!reihen[r])
+            continue;
+        const Ergebnis e = vergleichen(*reihen[r], ziehung, endziffer);
+        if (e.klasse == 0 || (beste > 0 && e.klasse > beste))
+            continue;
+        if (e.klasse < beste || beste == 0) {
+            beste = e.klasse;
+            ergebnis = e;
+            nummern.clear();
+        }
+        nummern.append(QString::number(r + 1));
+    }
+    QString text = u"Letzte Ziehung vom %1: "_s.arg(datum::kurzform(ziehung.datum));
+    if (beste == 0)
+        return text + u"keine Gewinnklasse"_s;
+    if (nummern.size() == 1)
+        text += u"Reihe "_s + nummern.first();
+    else
+        text += u"Reihen "_s + nummern.mid(0, nummern.size() - 1).join(u", "_s) + u" und "_s + nummern.last();
+    text += u" mit %1 Treffern"_s.arg(ergebnis.treffer);
+    if (ergebnis.superzahl)
+        text += u" + Superzahl"_s;
+    return text + (kurz ? u", Kl. %1"_s : u", Gewinnklasse %1"_s).arg(beste);
+}
+
+std::array<Zahlhaeufigkeit, 50> haeufigkeit(const QList<Ziehung>& ziehungen) {
+    std::array<Zahlhaeufigkeit, 50> liste{};
+    for (const Ziehung& z : ziehungen) {
+        for (const int zahl : z.zahlen) {
+            if (zahl < 1 || zahl > 49)
+                continue;
+            Zahlhaeufigkeit& h = liste[std::size_t(zahl)];
+            ++h.anzahl;
+            if (!h.zuletzt.isValid() || z.datum > h.zuletzt)
+                h.zuletzt = z.datum;
+        }
+    }
+    return liste;
 }
 
 } // namespace pruefung

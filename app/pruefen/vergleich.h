@@ -76,19 +76,31 @@ struct Ziffer {
 };
 Ziffer zifferlesen(const QString& text);
 
+// A draw that brought a row a prize class.
+struct Gewinn {
+    QDate datum;
+    std::array<int, 6> zahlen{};
+    std::optional<int> superzahl;
+    int treffer = 0;
+    bool superzahlzaehlt = false;
+    int klasse = 0;
+};
+
 // How twelve rows did over many draws.
 struct Reihenbilanz {
     // Draws by number of hits, 0..6.
     std::array<int, 7> nachtreffer{};
     // Draws by prize class, 1..9 (index 0: no class).
     std::array<int, 10> nachklasse{};
-    // The best result: the lowest class reached (0: none), else the most hits; with the
-    // first draw that brought it.
+    // The best result: the lowest class reached (0: none), else the most hits; among draws
+    // that brought it alike, the latest by date, whatever the order of the file.
     int besteklasse = 0;
     int bestetreffer = 0;
     bool bestesuperzahl = false;
     QDate bestesdatum;
     bool gewertet = false; // false for a line of the tip file that is no row
+    // Every draw that brought a class, the latest first.
+    QList<Gewinn> gewinne;
 };
 
 using Reihenliste = std::array<std::optional<ziehung::Reihe>, 12>;
@@ -98,5 +110,56 @@ std::array<Reihenbilanz, 12> bilanz(const Reihenliste& reihen, const QList<Ziehu
 
 // "Kl. 3 am 12.03.2016", "2 Treffer", "–" for a row that is none.
 QString bestestext(const Reihenbilanz& b);
+
+// "5 Treffer + Superzahl, Gewinnklasse 3" for a win of the list.
+QString gewinntext(const Gewinn& g);
+
+// The draws a count is made over. Today's prize classes (class 9 among them) hold since
+// 04.05.2013; over earlier draws they are applied all the same, and the heading says so.
+inline const QDate heutigeklassenab{2013, 5, 4};
+
+enum class Zeitraumart { seiterstellung, heutigeklassen, alle, abdatum };
+
+struct Zeitraum {
+    Zeitraumart art = Zeitraumart::alle;
+    // The first day for seiterstellung (the creation date of the rows) and abdatum.
+    QDate ab;
+};
+
+// The first day of the period; none for all draws.
+QDate zeitraumbeginn(const Zeitraum& zeitraum);
+// The draws on or after the first day, in their order.
+QList<Ziehung> imzeitraum(const QList<Ziehung>& ziehungen, const Zeitraum& zeitraum);
+
+// "seit Erstellung der Tipps (14.12.2024)", "seit 04.05.2013 (heutige Gewinnklassen)",
+// "alle Ziehungen", "ab 01.01.2020".
+QString zeitraumname(const Zeitraum& zeitraum);
+
+// Which draws a count is over, and that today's classes are used: "alle Ziehungen, nach den
+// heutigen Gewinnklassen, die erst seit 04.05.2013 gelten" (the last part only when a draw of
+// the period is older).
+QString zeitraumkopf(const Zeitraum& zeitraum, const QList<Ziehung>& imzeitraum);
+
+// "82 Ziehungen vom 18.12.2024 bis 22.07.2026", "1 Ziehung am …", "keine Ziehung".
+QString ziehungsumfang(const QList<Ziehung>& ziehungen);
+
+// The draw of the latest day; none without draws.
+std::optional<Ziehung> neuesteziehung(const QList<Ziehung>& ziehungen);
+
+// One line about a draw for the rows: the best class any row reached and the rows that reached
+// it. "Letzte Ziehung vom 22.07.2026: Reihe 3 mit 3 Treffern + Superzahl, Gewinnklasse 7",
+// "…: Reihen 3 und 7 mit 3 Treffern, Gewinnklasse 8", "Letzte Ziehung vom 22.07.2026: keine
+// Gewinnklasse". kurz writes the class as the table does ("…, Kl. 7"), for a line that has
+// no room for more.
+QString letzteziehungtext(const Reihenliste& reihen, const Ziehung& ziehung, std::optional<int> endziffer,
+                          bool kurz = false);
+
+// How often each number 1..49 was drawn, and when last.
+struct Zahlhaeufigkeit {
+    int anzahl = 0;
+    QDate zuletzt;
+};
+// Index 1..49; index 0 stays empty.
+std::array<Zahlhaeufigkeit, 50> haeufigkeit(const QList<Ziehung>& ziehungen);
 
 } // namespace pruefung

@@ -1,6 +1,5 @@
 #include "ziehungsablage.h"
 
-#include "personal/datum.h"
 #include "store/einstellungen.h"
 #include "store/sicherschreiben.h"
 
@@ -71,18 +70,7 @@ Quelle quelle(einstellungen::Speicher& speicher) {
 }
 
 QString umfang(const QList<pruefung::Ziehung>& ziehungen) {
-    QDate erste;
-    QDate letzte;
-    for (const pruefung::Ziehung& z : ziehungen) {
-        if (!erste.isValid() || z.datum < erste)
-            erste = z.datum;
-        if (!letzte.isValid() || z.datum > letzte)
-            letzte = z.datum;
-    }
-    if (ziehungen.size() == 1)
-        return u"1 Ziehung am %1"_s.arg(datum::kurzform(erste));
-    return u"%1 Ziehungen vom %2 bis %3"_s.arg(ziehungen.size())
-        .arg(datum::kurzform(erste), datum::kurzform(letzte));
+    return pruefung::ziehungsumfang(ziehungen);
 }
 
 pruefung::Ziehungsdaten abrufpruefen(const QByteArray& inhalt,

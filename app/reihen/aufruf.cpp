@@ -101,6 +101,17 @@ struct Optionen {
                                  u"und wahlweise die Superzahl. Ohne DATEI: die aufbewahrten Ziehungen "
                                  u"(--ziehungen-holen oder zuletzt im Programm geladen)"_s,
                                  u"DATEI"_s};
+    QCommandLineOption zeitraum{
+        u"zeitraum"_s,
+        u"die Ziehungen, über die gezählt wird (mit --ziehungen): \"erstellung\" seit Erstellung der "
+        u"Tipps des Spiels (nur mit --spiel), \"klassen\" seit 04.05.2013, als die heutigen "
+        u"Gewinnklassen begannen, \"alle\" (Vorgabe) oder ein DATUM, ab dem gezählt wird. Gewertet wird "
+        u"stets nach den heutigen Gewinnklassen."_s,
+        u"ZEITRAUM"_s};
+    QCommandLineOption haeufigkeit{
+        u"haeufigkeit"_s,
+        u"zählt, wie oft jede Zahl von 1 bis 49 gezogen wurde und wann zuletzt, in den Ziehungen von "
+        u"--ziehungen (ohne: den aufbewahrten) im --zeitraum; ohne Reihen"_s};
     QCommandLineOption ziehungenholen{
         u"ziehungen-holen"_s, u"holt das Archiv aller Ziehungen über HTTPS von der Ziehungsquelle der "
                               u"Einstellungen und bewahrt es für --ziehungen und das Programm auf"_s};
@@ -113,9 +124,10 @@ struct Optionen {
             angaben.append(QCommandLineOption(a.name, a.beschreibung, a.wertname));
     }
     QList<QCommandLineOption> alle() const {
-        return angaben + QList<QCommandLineOption>{
-                             sternzeichen, heute,     spiel,          spiele, datei, pruefen, superzahl,
-                             endziffer,    ziehungen, ziehungenholen, json,   hilfe, version};
+        return angaben + QList<QCommandLineOption>{sternzeichen, heute,    spiel,       spiele,
+                                                   datei,        pruefen,  superzahl,   endziffer,
+                                                   ziehungen,    zeitraum, haeufigkeit, ziehungenholen,
+                                                   json,         hilfe,    version};
     }
 };
 
@@ -266,29 +278,73 @@ Ausgang spieleausgabe() {
 struct Pruefauftrag {
     bool pruefen = false;
     bool ziehungen = false;
+    bool haeufigkeit = false;
     pruefung::Ziehung ziehung;
     std::optional<int> endziffer;
     pruefung::Ziehungsdaten daten;
+    pruefung::Zeitraum zeitraum;
     QStringList hinweise;
     QString fehler;
 
     bool gegeben() const { return pruefen || ziehungen; }
 };
 
-Pruefauftrag pruefauftrag(const QCommandLineParser& parser, const Optionen& optionen) {
+// The period as --zeitraum names it; the reason when it names none. "erstellung" reads the
+// creation date of the rows of --spiel.
+std::optional<QString> zeitraumlesen(const QCommandLineParser& parser, const Optionen& optionen, QDate heute,
+                                     pruefung::Zeitraum& zeitraum) {
+    if (!parser.isSet(optionen.zeitraum))
+        return std::nullopt;
+    const QString text = parser.value(optionen.zeitraum).trimmed();
+    if (text == u"alle"_s) {
+        zeitraum = {pruefung::Zeitraumart::alle, {}};
+    } else if (text == u"klassen"_s) {
+        zeitraum = {pruefung::Zeitraumart::heutigeklassen, {}};
+    } else if (text == u"erstellung"_s) {
+        if (!parser.isSet(optionen.spiel))
+            return u"--zeitraum erstellung gilt nur zusammen mit --spiel."_s;
+        const QString spiel = parser.value(optionen.spiel);
+        einstellungen::Speicher speicher;
+        const std::optional<spielliste::Satz> satz = spielliste::satzlesen(speicher, spiel);
+        if (!satz)
+            return u"Die Einstellungsdatei „%1“ lässt sich nicht lesen."_s.arg(speicher.pfad());
+        const std::optional<QDate> erstellt = datum::lesen(satz->value(u"erstelldat"_s), heute);
+        if (!erstellt)
+            return u"Für das Spiel „%1“ ist kein Tag gespeichert, an dem seine Tipps erstellt wurden; wählen "
+                   u"Sie einen anderen --zeitraum."_s.arg(spiel);
+        zeitraum = {pruefung::Zeitraumart::seiterstellung, *erstellt};
+    } else if (const std::optional<QDate> ab = datum::lesen(text, heute)) {
+        zeitraum = {pruefung::Zeitraumart::abdatum, *ab};
+    } else {
+        return u"--zeitraum: „%1“ ist weder erstellung, klassen, alle noch ein Datum."_s.arg(text);
+    }
+    return std::nullopt;
+}
+
+Pruefauftrag pruefauftrag(const QCommandLineParser& parser, const Optionen& optionen, QDate heute) {
     Pruefauftrag a;
     a.pruefen = parser.isSet(optionen.pruefen);
-    a.ziehungen = parser.isSet(optionen.ziehungen);
+    a.haeufigkeit = parser.isSet(optionen.haeufigkeit);
+    // The frequency is counted over draws: those of --ziehungen, or the kept ones.
+    a.ziehungen = parser.isSet(optionen.ziehungen) || a.haeufigkeit;
     const auto fehler = [&a](const QString& text) {
         a.fehler = text;
         return a;
     };
+    if (a.pruefen && a.haeufigkeit)
+        return fehler(u"--pruefen und --haeufigkeit lassen sich nicht verbinden."_s);
     if (a.pruefen && a.ziehungen)
         return fehler(u"--pruefen und --ziehungen lassen sich nicht verbinden."_s);
+    if (a.haeufigkeit && parser.isSet(optionen.endziffer))
+        return fehler(u"--haeufigkeit zählt nur die Zahlen und gilt nicht mit --endziffer."_s);
     if (parser.isSet(optionen.superzahl) && !a.pruefen)
         return fehler(u"--superzahl gilt nur zusammen mit --pruefen."_s);
     if (parser.isSet(optionen.endziffer) && !a.gegeben())
         return fehler(u"--endziffer gilt nur zusammen mit --pruefen oder --ziehungen."_s);
+    if (parser.isSet(optionen.zeitraum) && !a.ziehungen)
+        return fehler(u"--zeitraum gilt nur zusammen mit --ziehungen oder --haeufigkeit."_s);
+    if (const auto grund = zeitraumlesen(parser, optionen, heute, a.zeitraum))
+        return fehler(*grund);
     if (a.pruefen) {
         // The numbers as one argument, split at blanks (commas and semicolons are taken too).
         const QStringList zahlen =
@@ -351,8 +407,8 @@ Ausgang pruefausgabe(const QList<Pruefreihe>& reihen, const Pruefauftrag& a, boo
                 {},
                 {}};
     return {0,
-            alsjson ? ziehungenjsonausgabe(reihen, a.daten, a.endziffer)
-                    : ziehungentextausgabe(reihen, a.daten, a.endziffer),
+            alsjson ? ziehungenjsonausgabe(reihen, a.daten, a.zeitraum, a.endziffer)
+                    : ziehungentextausgabe(reihen, a.daten, a.zeitraum, a.endziffer),
             {},
             a.hinweise};
 }
@@ -410,17 +466,35 @@ Ausgang rechnen(const QCommandLineParser& parser, const Optionen& optionen, QDat
         }
         return spieleausgabe();
     }
-    const Pruefauftrag auftrag = pruefauftrag(parser, optionen);
-    if (!auftrag.fehler.isEmpty())
-        return fehler(auftrag.fehler);
-    if (parser.isSet(optionen.datei)) {
-        const QStringList erlaubt{u"datei"_s,     u"json"_s,      u"help"_s,     u"pruefen"_s,
-                                  u"superzahl"_s, u"endziffer"_s, u"ziehungen"_s};
+    if (parser.isSet(optionen.haeufigkeit)) {
+        const QStringList erlaubt{u"haeufigkeit"_s, u"ziehungen"_s, u"zeitraum"_s, u"spiel"_s,
+                                  u"json"_s,        u"heute"_s,     u"help"_s};
         for (const QCommandLineOption& o : optionen.alle()) {
             const QString name = o.names().last();
             if (!erlaubt.contains(name) && parser.isSet(o))
-                return fehler(u"--datei lässt sich nur mit --json, --pruefen, --superzahl, --endziffer und "
-                              u"--ziehungen verbinden, nicht mit %1."_s.arg(optionsname(name)));
+                return fehler(
+                    u"--haeufigkeit lässt sich nur mit --ziehungen, --zeitraum, --spiel (für "
+                    u"--zeitraum erstellung) und --json verbinden, nicht mit %1."_s.arg(optionsname(name)));
+        }
+    }
+    const Pruefauftrag auftrag = pruefauftrag(parser, optionen, heute);
+    if (!auftrag.fehler.isEmpty())
+        return fehler(auftrag.fehler);
+    if (auftrag.haeufigkeit)
+        return {0,
+                parser.isSet(optionen.json) ? haeufigkeitsjsonausgabe(auftrag.daten, auftrag.zeitraum)
+                                            : haeufigkeitstextausgabe(auftrag.daten, auftrag.zeitraum),
+                {},
+                auftrag.hinweise};
+    if (parser.isSet(optionen.datei)) {
+        const QStringList erlaubt{u"datei"_s,     u"json"_s,      u"help"_s,      u"pruefen"_s,
+                                  u"superzahl"_s, u"endziffer"_s, u"ziehungen"_s, u"zeitraum"_s};
+        for (const QCommandLineOption& o : optionen.alle()) {
+            const QString name = o.names().last();
+            if (!erlaubt.contains(name) && parser.isSet(o))
+                return fehler(
+                    u"--datei lässt sich nur mit --json, --pruefen, --superzahl, --endziffer, "
+                    u"--ziehungen und --zeitraum verbinden, nicht mit %1."_s.arg(optionsname(name)));
         }
         const Tippdatei d = tippdateilesen(parser.value(optionen.datei));
         if (!d.fehler.isEmpty())
@@ -493,9 +567,10 @@ QString hilfetext() {
                    u"  oder: %1 --spiel NAME [--heute DATUM] [PRÜFUNG] [--json]\n"
                    u"  oder: %1 --datei PFAD [PRÜFUNG] [--json]\n"
                    u"  oder: %1 --spiele\n"
+                   u"  oder: %1 --haeufigkeit [--ziehungen [DATEI]] [--zeitraum ZEITRAUM] [--json]\n"
                    u"  oder: %1 --ziehungen-holen\n"
                    u"PRÜFUNG: --pruefen ZAHLEN [--superzahl N] [--endziffer N]\n"
-                   u"     oder --ziehungen [DATEI] [--endziffer N]\n"
+                   u"     oder --ziehungen [DATEI] [--zeitraum ZEITRAUM] [--endziffer N]\n"
                    u"\n"
                    u"Ermittelt ohne Fenster die Basiszahl und die zwölf Tippreihen von Fortolan. Dieselben\n"
                    u"Angaben ergeben am selben Tag dieselben Reihen wie die Ziehung im Programm.\n"
@@ -511,8 +586,9 @@ QString hilfetext() {
                                         optionen.json, optionen.hilfe, optionen.version})
         text += optionstext(o);
     text += u"\nPrüfung der zwölf Reihen (der Angaben, des Spiels oder der Tippdatei):\n"_s;
-    for (const QCommandLineOption& o : {optionen.pruefen, optionen.superzahl, optionen.endziffer,
-                                        optionen.ziehungen, optionen.ziehungenholen})
+    for (const QCommandLineOption& o :
+         {optionen.pruefen, optionen.superzahl, optionen.endziffer, optionen.ziehungen, optionen.zeitraum,
+          optionen.haeufigkeit, optionen.ziehungenholen})
         text += optionstext(o);
     text += u"\n"
             u"Ausgabe als Text: die Zeile \"Basiszahl: …\", mit Sternzeichen die Zeilen\n"
@@ -541,7 +617,8 @@ QString hilfetext() {
             u"\"reihen\": [...]}, je Reihe \"text\", \"zahlen\", \"treffer\", \"trefferzahlen\",\n"
             u"\"superzahl\" und \"klasse\" (null ohne Gewinnklasse).\n"
             u"\n"
-            u"Mit --ziehungen: die Zeile \"Ziehungen: …\", dann eine Tabelle: je Reihe die\n"
+            u"Mit --ziehungen: die Zeilen \"Ziehungen: …\" (die des Zeitraums) und \"Zeitraum: …\"\n"
+            u"(welche Ziehungen, nach den heutigen Gewinnklassen), dann eine Tabelle: je Reihe die\n"
             u"Ziehungen mit 3, 4, 5 und 6 Treffern, die Ziehungen je Gewinnklasse und das beste\n"
             u"Ergebnis. Die Datei ist das JSON des Lotto-Archivs ({\"data\": [{\"date\": ...,\n"
             u"\"Lottozahl\": [...], \"Superzahl\": ...}, ...]}) oder Text (UTF-8 oder UTF-16 mit\n"
@@ -552,8 +629,14 @@ QString hilfetext() {
             u"lesen lassen, werden übersprungen und auf der Fehlerausgabe genannt; dieselbe\n"
             u"Ziehung zweimal zählt einmal, verschiedene Zahlen am selben Tag zählen nicht. Mit\n"
             u"--json: {\"ziehungen\": {...}, \"reihen\": [...]}, je Reihe \"treffer\"\n"
-            u"(Ziehungen mit 0 bis 6 Treffern), \"klassen\" (Ziehungen je Gewinnklasse 1 bis 9)\n"
-            u"und \"bestes\".\n"
+            u"(Ziehungen mit 0 bis 6 Treffern), \"klassen\" (Ziehungen je Gewinnklasse 1 bis 9),\n"
+            u"\"bestes\" (die beste Gewinnklasse, unter gleichen die späteste Ziehung) und\n"
+            u"\"gewinne\" (jede Ziehung mit Gewinnklasse, die späteste zuerst).\n"
+            u"\n"
+            u"Mit --haeufigkeit: die Zeilen \"Ziehungen: …\" und \"Zeitraum: …\", dann je Zahl\n"
+            u"von 1 bis 49 eine Zeile mit der Zahl, wie oft sie gezogen wurde, und dem Tag, an\n"
+            u"dem sie zuletzt gezogen wurde (\"-\" für nie). Mit --json: {\"ziehungen\": {...},\n"
+            u"\"zahlen\": [{\"zahl\", \"anzahl\", \"zuletzt\"}, ...]}.\n"
             u"\n"
             u"Rückgabewert: 0 bei Erfolg, 2 bei einem Fehler; der Grund steht dann in einer\n"
             u"Zeile auf der Fehlerausgabe.\n"_s;

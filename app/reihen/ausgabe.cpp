@@ -101,6 +101,27 @@ QString zahlentext(const std::array<int, 6>& zahlen) {
     return teile.join(u' ');
 }
 
+struct Umfang {
+    QDate erste;
+    QDate letzte;
+};
+
+Umfang umfang(const QList<pruefung::Ziehung>& ziehungen) {
+    Umfang u;
+    for (const pruefung::Ziehung& z : ziehungen) {
+        if (!u.erste.isValid() || z.datum < u.erste)
+            u.erste = z.datum;
+        if (!u.letzte.isValid() || z.datum > u.letzte)
+            u.letzte = z.datum;
+    }
+    return u;
+}
+
+// A day as text, or null for none.
+QJsonValue tagwert(QDate tag) {
+    return tag.isValid() ? QJsonValue(datum::kurzform(tag)) : QJsonValue(QJsonValue::Null);
+}
+
 pruefung::Reihenliste reihenliste(const QList<Pruefreihe>& reihen) {
     pruefung::Reihenliste liste{};
     for (qsizetype r = 0; r < reihen.size() && r < 12; ++r)
@@ -155,19 +176,16 @@ QByteArray pruefungsjsonausgabe(const QList<Pruefreihe>& reihen, const pruefung:
 }
 
 QByteArray ziehungentextausgabe(const QList<Pruefreihe>& reihen, const pruefung::Ziehungsdaten& daten,
-                                std::optional<int> endziffer) {
-    const auto bilanz = pruefung::bilanz(reihenliste(reihen), daten.ziehungen, endziffer);
-    QDate erste;
-    QDate letzte;
-    for (const pruefung::Ziehung& z : daten.ziehungen) {
-        if (!erste.isValid() || z.datum < erste)
-            erste = z.datum;
-        if (!letzte.isValid() || z.datum > letzte)
-            letzte = z.datum;
-    }
-    QString text = u"Ziehungen: %1 vom %2 bis %3; Endziffer: %4\n"_s.arg(daten.ziehungen.size())
-                       .arg(datum::kurzform(erste), datum::kurzform(letzte),
-                            endziffer ? QString::number(*endziffer) : u"keine"_s);
+                                const pruefung::Zeitraum& zeitraum, std::optional<int> endziffer) {
+    const QList<pruefung::Ziehung> auswahl = pruefung::imzeitraum(daten.ziehungen, zeitraum);
+    const auto bilanz = pruefung::bilanz(reihenliste(reihen), auswahl, endziffer);
+    const Umfang u = umfang(auswahl);
+    QString text = u"Ziehungen: %1; Endziffer: %2\n"_s.arg(
+        auswahl.isEmpty() ? u"keine"_s
+                          : u"%1 vom %2 bis %3"_s.arg(auswahl.size())
+                                .arg(datum::kurzform(u.erste), datum::kurzform(u.letzte)),
+        endziffer ? QString::number(*endziffer) : u"keine"_s);
+    text += u"Zeitraum: "_s + pruefung::zeitraumkopf(zeitraum, auswahl) + u'\n';
     text += u"Reihe  3 Tr.  4 Tr.  5 Tr.  6 Tr.  Kl.1  Kl.2  Kl.3  Kl.4  Kl.5  Kl.6  Kl.7  Kl.8  Kl.9  "
             u"Bestes Ergebnis\n"_s;
     for (qsizetype r = 0; r < reihen.size() && r < 12; ++r) {
@@ -177,32 +195,31 @@ QByteArray ziehungentextausgabe(const QList<Pruefreihe>& reihen, const pruefung:
             zeile += u"  %1"_s.arg(b.gewertet ? QString::number(b.nachtreffer[std::size_t(t)]) : u"-"_s, 5);
         for (int k = 1; k <= 9; ++k)
             zeile += u"  %1"_s.arg(b.gewertet ? QString::number(b.nachklasse[std::size_t(k)]) : u"-"_s, 4);
-        zeile += u"  "_s + (b.gewertet ? pruefung::bestestext(b) : u"keine Reihe"_s);
+        zeile += u"  "_s + (!b.gewertet         ? u"keine Reihe"_s
+                            : auswahl.isEmpty() ? u"-"_s
+                                                : pruefung::bestestext(b));
         text += zeile + u'\n';
     }
     return text.toUtf8();
 }
 
 QByteArray ziehungenjsonausgabe(const QList<Pruefreihe>& reihen, const pruefung::Ziehungsdaten& daten,
-                                std::optional<int> endziffer) {
-    const auto bilanz = pruefung::bilanz(reihenliste(reihen), daten.ziehungen, endziffer);
-    QDate erste;
-    QDate letzte;
-    for (const pruefung::Ziehung& z : daten.ziehungen) {
-        if (!erste.isValid() || z.datum < erste)
-            erste = z.datum;
-        if (!letzte.isValid() || z.datum > letzte)
-            letzte = z.datum;
-    }
+                                const pruefung::Zeitraum& zeitraum, std::optional<int> endziffer) {
+    const QList<pruefung::Ziehung> auswahl = pruefung::imzeitraum(daten.ziehungen, zeitraum);
+    const auto bilanz = pruefung::bilanz(reihenliste(reihen), auswahl, endziffer);
+    const Umfang u = umfang(auswahl);
     QJsonArray uebersprungen;
     for (const pruefung::Zeilenproblem& p : daten.probleme)
         uebersprungen.append(QJsonObject{{u"zeile"_s, qint64(p.zeile)}, {u"grund"_s, p.grund}});
     QJsonArray wiederholt;
     for (const pruefung::Zeilenproblem& p : daten.wiederholungen)
         wiederholt.append(QJsonObject{{u"zeile"_s, qint64(p.zeile)}, {u"grund"_s, p.grund}});
-    const QJsonObject ziehungen{{u"anzahl"_s, qint64(daten.ziehungen.size())},
-                                {u"erste"_s, datum::kurzform(erste)},
-                                {u"letzte"_s, datum::kurzform(letzte)},
+    const QDate ab = pruefung::zeitraumbeginn(zeitraum);
+    const QJsonObject ziehungen{{u"anzahl"_s, qint64(auswahl.size())},
+                                {u"erste"_s, tagwert(u.erste)},
+                                {u"letzte"_s, tagwert(u.letzte)},
+                                {u"zeitraum"_s, pruefung::zeitraumkopf(zeitraum, auswahl)},
+                                {u"ab"_s, tagwert(ab)},
                                 {u"endziffer"_s, ziffer(endziffer)},
                                 {u"uebersprungen"_s, uebersprungen},
                                 {u"uebersprungenzahl"_s, qint64(daten.problemzahl)},
@@ -220,17 +237,63 @@ QByteArray ziehungenjsonausgabe(const QList<Pruefreihe>& reihen, const pruefung:
                                                         b.nachklasse[4], b.nachklasse[5], b.nachklasse[6],
                                                         b.nachklasse[7], b.nachklasse[8], b.nachklasse[9]}));
             reihe.insert(u"bestes"_s,
-                         QJsonObject{{u"klasse"_s, b.besteklasse > 0 ? QJsonValue(b.besteklasse)
-                                                                     : QJsonValue(QJsonValue::Null)},
-                                     {u"treffer"_s, b.bestetreffer},
-                                     {u"datum"_s, datum::kurzform(b.bestesdatum)}});
+                         auswahl.isEmpty()
+                             ? QJsonValue(QJsonValue::Null)
+                             : QJsonObject{{u"klasse"_s, b.besteklasse > 0 ? QJsonValue(b.besteklasse)
+                                                                           : QJsonValue(QJsonValue::Null)},
+                                           {u"treffer"_s, b.bestetreffer},
+                                           {u"datum"_s, datum::kurzform(b.bestesdatum)}});
+            QJsonArray gewinne;
+            for (const pruefung::Gewinn& g : b.gewinne)
+                gewinne.append(QJsonObject{{u"datum"_s, datum::kurzform(g.datum)},
+                                           {u"zahlen"_s, zahlenliste(g.zahlen)},
+                                           {u"superzahl"_s, ziffer(g.superzahl)},
+                                           {u"treffer"_s, g.treffer},
+                                           {u"klasse"_s, g.klasse}});
+            reihe.insert(u"gewinne"_s, gewinne);
         } else {
-            for (const QString& feld : {u"zahlen"_s, u"treffer"_s, u"klassen"_s, u"bestes"_s})
+            for (const QString& feld : {u"zahlen"_s, u"treffer"_s, u"klassen"_s, u"bestes"_s, u"gewinne"_s})
                 reihe.insert(feld, QJsonValue::Null);
         }
         liste.append(reihe);
     }
     return json(QJsonObject{{u"ziehungen"_s, ziehungen}, {u"reihen"_s, liste}});
+}
+
+QByteArray haeufigkeitstextausgabe(const pruefung::Ziehungsdaten& daten, const pruefung::Zeitraum& zeitraum) {
+    const QList<pruefung::Ziehung> auswahl = pruefung::imzeitraum(daten.ziehungen, zeitraum);
+    const Umfang u = umfang(auswahl);
+    const auto h = pruefung::haeufigkeit(auswahl);
+    QString text = u"Ziehungen: %1\n"_s.arg(
+        auswahl.isEmpty() ? u"keine"_s
+                          : u"%1 vom %2 bis %3"_s.arg(auswahl.size())
+                                .arg(datum::kurzform(u.erste), datum::kurzform(u.letzte)));
+    text += u"Zeitraum: "_s + pruefung::zeitraumname(zeitraum) + u'\n';
+    text += u"Zahl  Anzahl  zuletzt\n"_s;
+    for (int z = 1; z <= 49; ++z) {
+        const pruefung::Zahlhaeufigkeit& e = h[std::size_t(z)];
+        text += u"%1  %2  %3\n"_s.arg(z, 4)
+                    .arg(e.anzahl, 6)
+                    .arg(e.zuletzt.isValid() ? datum::kurzform(e.zuletzt) : u"-"_s);
+    }
+    return text.toUtf8();
+}
+
+QByteArray haeufigkeitsjsonausgabe(const pruefung::Ziehungsdaten& daten, const pruefung::Zeitraum& zeitraum) {
+    const QList<pruefung::Ziehung> auswahl = pruefung::imzeitraum(daten.ziehungen, zeitraum);
+    const Umfang u = umfang(auswahl);
+    const auto h = pruefung::haeufigkeit(auswahl);
+    QJsonArray zahlen;
+    for (int z = 1; z <= 49; ++z)
+        zahlen.append(QJsonObject{{u"zahl"_s, z},
+                                  {u"anzahl"_s, h[std::size_t(z)].anzahl},
+                                  {u"zuletzt"_s, tagwert(h[std::size_t(z)].zuletzt)}});
+    const QJsonObject ziehungen{{u"anzahl"_s, qint64(auswahl.size())},
+                                {u"erste"_s, tagwert(u.erste)},
+                                {u"letzte"_s, tagwert(u.letzte)},
+                                {u"zeitraum"_s, pruefung::zeitraumname(zeitraum)},
+                                {u"ab"_s, tagwert(pruefung::zeitraumbeginn(zeitraum))}};
+    return json(QJsonObject{{u"ziehungen"_s, ziehungen}, {u"zahlen"_s, zahlen}});
 }
 
 } // namespace reihenprogramm

@@ -46,16 +46,25 @@ QByteArray pruefungstextausgabe(const QList<Pruefreihe>& reihen, const pruefung:
 QByteArray pruefungsjsonausgabe(const QList<Pruefreihe>& reihen, const pruefung::Ziehung& ziehung,
                                 std::optional<int> endziffer);
 
-// "Ziehungen: 5234 vom 05.01.2000 bis 28.12.2024; Endziffer: 7", then a table: per row the
+// Over the draws of the period: "Ziehungen: 5234 vom 05.01.2000 bis 28.12.2024; Endziffer: 7",
+// "Zeitraum: alle Ziehungen, nach den heutigen Gewinnklassen, …", then a table: per row the
 // draws with 3, 4, 5 and 6 hits, the draws in each prize class 1..9 and the best result.
 QByteArray ziehungentextausgabe(const QList<Pruefreihe>& reihen, const pruefung::Ziehungsdaten& daten,
-                                std::optional<int> endziffer);
+                                const pruefung::Zeitraum& zeitraum, std::optional<int> endziffer);
 
-// {"ziehungen": {"anzahl", "erste", "letzte", "endziffer", "uebersprungen": [{"zeile",
+// {"ziehungen": {"anzahl", "erste", "letzte", "zeitraum", "ab", "endziffer", "uebersprungen": [{"zeile",
 // "grund"}, …], "uebersprungenzahl", "wiederholt": [{"zeile", "grund"}, …], "wiederholtzahl"}, "reihen":
 // [{"text", "zahlen", "treffer": [draws with 0..6 hits], "klassen": [draws in class 1..9], "bestes":
-// {"klasse", "treffer", "datum"}}, …]}.
+// {"klasse", "treffer", "datum"}, "gewinne": [{"datum", "zahlen", "superzahl", "treffer", "klasse"}, …]},
+// …]}; the counts over the period's draws.
 QByteArray ziehungenjsonausgabe(const QList<Pruefreihe>& reihen, const pruefung::Ziehungsdaten& daten,
-                                std::optional<int> endziffer);
+                                const pruefung::Zeitraum& zeitraum, std::optional<int> endziffer);
+
+// How often each number was drawn in the period: "Ziehungen: …", "Zeitraum: …", then
+// "Zahl  Anzahl  zuletzt" and one line a number: " 1     612  22.07.2026" ("-" for never).
+QByteArray haeufigkeitstextausgabe(const pruefung::Ziehungsdaten& daten, const pruefung::Zeitraum& zeitraum);
+// {"ziehungen": {"anzahl", "erste", "letzte", "zeitraum", "ab"}, "zahlen": [{"zahl", "anzahl",
+// "zuletzt"}, …]}; "zuletzt" null for a number never drawn.
+QByteArray haeufigkeitsjsonausgabe(const pruefung::Ziehungsdaten& daten, const pruefung::Zeitraum& zeitraum);
 
 } // namespace reihenprogramm

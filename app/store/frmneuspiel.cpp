@@ -52,7 +52,9 @@ frmneuspiel::frmneuspiel(QWidget* hauptfenster)
     lblimpress = new QLabel(this);
     lblimpress->setObjectName(u"lblimpress"_s);
     lblimpress->setGeometry(cmrect(0.21, 2.96, 4.05, 1.51));
-    lblimpress->setPixmap(bilder::svgbild(u"schriftzug"_s, lblimpress->size()));
+    bilder::beimzeigen(lblimpress, [groesse = lblimpress->size()](qreal verhaeltnis) {
+        return bilder::svgbild(u"schriftzug"_s, groesse, false, verhaeltnis);
+    });
     zugang::zierde(lblimpress);
     // The text box lies over the logo's top edge.
     lblimpress->lower();
@@ -83,7 +85,7 @@ void frmneuspiel::showEvent(QShowEvent* ereignis) {
 
 void frmneuspiel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, bilder::sternkarte(size()));
+    p.drawPixmap(0, 0, bilder::sternkarte(size(), devicePixelRatioF()));
     p.setPen(QColor(70, 90, 140));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -42,6 +42,7 @@ bool gleichedaten(const Satz& a, const Satz& b) {
     const auto daten = [](Satz s) {
         s.remove(QStringLiteral("Stamm"));
         s.remove(QStringLiteral("erstelldat"));
+        s.remove(endzifferfeld);
         return s;
     };
     return daten(a) == daten(b);

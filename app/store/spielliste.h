@@ -26,7 +26,12 @@ void sortieren(QStringList& namen);
 using Satz = QMap<QString, QString>;
 Satz satz(const QList<inidatei::Eintrag>& eintraege, const QString& spiel);
 
-// Two records hold the same personal data: every field but "Stamm" and "erstelldat" is alike.
+// The last digit of the game's ticket number, kept for the comparison with draws; no part of the
+// personal data.
+inline const QString endzifferfeld = QStringLiteral("Endziffer");
+
+// Two records hold the same personal data: every field but "Stamm", "erstelldat" and
+// "Endziffer" is alike.
 bool gleichedaten(const Satz& a, const Satz& b);
 
 // The changes that remove every key whose game part is exactly this name; other games

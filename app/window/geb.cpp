@@ -69,7 +69,9 @@ geb::geb(QWidget* eltern) : QWidget(eltern) {
     lblimpress = new Klickbild(this, Klickbild::Art::zier);
     lblimpress->setObjectName(u"lblimpress"_s);
     lblimpress->setGeometry(cmrect(2.96, 1.06, 4.05, 1.51));
-    lblimpress->setPixmap(bilder::svgbild(u"schriftzug"_s, lblimpress->size()));
+    bilder::beimzeigen(lblimpress, [groesse = lblimpress->size()](qreal verhaeltnis) {
+        return bilder::svgbild(u"schriftzug"_s, groesse, false, verhaeltnis);
+    });
 
     Label1 = textfeld(this, u"Label1"_s, u"-Team"_s, cmrect(7.20, 1.48, 1.72, 0.87), unterschrift);
     lbl3 = textfeld(this, u"lbl3"_s, QString(), cmrect(0.21, 2.54, 10.82, 2.99), arial(9.75, true));
@@ -81,7 +83,7 @@ geb::geb(QWidget* eltern) : QWidget(eltern) {
 
 void geb::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, bilder::sternkarte(size()));
+    p.drawPixmap(0, 0, bilder::sternkarte(size(), devicePixelRatioF()));
 }
 
 void geb::keyPressEvent(QKeyEvent* ereignis) {

@@ -56,16 +56,15 @@ Menuepfad::Menuepunkt baue(QWidget& fenster, const Punktbeschreibung& b) {
     p.bild->setAccessibleName(b.text);
     p.bild->setAccessibleDescription(b.beschreibung);
     p.bild->setGeometry(b.bild);
-    // Made when the item is first shown. The figure keeps clear of the caption, which lies
-    // over the lower part of the box.
-    bilder::beimzeigen(p.bild, [b] {
-        QPixmap bild(b.bild.size());
-        bild.fill(Qt::transparent);
+    // Made when the item is first shown, at the ratio of its screen. The figure keeps clear of
+    // the caption, which lies over the lower part of the box.
+    bilder::beimzeigen(p.bild, [b](qreal verhaeltnis) {
+        QPixmap bild = bilder::leer(b.bild.size(), verhaeltnis);
         const int frei = b.titel.top() > b.bild.top() && b.titel.top() < b.bild.bottom()
                              ? b.titel.top() - b.bild.top()
                              : b.bild.height();
         QPainter maler(&bild);
-        maler.drawPixmap(0, 0, bilder::svgbild(b.svg, QSize(b.bild.width(), frei), b.strecken));
+        maler.drawPixmap(0, 0, bilder::svgbild(b.svg, QSize(b.bild.width(), frei), b.strecken, verhaeltnis));
         maler.end();
         return bild;
     });
@@ -129,7 +128,10 @@ void Menuepfad::segmentezeigen() {
 
 Linienbilanz Menuepfad::linie(const Linienbein& bein) {
     emit beinbeginnt(bein);
-    return linienlauf(m_segmente, bein, Uhr::instanz(), [this](Linienphase) { segmentezeigen(); });
+    const Linienbilanz bilanz =
+        linienlauf(m_segmente, bein, Uhr::instanz(), [this](Linienphase) { segmentezeigen(); });
+    emit beinbeendet();
+    return bilanz;
 }
 
 const Menuepfad::Menuepunkt& Menuepfad::punkt(int nummer) const {
@@ -219,10 +221,7 @@ void Menuepfad::original() {
 
 void Menuepfad::klick(qint16 nummer) {
     if (nummer == ende) {
-        m_klicknum = ende;
-        aussehen(ende, true);
-        original();
-        emit beendet();
+        emit endegeklickt();
         return;
     }
     const navigation::Plan plan = navigation::punktklick(nummer, m_linstat, m_klicknum, ausgewaehlt(ziehung));
@@ -237,6 +236,13 @@ void Menuepfad::klick(qint16 nummer) {
         return;
     aussehen(nummer, true);
     emit geoeffnet(nummer);
+}
+
+void Menuepfad::schliesslauf() {
+    m_klicknum = ende;
+    aussehen(ende, true);
+    original();
+    emit beendet();
 }
 
 void Menuepfad::weiter(qint16 nummer) {

@@ -62,6 +62,8 @@ public slots:
     void klick(qint16 nummer);
     // An advance link on the panel of punkt reveals the next item.
     void weiter(qint16 nummer);
+    // Ende's closing run: the rest of the path, then beendet.
+    void schliesslauf();
 
 signals:
     // Shows or hides the panel of an item (1 Spiel .. 4 Die Zwölf).
@@ -72,12 +74,16 @@ signals:
     void deckelzeigen();
     // The item's own part of its click, after the path has moved (Spiel .. Die Zwölf).
     void geoeffnet(qint16 punkt);
+    // Ende was clicked; nothing has moved yet (schliesslauf runs the rest).
+    void endegeklickt();
     // Ende has run the rest of the path.
     void beendet();
     // The about item was clicked.
     void ueberklick();
     // A leg of the line is about to run.
     void beinbeginnt(const Linienbein& bein);
+    // The leg has run; nothing was handled meanwhile.
+    void beinbeendet();
     // The path has moved (or collapsed): linstat is where it stands now.
     void linstatgeaendert(qint16 linstat);
 

@@ -74,9 +74,14 @@ void start::verbinden() {
     });
     connect(m_pfad, &Menuepfad::deckelzeigen, startpicdeckel, &QWidget::show);
     connect(m_pfad, &Menuepfad::geoeffnet, this, &start::geoeffnet);
+    connect(m_pfad, &Menuepfad::endegeklickt, this, &start::endeklick);
     connect(m_pfad, &Menuepfad::beendet, this, &start::beenden);
     connect(m_pfad, &Menuepfad::ueberklick, this, &start::impressoeffnen);
     connect(m_pfad, &Menuepfad::linstatgeaendert, this, &start::ziehungzusehen);
+    connect(m_pfad, &Menuepfad::beinbeginnt, &m_eingabesperre, &Eingabesperre::sperren);
+    connect(m_pfad, &Menuepfad::beinbeendet, &m_eingabesperre, &Eingabesperre::freigeben);
+    // An Esc typed while the line ran closes the window once the line has stopped.
+    connect(&m_eingabesperre, &Eingabesperre::esc, this, &start::escschliessen);
 
     // The settings file cannot be read: the store tells it once, and again for an action that needs it.
     connect(&m_speicher, &einstellungen::Speicher::lesefehler, this,
@@ -540,6 +545,28 @@ void start::nachvorn(const weckruf::Anfrage& anfrage) {
     }
 }
 
+bool start::schliessenbestaetigt() {
+    if (!m_persdatenpanel || !m_persdatenpanel->gezeigt() || !m_persdatenpanel->geaendert())
+        return true;
+    return Meldung::zeige(
+               this, {u"Ihre Angaben zum Spiel „%1“ sind noch nicht gespeichert. Trotzdem beenden?"_s.arg(
+                          m_persdatenpanel->spiel()),
+                      Meldung::Knoepfe::janein,
+                      Meldung::Symbol::frage,
+                      {},
+                      true}) == Meldung::Antwort::ja;
+}
+
+void start::escschliessen() {
+    if (isVisible() && schliessenbestaetigt())
+        close();
+}
+
+void start::endeklick() {
+    if (schliessenbestaetigt())
+        m_pfad->schliesslauf();
+}
+
 void start::beenden() {
     m_zustand.abbruch = true;
     m_zustand.endeklick = true;
@@ -548,13 +575,15 @@ void start::beenden() {
 
 void start::paintEvent(QPaintEvent* ereignis) {
     QPainter p(this);
-    p.drawImage(0, 0, bilder::fenstersternkarte());
+    // At the ratio of the screen, as sharp as the text.
+    const qreal verhaeltnis = devicePixelRatioF();
+    p.drawImage(0, 0, bilder::fenstersternkarte(verhaeltnis));
     // The introduction, made at the first paint that reaches it: the legs of the line
     // along the edge never do.
     const QRect feld = bilder::einfuehrungsfeld();
     if (ereignis->region().intersects(feld)) {
-        if (m_einfuehrung.isNull())
-            m_einfuehrung = bilder::einfuehrung();
+        if (m_einfuehrung.isNull() || m_einfuehrung.devicePixelRatio() != verhaeltnis)
+            m_einfuehrung = bilder::einfuehrung(verhaeltnis);
         p.drawPixmap(feld.topLeft(), m_einfuehrung);
     }
     // The thin fixed border of the window.
@@ -669,7 +698,7 @@ bool start::eventFilter(QObject* ziel, QEvent* ereignis) {
         m_escfuerliste.reset();
         if (fuerliste)
             return true;
-        close();
+        escschliessen();
         return true;
     }
     return QWidget::eventFilter(ziel, ereignis);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "basis/eingabesperre.h"
 #include "basis/zugang.h"
 #include "lotto.h"
 #include "personal/persdaten.h"
@@ -105,6 +106,13 @@ private:
     // Says the item's name and the texts its panel shows now that vorher did not hold.
     void ansagen(QWidget* punkt, const QList<const QWidget*>& vorher);
     void spielbeginnen(const QString& spiel);
+    // Esc and Ende close only once the user agrees to lose entries not stored; true when the
+    // window may close.
+    bool schliessenbestaetigt();
+    // Esc: closes the window at once, unless entries would be lost and the user keeps them.
+    void escschliessen();
+    // Ende: asks before anything moves; then the rest of the path runs and the window closes.
+    void endeklick();
     void beenden();
     // A second start asked for this window: it comes to the front with the keyboard.
     void nachvorn(const weckruf::Anfrage& anfrage);
@@ -131,6 +139,8 @@ private:
     einstellungen::Speicher m_speicher;
     persdaten::Daten m_daten;
     zugang::Melder m_melder;
+    // What the user clicks or types while the line runs lands nowhere.
+    Eingabesperre m_eingabesperre{*this};
 
     // The part of the background with the introduction, made at the first paint.
     QPixmap m_einfuehrung;

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -233,6 +234,28 @@ struct Zwoelffixture : Fensterfixture {
 
 Q_DECLARE_METATYPE(Reihen)
 
+namespace {
+
+// Two draws, the newest first: row 1 has three hits in the newest and row 8 two, row 1 six in
+// the other.
+const QByteArray zweiziehungen =
+    R"({"data":[{"id":2,"date":"22.07.2026","Lottozahl":[3,17,22,4,6,9],"Superzahl":3},)"
+    R"({"id":1,"date":"14.12.2024","Lottozahl":[3,17,22,30,41,49],"Superzahl":7}]})";
+
+void ziehungenaufbewahren(const QByteArray& json) {
+    QDir().mkpath(testheim() + u"/cache/Fortolan"_s);
+    QFile f(testheim() + u"/cache/Fortolan/ziehungen.json"_s);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(json), json.size());
+}
+
+QString einstellungsdatei() {
+    QFile f(testheim() + u"/config/Fortolan/Fortolan.conf"_s);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace
+
 class TestTipppanel : public QObject {
     Q_OBJECT
 private slots:
@@ -258,7 +281,142 @@ private slots:
     void noPrinterShowsBox();
     void clickDuringHandOverDoesNothing();
     void closingDuringHandOverEndsTheProgram();
+    void newestDrawLine_data();
+    void newestDrawLine();
+    void lastDigitKeptPerGame();
 };
+
+void TestTipppanel::newestDrawLine_data() {
+    QTest::addColumn<QByteArray>("archiv");
+    QTest::addColumn<QString>("endziffer"); // the stored key; empty: none
+    QTest::addColumn<QString>("zeile");     // empty: no line
+    QTest::addColumn<QString>("ganz");      // what a screen reader reads
+
+    // The whole line does not fit between the items of the menu path: the class as the table has it.
+    QTest::addRow("Superzahl of the stored last digit")
+        << zweiziehungen << u"3"_s
+        << u"Letzte Ziehung vom 22.07.2026: Reihe 1 mit 3 Treffern + Superzahl, Kl. 7"_s
+        << u"Letzte Ziehung vom 22.07.2026: Reihe 1 mit 3 Treffern + Superzahl, Gewinnklasse 7"_s;
+    QTest::addRow("another last digit")
+        << zweiziehungen << u"4"_s
+        << u"Letzte Ziehung vom 22.07.2026: Reihe 1 mit 3 Treffern, Gewinnklasse 8"_s
+        << u"Letzte Ziehung vom 22.07.2026: Reihe 1 mit 3 Treffern, Gewinnklasse 8"_s;
+    QTest::addRow("no last digit")
+        << zweiziehungen << QString()
+        << u"Letzte Ziehung vom 22.07.2026: Reihe 1 mit 3 Treffern, Gewinnklasse 8"_s
+        << u"Letzte Ziehung vom 22.07.2026: Reihe 1 mit 3 Treffern, Gewinnklasse 8"_s;
+    QTest::addRow("no class")
+        << QByteArray(R"({"data":[{"date":"22.07.2026","Lottozahl":[3,7,27,32,33,43],"Superzahl":3}]})")
+        << u"3"_s << u"Letzte Ziehung vom 22.07.2026: keine Gewinnklasse"_s
+        << u"Letzte Ziehung vom 22.07.2026: keine Gewinnklasse"_s;
+    QTest::addRow("no draws kept") << QByteArray() << u"3"_s << QString() << QString();
+}
+
+void TestTipppanel::newestDrawLine() {
+    QFETCH(QByteArray, archiv);
+    QFETCH(QString, endziffer);
+    QFETCH(QString, zeile);
+    QFETCH(QString, ganz);
+    if (!archiv.isEmpty())
+        ziehungenaufbewahren(archiv);
+    Zwoelffixture f;
+    Zwoelffixture::geburtstag(u"5.2.1975"_s);
+    if (!endziffer.isEmpty())
+        spielanlegen(u"Anna"_s, {{u"Endziffer"_s, endziffer}});
+    f.bisziehung();
+    QVERIFY(Zwoelffixture::schreiben(zwoelfreihen));
+    f.zwoelf();
+
+    auto* l = f.fenster->findChild<QLabel*>(u"tippsletzteziehung"_s);
+    QVERIFY(l);
+    QCOMPARE(l->isVisible(), !zeile.isEmpty());
+    if (zeile.isEmpty())
+        return;
+    QCOMPARE(l->text(), zeile);
+    QCOMPARE(l->accessibleName(), ganz);
+    // In the gap between the rows' frame (bottom 8.21 cm) and the print link (top 8.89 cm), whole.
+    const QWidget* rahmen = f.element("Frmtipps");
+    const QWidget* druck = f.element("tippsdruck");
+    QVERIFY(l->geometry().top() >= rahmen->geometry().bottom());
+    QVERIFY(l->geometry().bottom() < druck->geometry().top());
+    QVERIFY(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width());
+    QVERIFY(l->fontMetrics().height() <= l->height());
+    // The heading's font and colour, at the links' size.
+    const QWidget* kopf = f.element("tippslabel");
+    QCOMPARE(l->font().family(), kopf->font().family());
+    QVERIFY(l->font().bold() && l->font().italic() && !l->font().underline());
+    QCOMPARE(l->font().pointSizeF(), druck->font().pointSizeF());
+    QCOMPARE(l->palette().color(QPalette::WindowText), kopf->palette().color(QPalette::WindowText));
+    QCOMPARE(l->palette().color(QPalette::WindowText), QColor(128, 128, 255));
+    // It goes with the panel.
+    f.klick("lblimpress");
+    QVERIFY(!l->isVisible());
+}
+
+void TestTipppanel::lastDigitKeptPerGame() {
+    ziehungenaufbewahren(zweiziehungen);
+    Zwoelffixture f;
+    Zwoelffixture::geburtstag(u"5.2.1975"_s);
+    spielanlegen(u"Anna"_s, {{u"Endziffer"_s, u"4"_s}});
+    f.bisziehung();
+    QVERIFY(Zwoelffixture::schreiben(zwoelfreihen));
+    f.zwoelf();
+    auto* zeile = f.fenster->findChild<QLabel*>(u"tippsletzteziehung"_s);
+    QCOMPARE(zeile->text(), u"Letzte Ziehung vom 22.07.2026: Reihe 1 mit 3 Treffern, Gewinnklasse 8"_s);
+
+    // The window opens with the newest draw and the game's last digit filled in.
+    f.klick("tippsvergleich");
+    auto* v = f.fenster->findChild<frmvergleich*>();
+    QVERIFY(v && v->isVisible());
+    QStringList felder;
+    for (QLineEdit* e : v->txtzahl)
+        felder.append(e->text());
+    QCOMPARE(felder, (QStringList{u"3"_s, u"17"_s, u"22"_s, u"4"_s, u"6"_s, u"9"_s}));
+    QCOMPARE(v->txtsuperzahl->text(), u"3"_s);
+    QCOMPARE(v->txtendziffer->text(), u"4"_s);
+
+    // A comparison with another last digit keeps it for the game; the line follows.
+    v->txtendziffer->selectAll();
+    QTest::keyClicks(v->txtendziffer, u"3"_s);
+    QTest::mouseClick(v->lblvergleichen, Qt::LeftButton);
+    QCOMPARE(gespeichert(u"Anna"_s, u"Endziffer"_s), u"3"_s);
+    QCOMPARE(zeile->accessibleName(),
+             u"Letzte Ziehung vom 22.07.2026: Reihe 1 mit 3 Treffern + Superzahl, Gewinnklasse 7"_s);
+    // The same digit again writes nothing; the rows stay.
+    const QString vorher = einstellungsdatei();
+    QTest::mouseClick(v->lblvergleichen, Qt::LeftButton);
+    QCOMPARE(einstellungsdatei(), vorher);
+    QVERIFY(QFile::exists(tippdatei()));
+    QTest::mouseClick(v->lblvergleichschliessen, Qt::LeftButton);
+
+    // No part of the personal record: zurücksetzen and storing the data leave it.
+    f.klick("lblpersdaten_klick");
+    f.klick("lblbasiszurück");
+    QCOMPARE(gespeichert(u"Anna"_s, u"Endziffer"_s), u"3"_s);
+    f.klick("persdatenlblweiter");
+    QCOMPARE(gespeichert(u"Anna"_s, u"Endziffer"_s), u"3"_s);
+    QVERIFY(QFile::exists(tippdatei()));
+
+    // Without a digit the key goes, in the same one write.
+    f.zwoelf();
+    f.klick("tippsvergleich");
+    QCOMPARE(v->txtendziffer->text(), u"3"_s);
+    v->txtendziffer->selectAll();
+    QTest::keyClick(v->txtendziffer, Qt::Key_Backspace);
+    QTest::mouseClick(v->lblvergleichen, Qt::LeftButton);
+    QCOMPARE(gespeichert(u"Anna"_s, u"Endziffer"_s), std::nullopt);
+
+    // A game deleted meanwhile gets no key, so it does not come back.
+    einstellungen::Speicher speicher;
+    const auto eintraege = speicher.abschnitt(spielliste::abschnitt);
+    QVERIFY(eintraege);
+    QCOMPARE(speicher.aendern(spielliste::abschnitt, spielliste::loeschaenderungen(*eintraege, u"Anna"_s)),
+             einstellungen::Speicher::Schreiben::gespeichert);
+    QTest::keyClicks(v->txtendziffer, u"7"_s);
+    QTest::mouseClick(v->lblvergleichen, Qt::LeftButton);
+    QVERIFY(!einstellungsdatei().contains(u"Anna"_s));
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
+}
 
 void TestTipppanel::initTestCase() {
     // The test environment points the print system to nothing: the default printer is none.

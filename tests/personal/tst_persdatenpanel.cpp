@@ -17,6 +17,7 @@
 #include <QStyleHints>
 #include <QWindow>
 #include <cmath>
+#include <functional>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -170,6 +171,10 @@ QList<QPoint> ring(const QSize& groesse, int d) {
 
 } // namespace
 
+// What the user does on the panel before a look at it.
+using Schritte = std::function<void(Datenfixture&)>;
+Q_DECLARE_METATYPE(Schritte)
+
 class TestPersdatenpanel : public QObject {
     Q_OBJECT
 private slots:
@@ -198,6 +203,8 @@ private slots:
     void openListsLookAsTheirBox();
     void fullDiskStoresNothingAndKeepsRows();
     void unreadableRecordShowsNoOtherGameAndOverwritesNothing();
+    void entriesDifferFromTheRecordAsLoadedOrStored_data();
+    void entriesDifferFromTheRecordAsLoadedOrStored();
 };
 
 void TestPersdatenpanel::firstNameStoredWithBaseNumber() {
@@ -874,6 +881,72 @@ void TestPersdatenpanel::unreadableRecordShowsNoOtherGameAndOverwritesNothing() 
     f.klick("persdatenlblweiter");
     QVERIFY(!f.beine.isEmpty());
     QCOMPARE(gespeichert(u"Bert"_s, u"Txtnachname"_s), u"Zz"_s);
+}
+
+void TestPersdatenpanel::entriesDifferFromTheRecordAsLoadedOrStored_data() {
+    QTest::addColumn<Schritte>("schritte");
+    QTest::addColumn<QString>("spiel");
+    QTest::addColumn<bool>("geaendert");
+    using S = Schritte;
+    QTest::newRow("just loaded") << S([](Datenfixture&) {}) << u"Anna"_s << false;
+    QTest::newRow("a surname typed") << S([](Datenfixture& f) {
+        f.ankreuzen("Chnachname");
+        f.tippen("Txtnachname", u"Meier"_s);
+    }) << u"Anna"_s << true;
+    QTest::newRow("the first name typed on")
+        << S([](Datenfixture& f) { f.tippen("Txtvorname", u"x"_s); }) << u"Anna"_s << true;
+    QTest::newRow("typed and taken back") << S([](Datenfixture& f) {
+        f.tippen("Txtvorname", u"x"_s);
+        QTest::keyClick(f.feld("Txtvorname"), Qt::Key_Backspace);
+    }) << u"Anna"_s << false;
+    QTest::newRow("a box ticked, nothing typed")
+        << S([](Datenfixture& f) { f.ankreuzen("Chgeburtsort"); }) << u"Anna"_s << false;
+    QTest::newRow("a stored entry unticked")
+        << S([](Datenfixture& f) { f.ankreuzen("Chvorname"); }) << u"Anna"_s << true;
+    QTest::newRow("base number worked out")
+        << S([](Datenfixture& f) { f.klick("lblbasiszahl"); }) << u"Anna"_s << false;
+    QTest::newRow("typed, then zuruecksetzen") << S([](Datenfixture& f) {
+        f.tippen("Txtvorname", u"x"_s);
+        f.klick("lblbasiszurück");
+    }) << u"Anna"_s << false;
+    QTest::newRow("typed, stored, back on the panel") << S([](Datenfixture& f) {
+        f.ankreuzen("Chnachname");
+        f.tippen("Txtnachname", u"Meier"_s);
+        f.klick("persdatenlblweiter");
+        QCOMPARE(gespeichert(u"Anna"_s, u"Txtnachname"_s), u"Meier"_s);
+        f.klick("lblpersdaten_klick");
+        QCOMPARE(f.feld("Txtnachname")->text(), u"Meier"_s);
+    }) << u"Anna"_s << false;
+    QTest::newRow("typed, then another game opened") << S([](Datenfixture& f) {
+        f.tippen("Txtvorname", u"x"_s);
+        f.spielbeginnen(u"Bert"_s);
+        f.klick("lblpersdaten_klick");
+    }) << u"Bert"_s << false;
+    QTest::newRow("typed for the game, away and back") << S([](Datenfixture& f) {
+        f.tippen("Txtvorname", u"x"_s);
+        f.spielbeginnen(u"Anna"_s);
+        f.klick("lblpersdaten_klick");
+        QCOMPARE(f.feld("Txtvorname")->text(), u"abcx"_s);
+    }) << u"Anna"_s << true;
+}
+
+void TestPersdatenpanel::entriesDifferFromTheRecordAsLoadedOrStored() {
+    QFETCH(Schritte, schritte);
+    QFETCH(QString, spiel);
+    QFETCH(bool, geaendert);
+    Datenfixture f({u"Anna"_s, u"Bert"_s});
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
+    f.oeffnen();
+    QVERIFY(!f.fenster->persdatenpanel().geaendert());
+    schritte(f);
+    QVERIFY(f.element("Txtvorname")->isVisible());
+    QVERIFY(f.fenster->persdatenpanel().gezeigt());
+    QCOMPARE(f.fenster->persdatenpanel().spiel(), spiel);
+    QCOMPARE(f.fenster->persdatenpanel().geaendert(), geaendert);
+    // Hidden, the panel still knows what it holds.
+    f.klick("lblopt_klick");
+    QVERIFY(!f.fenster->persdatenpanel().gezeigt());
+    QCOMPARE(f.fenster->persdatenpanel().geaendert(), geaendert);
 }
 
 FORTOLAN_PLATTEN_WIDGETTEST_MAIN(TestPersdatenpanel)

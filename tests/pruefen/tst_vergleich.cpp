@@ -1,4 +1,5 @@
 #include "pruefen/vergleich.h"
+#include "pruefen/vergleichsplatz.h"
 #include "testumgebung.h"
 
 using namespace Qt::StringLiterals;
@@ -6,8 +7,14 @@ using pruefung::Ziehung;
 using Zahlen = std::array<int, 6>;
 using Ziffer = std::optional<int>;
 
+using Ziehungen = QList<Ziehung>;
+using Zeitraum = pruefung::Zeitraum;
+using pruefung::Zeitraumart;
+
 Q_DECLARE_METATYPE(Zahlen)
 Q_DECLARE_METATYPE(Ziffer)
+Q_DECLARE_METATYPE(Ziehungen)
+Q_DECLARE_METATYPE(Zeitraum)
 
 namespace {
 
@@ -36,6 +43,16 @@ private slots:
     void tipTextAsRow_data();
     void tipTextAsRow();
     void balanceOverDraws();
+    void bestResultLatestWhateverTheOrder_data();
+    void bestResultLatestWhateverTheOrder();
+    void winsListedLatestFirst();
+    void periodPicksItsDraws_data();
+    void periodPicksItsDraws();
+    void newestDrawLine_data();
+    void newestDrawLine();
+    void windowLeavesTheRowsInSight_data();
+    void windowLeavesTheRowsInSight();
+    void frequencyOfTheNumbers();
 };
 
 void TestVergleich::prizeClasses_data() {
@@ -253,12 +270,12 @@ void TestVergleich::balanceOverDraws() {
     QVERIFY(b[0].gewertet);
     QCOMPARE(b[0].nachtreffer, (std::array<int, 7>{1, 0, 1, 1, 3, 0, 0}));
     QCOMPARE(b[0].nachklasse, (std::array<int, 10>{1, 0, 0, 0, 0, 2, 1, 1, 0, 1}));
-    // The first draw that brought the best class.
+    // Of the two draws that brought the best class, the latest.
     QCOMPARE(b[0].besteklasse, 5);
     QCOMPARE(b[0].bestetreffer, 4);
     QVERIFY(b[0].bestesuperzahl);
-    QCOMPARE(b[0].bestesdatum, QDate(2016, 3, 3));
-    QCOMPARE(pruefung::bestestext(b[0]), u"Kl. 5 am 03.03.2016"_s);
+    QCOMPARE(b[0].bestesdatum, QDate(2017, 4, 4));
+    QCOMPARE(pruefung::bestestext(b[0]), u"Kl. 5 am 04.04.2017"_s);
 
     QCOMPARE(b[1].nachtreffer, (std::array<int, 7>{2, 2, 0, 2, 0, 0, 0}));
     QCOMPARE(b[1].nachklasse, (std::array<int, 10>{4, 0, 0, 0, 0, 0, 0, 1, 1, 0}));
@@ -269,11 +286,11 @@ void TestVergleich::balanceOverDraws() {
     QCOMPARE(b[2].nachtreffer, (std::array<int, 7>{}));
     QCOMPARE(pruefung::bestestext(b[2]), u"–"_s);
 
-    // Without the last digit the Superzahl never counts: row 1 is best with class 6.
+    // Without the last digit the Superzahl never counts: row 1 is best with class 6, last on 04.04.2017.
     const auto ohne = pruefung::bilanz(reihen, ziehungen, std::nullopt);
     QCOMPARE(ohne[0].nachklasse, (std::array<int, 10>{2, 0, 0, 0, 0, 0, 3, 0, 1, 0}));
     QCOMPARE(ohne[0].besteklasse, 6);
-    QCOMPARE(ohne[0].bestesdatum, QDate(2014, 1, 1));
+    QCOMPARE(ohne[0].bestesdatum, QDate(2017, 4, 4));
 
     // A row that never reaches a class: its most hits.
     pruefung::Reihenliste eine{};
@@ -282,6 +299,232 @@ void TestVergleich::balanceOverDraws() {
     QCOMPARE(wenig[0].besteklasse, 0);
     QCOMPARE(wenig[0].bestetreffer, 0);
     QCOMPARE(pruefung::bestestext(wenig[0]), u"0 Treffer"_s);
+}
+
+void TestVergleich::bestResultLatestWhateverTheOrder_data() {
+    QTest::addColumn<Ziehungen>("ziehungen");
+    QTest::addColumn<int>("klasse");
+    QTest::addColumn<int>("treffer");
+    QTest::addColumn<QDate>("tag");
+    QTest::addColumn<QString>("text");
+
+    // The row 1, 2, 3, 4, 5, 6 with the last digit 5.
+    const Ziehung vier2016 = ziehungvon({1, 2, 3, 4, 10, 16}, 5, QDate(2016, 3, 3));    // 4 + SZ: class 5
+    const Ziehung vier2019 = ziehungvon({1, 2, 3, 4, 20, 17}, 5, QDate(2019, 4, 4));    // 4 + SZ: class 5
+    const Ziehung drei2024 = ziehungvon({1, 2, 3, 40, 41, 42}, 5, QDate(2024, 7, 20));  // 3 + SZ: class 7
+    const Ziehung eins2018 = ziehungvon({1, 20, 30, 40, 41, 42}, 1, QDate(2018, 1, 6)); // 1: none
+    const Ziehung eins2021 = ziehungvon({2, 20, 30, 40, 41, 42}, 1, QDate(2021, 1, 9)); // 1: none
+    const Ziehung null2022 = ziehungvon({7, 20, 30, 40, 41, 42}, 1, QDate(2022, 1, 8)); // 0: none
+    QTest::addRow("oldest first") << Ziehungen{vier2016, vier2019, drei2024} << 5 << 4 << QDate(2019, 4, 4)
+                                  << u"Kl. 5 am 04.04.2019"_s;
+    QTest::addRow("newest first") << Ziehungen{drei2024, vier2019, vier2016} << 5 << 4 << QDate(2019, 4, 4)
+                                  << u"Kl. 5 am 04.04.2019"_s;
+    QTest::addRow("mixed") << Ziehungen{vier2019, drei2024, vier2016} << 5 << 4 << QDate(2019, 4, 4)
+                           << u"Kl. 5 am 04.04.2019"_s;
+    QTest::addRow("a better class before a later worse one")
+        << Ziehungen{drei2024, vier2016} << 5 << 4 << QDate(2016, 3, 3) << u"Kl. 5 am 03.03.2016"_s;
+    QTest::addRow("no class: most hits, the latest of them")
+        << Ziehungen{eins2021, null2022, eins2018} << 0 << 1 << QDate(2021, 1, 9) << u"1 Treffer"_s;
+}
+
+void TestVergleich::bestResultLatestWhateverTheOrder() {
+    QFETCH(Ziehungen, ziehungen);
+    QFETCH(int, klasse);
+    QFETCH(int, treffer);
+    QFETCH(QDate, tag);
+    QFETCH(QString, text);
+    pruefung::Reihenliste reihen{};
+    reihen[0] = ziehung::Reihe{1, 2, 3, 4, 5, 6};
+    const auto b = pruefung::bilanz(reihen, ziehungen, 5);
+    QCOMPARE(b[0].besteklasse, klasse);
+    QCOMPARE(b[0].bestetreffer, treffer);
+    QCOMPARE(b[0].bestesdatum, tag);
+    QCOMPARE(pruefung::bestestext(b[0]), text);
+}
+
+void TestVergleich::winsListedLatestFirst() {
+    pruefung::Reihenliste reihen{};
+    reihen[0] = ziehung::Reihe{3, 5, 10, 14, 25, 49};
+    const Ziehungen ziehungen{
+        ziehungvon({3, 5, 10, 40, 41, 42}, 3, QDate(2024, 7, 20)), // 3 + SZ: class 7
+        ziehungvon({3, 5, 30, 40, 41, 42}, 1, QDate(2026, 7, 22)), // 2: none
+        ziehungvon({49, 25, 14, 10, 5, 1}, 1, QDate(2025, 1, 4)),  // 5: class 4
+        ziehungvon({3, 5, 30, 40, 41, 42}, 3, QDate(2013, 5, 4)),  // 2 + SZ: class 9
+    };
+    const auto b = pruefung::bilanz(reihen, ziehungen, 3);
+    QStringList liste;
+    for (const pruefung::Gewinn& g : b[0].gewinne) {
+        QStringList zahlen;
+        for (const int z : g.zahlen)
+            zahlen.append(QString::number(z));
+        liste.append(u"%1 %2 SZ %3: %4"_s.arg(g.datum.toString(Qt::ISODate), zahlen.join(u','))
+                         .arg(g.superzahl.value_or(-1))
+                         .arg(pruefung::gewinntext(g)));
+    }
+    QCOMPARE(liste,
+             (QStringList{u"2025-01-04 49,25,14,10,5,1 SZ 1: 5 Treffer, Gewinnklasse 4"_s,
+                          u"2024-07-20 3,5,10,40,41,42 SZ 3: 3 Treffer + Superzahl, Gewinnklasse 7"_s,
+                          u"2013-05-04 3,5,30,40,41,42 SZ 3: 2 Treffer + Superzahl, Gewinnklasse 9"_s}));
+}
+
+void TestVergleich::periodPicksItsDraws_data() {
+    QTest::addColumn<Zeitraum>("zeitraum");
+    QTest::addColumn<QList<QDate>>("tage");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kopf");
+    QTest::addColumn<QString>("umfang");
+
+    QTest::addRow("since the rows were made, that day included")
+        << Zeitraum{Zeitraumart::seiterstellung, QDate(2024, 12, 14)}
+        << QList<QDate>{QDate(2024, 12, 14), QDate(2026, 7, 22)}
+        << u"seit Erstellung der Tipps (14.12.2024)"_s
+        << u"seit Erstellung der Tipps (14.12.2024), nach den heutigen Gewinnklassen"_s
+        << u"2 Ziehungen vom 14.12.2024 bis 22.07.2026"_s;
+    QTest::addRow("since today's classes")
+        << Zeitraum{Zeitraumart::heutigeklassen, {}}
+        << QList<QDate>{QDate(2013, 5, 4), QDate(2024, 12, 14), QDate(2026, 7, 22)}
+        << u"seit 04.05.2013 (heutige Gewinnklassen)"_s
+        << u"seit 04.05.2013, nach den heutigen Gewinnklassen"_s
+        << u"3 Ziehungen vom 04.05.2013 bis 22.07.2026"_s;
+    QTest::addRow("all draws")
+        << Zeitraum{Zeitraumart::alle, {}}
+        << QList<QDate>{QDate(1955, 10, 9), QDate(2013, 5, 1), QDate(2013, 5, 4), QDate(2024, 12, 14),
+                        QDate(2026, 7, 22)}
+        << u"alle Ziehungen"_s
+        << u"alle Ziehungen, nach den heutigen Gewinnklassen, die erst seit 04.05.2013 gelten"_s
+        << u"5 Ziehungen vom 09.10.1955 bis 22.07.2026"_s;
+    QTest::addRow("from a day before today's classes")
+        << Zeitraum{Zeitraumart::abdatum, QDate(2000, 1, 1)}
+        << QList<QDate>{QDate(2013, 5, 1), QDate(2013, 5, 4), QDate(2024, 12, 14), QDate(2026, 7, 22)}
+        << u"ab 01.01.2000"_s
+        << u"ab 01.01.2000, nach den heutigen Gewinnklassen, die erst seit 04.05.2013 gelten"_s
+        << u"4 Ziehungen vom 01.05.2013 bis 22.07.2026"_s;
+    QTest::addRow("from a day without a draw since")
+        << Zeitraum{Zeitraumart::abdatum, QDate(2026, 7, 23)} << QList<QDate>{} << u"ab 23.07.2026"_s
+        << u"ab 23.07.2026, nach den heutigen Gewinnklassen"_s << u"keine Ziehung"_s;
+}
+
+void TestVergleich::periodPicksItsDraws() {
+    QFETCH(Zeitraum, zeitraum);
+    QFETCH(QList<QDate>, tage);
+    QFETCH(QString, name);
+    QFETCH(QString, kopf);
+    QFETCH(QString, umfang);
+    // Out of order, as a file may have them.
+    const Ziehungen alle{ziehungvon({1, 2, 3, 4, 5, 6}, {}, QDate(2024, 12, 14)),
+                         ziehungvon({1, 2, 3, 4, 5, 6}, {}, QDate(1955, 10, 9)),
+                         ziehungvon({1, 2, 3, 4, 5, 6}, {}, QDate(2013, 5, 1)),
+                         ziehungvon({1, 2, 3, 4, 5, 6}, {}, QDate(2013, 5, 4)),
+                         ziehungvon({1, 2, 3, 4, 5, 6}, {}, QDate(2026, 7, 22))};
+    const Ziehungen auswahl = pruefung::imzeitraum(alle, zeitraum);
+    QList<QDate> gewaehlt;
+    for (const Ziehung& z : auswahl)
+        gewaehlt.append(z.datum);
+    std::sort(gewaehlt.begin(), gewaehlt.end());
+    QCOMPARE(gewaehlt, tage);
+    QCOMPARE(pruefung::zeitraumname(zeitraum), name);
+    QCOMPARE(pruefung::zeitraumkopf(zeitraum, auswahl), kopf);
+    QCOMPARE(pruefung::ziehungsumfang(auswahl), umfang);
+}
+
+void TestVergleich::newestDrawLine_data() {
+    QTest::addColumn<Zahlen>("gezogen");
+    QTest::addColumn<Ziffer>("superzahl");
+    QTest::addColumn<Ziffer>("endziffer");
+    QTest::addColumn<QString>("text");
+
+    // The rows 1..3 below; row 4 is a line that is no row.
+    QTest::addRow("one row, Superzahl counts") << Zahlen{4, 8, 15, 40, 41, 49} << Ziffer(3) << Ziffer(3)
+                                               << u"Letzte Ziehung vom 22.07.2026: Reihe 3 mit 3 Treffern + "
+                                                  u"Superzahl, Gewinnklasse 7"_s;
+    QTest::addRow("one row, other last digit") << Zahlen{4, 8, 15, 40, 41, 49} << Ziffer(3) << Ziffer(5)
+                                               << u"Letzte Ziehung vom 22.07.2026: Reihe 3 mit 3 Treffern, "
+                                                  u"Gewinnklasse 8"_s;
+    QTest::addRow("two rows alike") << Zahlen{3, 11, 19, 5, 9, 16} << keine << keine
+                                    << u"Letzte Ziehung vom 22.07.2026: Reihen 1 und 2 mit 3 Treffern, "
+                                       u"Gewinnklasse 8"_s;
+    QTest::addRow("three rows alike")
+        << Zahlen{3, 11, 5, 9, 4, 8} << Ziffer(1) << Ziffer(1)
+        << u"Letzte Ziehung vom 22.07.2026: Reihen 1, 2 und 3 mit 2 Treffern + Superzahl, Gewinnklasse 9"_s;
+    QTest::addRow("the best row named") << Zahlen{3, 11, 19, 25, 4, 8} << keine << keine
+                                        << u"Letzte Ziehung vom 22.07.2026: Reihe 1 mit 4 Treffern, "
+                                           u"Gewinnklasse 6"_s;
+    QTest::addRow("no class") << Zahlen{3, 5, 4, 40, 41, 49} << Ziffer(0) << keine
+                              << u"Letzte Ziehung vom 22.07.2026: keine Gewinnklasse"_s;
+}
+
+void TestVergleich::newestDrawLine() {
+    QFETCH(Zahlen, gezogen);
+    QFETCH(Ziffer, superzahl);
+    QFETCH(Ziffer, endziffer);
+    QFETCH(QString, text);
+    pruefung::Reihenliste reihen{};
+    reihen[0] = ziehung::Reihe{3, 11, 19, 25, 33, 47};
+    reihen[1] = ziehung::Reihe{5, 9, 16, 27, 38, 44};
+    reihen[2] = ziehung::Reihe{4, 8, 15, 23, 31, 42};
+    // The newest by date, wherever it stands.
+    const Ziehungen ziehungen{ziehungvon({3, 11, 19, 25, 33, 47}, 1, QDate(2024, 1, 6)),
+                              ziehungvon(gezogen, superzahl, QDate(2026, 7, 22)),
+                              ziehungvon({5, 9, 16, 27, 38, 44}, 1, QDate(2025, 1, 4))};
+    const auto neueste = pruefung::neuesteziehung(ziehungen);
+    QVERIFY(neueste);
+    QCOMPARE(neueste->datum, QDate(2026, 7, 22));
+    QCOMPARE(pruefung::letzteziehungtext(reihen, *neueste, endziffer), text);
+    QVERIFY(!pruefung::neuesteziehung({}));
+}
+
+void TestVergleich::windowLeavesTheRowsInSight_data() {
+    QTest::addColumn<QRect>("bildschirm");
+    QTest::addColumn<QPoint>("haupt"); // the main window's frame, 697 × 500
+    QTest::addColumn<QRect>("platz");  // the window's frame, 835 × 473
+    QTest::addColumn<bool>("frei");
+
+    // The rows lie 160 px in and 168 px down, 384 × 142.
+    QTest::addRow("beside on the right")
+        << QRect(0, 0, 1920, 1080) << QPoint(100, 100) << QRect(797, 100, 835, 473) << true;
+    QTest::addRow("beside on the left")
+        << QRect(0, 0, 1920, 1080) << QPoint(1200, 100) << QRect(365, 100, 835, 473) << true;
+    QTest::addRow("beside, moved up into the screen")
+        << QRect(0, 0, 1920, 1080) << QPoint(100, 700) << QRect(797, 607, 835, 473) << true;
+    QTest::addRow("below the rows on a narrow screen")
+        << QRect(0, 0, 1280, 1024) << QPoint(0, 0) << QRect(0, 310, 835, 473) << true;
+    QTest::addRow("right of the rows on a panel's screen")
+        << QRect(0, 30, 1440, 870) << QPoint(0, 30) << QRect(544, 30, 835, 473) << true;
+    QTest::addRow("no room: the place covering the least of the rows")
+        << QRect(0, 0, 1024, 768) << QPoint(100, 50) << QRect(100, 295, 835, 473) << false;
+}
+
+void TestVergleich::windowLeavesTheRowsInSight() {
+    QFETCH(QRect, bildschirm);
+    QFETCH(QPoint, haupt);
+    QFETCH(QRect, platz);
+    QFETCH(bool, frei);
+    const QRect h(haupt, QSize(697, 500));
+    const QRect reihen(haupt + QPoint(160, 168), QSize(384, 142));
+    const vergleichsplatz::Platz p = vergleichsplatz::waehlen(bildschirm, h, reihen, QSize(835, 473));
+    QCOMPARE(p.rahmen, platz);
+    QCOMPARE(p.frei, frei);
+    QCOMPARE(p.frei, bildschirm.contains(p.rahmen) && !p.rahmen.intersects(reihen));
+}
+
+void TestVergleich::frequencyOfTheNumbers() {
+    const Ziehungen ziehungen{ziehungvon({3, 5, 10, 14, 25, 49}, 3, QDate(2026, 7, 22)),
+                              ziehungvon({49, 1, 2, 3, 4, 6}, {}, QDate(1955, 10, 9)),
+                              ziehungvon({3, 12, 13, 16, 23, 41}, 1, QDate(2013, 5, 4))};
+    const auto h = pruefung::haeufigkeit(ziehungen);
+    QCOMPARE(h[3].anzahl, 3);
+    QCOMPARE(h[3].zuletzt, QDate(2026, 7, 22));
+    QCOMPARE(h[49].anzahl, 2);
+    QCOMPARE(h[49].zuletzt, QDate(2026, 7, 22));
+    QCOMPARE(h[1].anzahl, 1);
+    QCOMPARE(h[1].zuletzt, QDate(1955, 10, 9));
+    QCOMPARE(h[41].zuletzt, QDate(2013, 5, 4));
+    QCOMPARE(h[7].anzahl, 0);
+    QVERIFY(!h[7].zuletzt.isValid());
+    int summe = 0;
+    for (const auto& e : h)
+        summe += e.anzahl;
+    QCOMPARE(summe, 18);
 }
 
 FORTOLAN_KERNTEST_MAIN(TestVergleich)

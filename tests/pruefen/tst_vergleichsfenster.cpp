@@ -6,12 +6,14 @@
 #include "probeserver.h"
 #include "pruefen/frmvergleich.h"
 #include "pruefen/trefferdiagramm.h"
+#include "pruefen/zahlendiagramm.h"
 #include "skriptdateiwahl.h"
 #include "store/einstellungen.h"
 #include "window/geb.h"
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -247,6 +249,10 @@ private slots:
     void linksInsideTheEllipse();
     void drawsFileLoadedAndCharted();
     void tableShowsEveryFigureWhole();
+    void periodSwitchedAndWinsListed();
+    void chartShowsFiguresOnASteadyScale();
+    void windowDraggedByItsEdge();
+    void frequencyChartForThePeriod();
     void drawsFileRefused_data();
     void drawsFileRefused();
     void drawsFetchedKeptAndCancelled();
@@ -683,7 +689,8 @@ void TestVergleichsfenster::tableShowsEveryFigureWhole() {
             texte.append(t->item(z, s)->text());
         return texte;
     };
-    QCOMPARE(zeile(2), (QStringList{u"3"_s, u"Kl. 3 am 07.01.2023"_s, u"0"_s, u"0"_s, u"2500"_s, u"0"_s,
+    // The latest of the 2500 draws that brought the best class.
+    QCOMPARE(zeile(2), (QStringList{u"3"_s, u"Kl. 3 am 21.05.2050"_s, u"0"_s, u"0"_s, u"2500"_s, u"0"_s,
                                     u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"2500"_s}));
     QCOMPARE(zeile(12), (QStringList{u"Alle"_s, QString(), u"0"_s, u"2500"_s, u"2500"_s, u"0"_s, u"2500"_s,
                                      u"0"_s, u"2500"_s, u"0"_s, u"2500"_s}));
@@ -706,6 +713,213 @@ void TestVergleichsfenster::tableShowsEveryFigureWhole() {
     const int letzte = t->columnCount() - 1;
     QVERIFY(t->columnViewportPosition(letzte) + t->columnWidth(letzte) <= t->viewport()->width());
     QVERIFY(!t->horizontalScrollBar()->isVisible());
+}
+
+void TestVergleichsfenster::periodSwitchedAndWinsListed() {
+    Vergleichsfixture f;
+    f.zwoelf(u"Anna"_s, annasreihen);
+    einstellungen::Speicher speicher;
+    QCOMPARE(speicher.aendern(u"Liste"_s, {{u"Anna|erstelldat"_s, u"14.01.2023"_s}}),
+             einstellungen::Speicher::Schreiben::gespeichert);
+    frmvergleich* v = f.oeffnen();
+    // Row 3 is 4, 8, 15, 23, 31, 42: class 1 in 2012, 3 and 9 in 2023; row 12 six hits on 14.01.2023.
+    f.dateien.antworten = {textdatei(u"zeitraum.csv"_s, "05.05.2012;4;8;15;23;31;42;7\n"
+                                                        "07.01.2023;4;8;15;23;31;17;7\n"
+                                                        "14.01.2023;13;16;24;30;36;44;2\n"
+                                                        "21.01.2023;8;15;17;28;1;2;7\n"
+                                                        "28.01.2023;40;41;42;43;44;45;0\n")};
+    QTest::keyClicks(v->txtendziffer, u"7"_s);
+    Vergleichsfixture::menuewahl(v, "ausdatei");
+    auto* zeitraum = v->findChild<QComboBox*>(u"comzeitraum"_s);
+    auto* ab = v->findChild<QLineEdit*>(u"txtzeitraumab"_s);
+    auto* kopf = v->findChild<QLabel*>(u"lbltabellenkopf"_s);
+    QVERIFY(zeitraum && ab && kopf);
+    QVERIFY(zeitraum->isVisible());
+    const auto stand = [&] {
+        return QStringList{zeitraum->currentText(), v->lblziehungsinfo->text(), kopf->text(),
+                           v->ziehungstabelle->item(2, 1)->text(), v->ziehungstabelle->item(11, 1)->text()};
+    };
+    const QString klick = u". Ein Klick auf eine Reihe zeigt jede Ziehung, die ihr einen Gewinn brachte."_s;
+    // Since the rows were made, the day they were made included.
+    QCOMPARE(
+        stand(),
+        (QStringList{u"seit Erstellung der Tipps (14.01.2023)"_s,
+                     u"3 Ziehungen vom 14.01.2023 bis 28.01.2023, Endziffer 7"_s,
+                     u"Seit Erstellung der Tipps (14.01.2023), nach den heutigen Gewinnklassen"_s + klick,
+                     u"Kl. 9 am 21.01.2023"_s, u"Kl. 2 am 14.01.2023"_s}));
+    QVERIFY(!ab->isVisible());
+
+    zeitraum->setFocus();
+    QTest::keyClick(zeitraum, Qt::Key_Down);
+    QCOMPARE(stand(), (QStringList{u"seit 04.05.2013 (heutige Gewinnklassen)"_s,
+                                   u"4 Ziehungen vom 07.01.2023 bis 28.01.2023, Endziffer 7"_s,
+                                   u"Seit 04.05.2013, nach den heutigen Gewinnklassen"_s + klick,
+                                   u"Kl. 3 am 07.01.2023"_s, u"Kl. 2 am 14.01.2023"_s}));
+    QTest::keyClick(zeitraum, Qt::Key_Down);
+    QCOMPARE(stand(),
+             (QStringList{u"alle Ziehungen"_s, u"5 Ziehungen vom 05.05.2012 bis 28.01.2023, Endziffer 7"_s,
+                          u"Alle Ziehungen, nach den heutigen Gewinnklassen, die erst seit 04.05.2013 "
+                          u"gelten"_s +
+                              klick,
+                          u"Kl. 1 am 05.05.2012"_s, u"Kl. 2 am 14.01.2023"_s}));
+
+    // From a day typed in the field beside the list.
+    QTest::keyClick(zeitraum, Qt::Key_Down);
+    QCOMPARE(zeitraum->currentText(), u"ab einem Datum"_s);
+    QVERIFY(ab->isVisible());
+    QCOMPARE(v->focusWidget(), ab);
+    QTest::keyClicks(ab, u"21.1.2023"_s);
+    QTest::keyClick(ab, Qt::Key_Return);
+    QCOMPARE(ab->text(), u"21.01.2023"_s);
+    QCOMPARE(stand().mid(1), (QStringList{u"2 Ziehungen vom 21.01.2023 bis 28.01.2023, Endziffer 7"_s,
+                                          u"Ab 21.01.2023, nach den heutigen Gewinnklassen"_s + klick,
+                                          u"Kl. 9 am 21.01.2023"_s, u"1 Treffer"_s}));
+    // A day that is none is told; the count stays as it was.
+    ab->selectAll();
+    QTest::keyClicks(ab, u"32.1.2023"_s);
+    QTest::keyClick(ab, Qt::Key_Return);
+    QCOMPARE(v->lblvergleichhinweis->text(), u"„32.1.2023“ ist kein Datum (etwa 01.01.2020)."_s);
+    QCOMPARE(v->lblziehungsinfo->text(), u"2 Ziehungen vom 21.01.2023 bis 28.01.2023, Endziffer 7"_s);
+
+    // Back to all draws; a click on row 3 lists its wins, the latest first.
+    zeitraum->setFocus();
+    QTest::keyClick(zeitraum, Qt::Key_Up);
+    QCOMPARE(zeitraum->currentText(), u"alle Ziehungen"_s);
+    auto* gewinne = v->findChild<QFrame*>(u"Frmgewinne"_s);
+    auto* liste = v->findChild<QTableWidget*>(u"gewinnetabelle"_s);
+    QVERIFY(gewinne && liste);
+    QVERIFY(!gewinne->isVisible());
+    QTableWidget* t = v->ziehungstabelle;
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(2, 4)).center());
+    QVERIFY(gewinne->isVisible());
+    QCOMPARE(v->findChild<QLabel*>(u"lblgewinnekopf"_s)->text(),
+             u"Reihe 3 (4,8,15,23,31,42): 3 Gewinne, alle Ziehungen"_s);
+    QStringList zeilen;
+    for (int z = 0; z < liste->rowCount(); ++z) {
+        QStringList zellen;
+        for (int s = 0; s < liste->columnCount(); ++s)
+            zellen.append(liste->item(z, s)->text());
+        zeilen.append(zellen.join(u" | "_s));
+    }
+    QCOMPARE(zeilen,
+             (QStringList{u"21.01.2023 | 1 2 8 15 17 28 | 7 | 2 Treffer + Superzahl, Gewinnklasse 9"_s,
+                          u"07.01.2023 | 4 8 15 17 23 31 | 7 | 5 Treffer + Superzahl, Gewinnklasse 3"_s,
+                          u"05.05.2012 | 4 8 15 23 31 42 | 7 | 6 Treffer + Superzahl, Gewinnklasse 1"_s}));
+    // The list follows the period; "zurück" shows the table again.
+    QTest::keyClick(zeitraum, Qt::Key_Up);
+    QCOMPARE(v->findChild<QLabel*>(u"lblgewinnekopf"_s)->text(),
+             u"Reihe 3 (4,8,15,23,31,42): 2 Gewinne, seit 04.05.2013 (heutige Gewinnklassen)"_s);
+    QCOMPARE(liste->rowCount(), 2);
+    QTest::mouseClick(v->findChild<QWidget*>(u"lblgewinneschliessen"_s), Qt::LeftButton);
+    QVERIFY(!gewinne->isVisible());
+    QVERIFY(t->isVisible());
+}
+
+void TestVergleichsfenster::chartShowsFiguresOnASteadyScale() {
+    Trefferdiagramm d;
+    d.resize(427, 180);
+    std::array<pruefung::Reihenbilanz, 12> b{};
+    for (pruefung::Reihenbilanz& r : b)
+        r.gewertet = true;
+    b[0].nachtreffer = {4000, 900, 30, 100, 10, 1, 0};
+    b[1].nachtreffer = {4000, 900, 30, 100, 0, 0, 0};
+    b[11].gewertet = false;
+    d.setzen(b, 5031);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    const double hundert = d.balken(1, 3).height();
+    const double zehn = d.balken(1, 4).height();
+    // Each bar's figure, upright just above it and within the chart; none for a line that is no row.
+    QFont klein = d.font();
+    klein.setPointSizeF(6.5);
+    for (int t = 3; t <= 6; ++t) {
+        const QRectF ort = d.zahlort(1, t);
+        QVERIFY(QRectF(d.rect()).contains(ort));
+        QVERIFY(ort.bottom() <= d.balken(1, t).top());
+        QVERIFY(QFontMetricsF(klein).horizontalAdvance(d.zahltext(1, t)) <= ort.height());
+    }
+    QCOMPARE((QStringList{d.zahltext(1, 3), d.zahltext(1, 4), d.zahltext(1, 5), d.zahltext(1, 6)}),
+             (QStringList{u"100"_s, u"10"_s, u"1"_s, u"0"_s}));
+    QCOMPARE(d.zahltext(12, 3), QString());
+
+    // Another row reaching 101 leaves the scale as it was: it is the draws of the period, not
+    // the next power of ten.
+    b[1].nachtreffer[3] = 101;
+    d.setzen(b, 5031);
+    QCOMPARE(d.balken(1, 3).height(), hundert);
+    QCOMPARE(d.balken(1, 4).height(), zehn);
+    QVERIFY(d.balken(2, 3).height() > hundert);
+    QVERIFY(d.balken(2, 3).height() < hundert * 1.01);
+    // More draws lower every bar a little, none jumps.
+    d.setzen(b, 5100);
+    QVERIFY(d.balken(1, 3).height() < hundert);
+    QVERIFY(d.balken(1, 3).height() > hundert * 0.99);
+}
+
+void TestVergleichsfenster::windowDraggedByItsEdge() {
+    Vergleichsfixture f;
+    f.zwoelf(u"Anna"_s, annasreihen);
+    frmvergleich* v = f.oeffnen();
+    QCOMPARE(v->cursor().shape(), Qt::SizeAllCursor);
+    const QPoint vorher = v->pos();
+    // Pressed on the edge, moved, let go: the window follows the pointer.
+    QTest::mousePress(v, Qt::LeftButton, {}, QPoint(1, 40));
+    QTest::mouseMove(v, QPoint(61, 70));
+    QTest::mouseRelease(v, Qt::LeftButton, {}, QPoint(61, 70));
+    QTRY_COMPARE(v->pos(), vorher + QPoint(60, 30));
+    // A click on a control does not move it.
+    QTest::mouseClick(v->txtzahl[0], Qt::LeftButton);
+    QCOMPARE(v->pos(), vorher + QPoint(60, 30));
+}
+
+void TestVergleichsfenster::frequencyChartForThePeriod() {
+    Vergleichsfixture f;
+    f.zwoelf(u"Anna"_s, annasreihen);
+    frmvergleich* v = f.oeffnen();
+    f.dateien.antworten = {textdatei(u"zahlen.csv"_s, "05.05.2012;4;8;15;23;31;42;7\n"
+                                                      "07.01.2023;4;8;15;23;31;17;7\n"
+                                                      "14.01.2023;13;16;24;30;36;44;2\n")};
+    Vergleichsfixture::menuewahl(v, "ausdatei");
+    auto* verweis = v->findChild<QLabel*>(u"lblhaeufigkeit"_s);
+    auto* diagramm = v->findChild<Zahlendiagramm*>(u"zahlendiagramm"_s);
+    auto* tabelle = v->findChild<QTableWidget*>(u"haeufigkeitstabelle"_s);
+    QVERIFY(verweis && diagramm && tabelle);
+    QCOMPARE(verweis->text(), u"Häufigkeit der Zahlen"_s);
+    QVERIFY(!diagramm->isVisible());
+    QTest::mouseClick(verweis, Qt::LeftButton);
+    QVERIFY(diagramm->isVisible() && tabelle->isVisible());
+    QVERIFY(!v->ziehungsdiagramm->isVisible() && !v->ziehungstabelle->isVisible());
+    QCOMPARE(verweis->text(), u"Treffer je Reihe"_s);
+    // Since 04.05.2013 (no day of the rows is known): 4 and 13 once, 1 never.
+    QCOMPARE(v->findChild<QLabel*>(u"lbltabellenkopf"_s)->text(),
+             u"Seit 04.05.2013 (heutige Gewinnklassen): wie oft jede Zahl gezogen wurde und wann zuletzt."_s);
+    QCOMPARE((QList<int>{diagramm->anzahl(4), diagramm->anzahl(13), diagramm->anzahl(1)}),
+             (QList<int>{1, 1, 0}));
+    QCOMPARE(diagramm->zahltext(4), u"1"_s);
+    QCOMPARE(diagramm->balken(4).height(), diagramm->balken(13).height());
+    QVERIFY(diagramm->balken(1).height() == 0);
+    QVERIFY(QRectF(diagramm->rect()).contains(diagramm->zahlort(4)));
+    // The table: 1..13 down the first group, 14..26 the second; number, count, last day.
+    const auto zeile = [tabelle](int z, int gruppe) {
+        return QStringList{tabelle->item(z, 3 * gruppe)->text(), tabelle->item(z, 3 * gruppe + 1)->text(),
+                           tabelle->item(z, 3 * gruppe + 2)->text()};
+    };
+    QCOMPARE(zeile(3, 0), (QStringList{u"4"_s, u"1"_s, u"07.01.23"_s}));
+    QCOMPARE(zeile(0, 0), (QStringList{u"1"_s, u"0"_s, u"–"_s}));
+    QCOMPARE(zeile(12, 0), (QStringList{u"13"_s, u"1"_s, u"14.01.23"_s}));
+    QCOMPARE(zeile(2, 3), (QStringList{u"42"_s, u"0"_s, u"–"_s}));
+    // The period switched: the numbers of 2012 count too.
+    auto* zeitraum = v->findChild<QComboBox*>(u"comzeitraum"_s);
+    zeitraum->setFocus();
+    QTest::keyClick(zeitraum, Qt::Key_Down);
+    QCOMPARE(zeile(2, 3), (QStringList{u"42"_s, u"1"_s, u"05.05.12"_s}));
+    QCOMPARE(diagramm->anzahl(4), 2);
+    QCOMPARE(diagramm->zahltext(4), u"2"_s);
+    QVERIFY(diagramm->balken(4).height() > diagramm->balken(13).height());
+    QVERIFY(diagramm->isVisible());
+    // Back to the rows.
+    QTest::mouseClick(verweis, Qt::LeftButton);
+    QVERIFY(v->ziehungsdiagramm->isVisible() && !diagramm->isVisible());
 }
 
 void TestVergleichsfenster::drawsFetchedKeptAndCancelled() {

@@ -223,6 +223,11 @@ private slots:
     void rowsCheckedAgainstADraw();
     void rowsCheckedAsJson();
     void rowsCountedOverDraws();
+    void periodOfTheCount_data();
+    void periodOfTheCount();
+    void periodWithoutAGame_data();
+    void periodWithoutAGame();
+    void frequencyOfTheNumbers();
     void drawsCountedAsJson();
     void repeatedDrawsNamed();
     void drawsFetchedAndKept();
@@ -545,9 +550,9 @@ void TestReihenaufruf::errorsGiveOneGermanLine_data() {
          "(unlesbar)");
 
     // Tip files.
-    const QString mitdatei =
-        u"--datei lässt sich nur mit --json, --pruefen, --superzahl, --endziffer und --ziehungen verbinden, "
-        u"nicht mit %1."_s;
+    const QString mitdatei = u"--datei lässt sich nur mit --json, --pruefen, --superzahl, --endziffer, "
+                             u"--ziehungen und --zeitraum verbinden, "
+                             u"nicht mit %1."_s;
     fall("file and data", {u"--datei"_s, pfad, u"--vorname"_s, u"abc"_s}, mitdatei.arg(u"--vorname"_s),
          "x\r\n");
     fall("file and game", {u"--spiel"_s, u"Anna"_s, u"--datei"_s, pfad}, mitdatei.arg(u"--spiel"_s), "x\r\n");
@@ -861,33 +866,164 @@ void TestReihenaufruf::rowsCountedOverDraws() {
              u"kein Datum (etwa 04.05.2013).\n"_s);
     QCOMPARE(
         lauf.ausgabe,
-        QByteArray("Ziehungen: 3 vom 05.01.1983 bis 15.06.2013; Endziffer: 3\n"
-                   "Reihe  3 Tr.  4 Tr.  5 Tr.  6 Tr.  Kl.1  Kl.2  Kl.3  Kl.4  Kl.5  Kl.6  Kl.7  Kl.8  Kl.9  "
-                   "Bestes Ergebnis\n"
-                   "    1      0      0      0      1     0     1     0     0     0     0     0     0     0  "
-                   "Kl. 2 am 05.01.1983\n"
-                   "    2      0      0      1      0     0     0     0     1     0     0     0     0     0  "
-                   "Kl. 4 am 05.01.1983\n"
-                   "    3      0      0      1      0     0     0     0     1     0     0     0     0     0  "
-                   "Kl. 4 am 05.01.1983\n"
-                   "    4      0      1      0      0     0     0     0     0     0     1     0     0     0  "
-                   "Kl. 6 am 05.01.1983\n"
-                   "    5      1      0      0      0     0     0     0     0     0     0     0     1     0  "
-                   "Kl. 8 am 05.01.1983\n"
-                   "    6      0      0      1      0     0     0     0     1     0     0     0     0     1  "
-                   "Kl. 4 am 05.01.1983\n"
-                   "    7      0      0      1      0     0     0     0     1     0     0     0     0     0  "
-                   "Kl. 4 am 05.01.1983\n"
-                   "    8      0      1      0      0     0     0     0     0     0     1     0     0     1  "
-                   "Kl. 6 am 05.01.1983\n"
-                   "    9      2      0      0      0     0     0     0     0     0     0     1     1     0  "
-                   "Kl. 7 am 15.06.2013\n"
-                   "   10      0      0      1      0     0     0     0     1     0     0     0     0     0  "
-                   "Kl. 4 am 05.01.1983\n"
-                   "   11      0      0      1      0     0     0     0     1     0     0     0     0     0  "
-                   "Kl. 4 am 05.01.1983\n"
-                   "   12      0      1      0      0     0     0     0     0     0     1     0     0     0  "
-                   "Kl. 6 am 05.01.1983\n"));
+        QByteArray(
+            "Ziehungen: 3 vom 05.01.1983 bis 15.06.2013; Endziffer: 3\n"
+            "Zeitraum: alle Ziehungen, nach den heutigen Gewinnklassen, die erst seit 04.05.2013 gelten\n"
+            "Reihe  3 Tr.  4 Tr.  5 Tr.  6 Tr.  Kl.1  Kl.2  Kl.3  Kl.4  Kl.5  Kl.6  Kl.7  Kl.8  Kl.9  "
+            "Bestes Ergebnis\n"
+            "    1      0      0      0      1     0     1     0     0     0     0     0     0     0  "
+            "Kl. 2 am 05.01.1983\n"
+            "    2      0      0      1      0     0     0     0     1     0     0     0     0     0  "
+            "Kl. 4 am 05.01.1983\n"
+            "    3      0      0      1      0     0     0     0     1     0     0     0     0     0  "
+            "Kl. 4 am 05.01.1983\n"
+            "    4      0      1      0      0     0     0     0     0     0     1     0     0     0  "
+            "Kl. 6 am 05.01.1983\n"
+            "    5      1      0      0      0     0     0     0     0     0     0     0     1     0  "
+            "Kl. 8 am 05.01.1983\n"
+            "    6      0      0      1      0     0     0     0     1     0     0     0     0     1  "
+            "Kl. 4 am 05.01.1983\n"
+            "    7      0      0      1      0     0     0     0     1     0     0     0     0     0  "
+            "Kl. 4 am 05.01.1983\n"
+            "    8      0      1      0      0     0     0     0     0     0     1     0     0     1  "
+            "Kl. 6 am 05.01.1983\n"
+            "    9      2      0      0      0     0     0     0     0     0     0     1     1     0  "
+            "Kl. 7 am 15.06.2013\n"
+            "   10      0      0      1      0     0     0     0     1     0     0     0     0     0  "
+            "Kl. 4 am 05.01.1983\n"
+            "   11      0      0      1      0     0     0     0     1     0     0     0     0     0  "
+            "Kl. 4 am 05.01.1983\n"
+            "   12      0      1      0      0     0     0     0     0     0     1     0     0     0  "
+            "Kl. 6 am 05.01.1983\n"));
+}
+
+void TestReihenaufruf::periodOfTheCount_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("kopf"); // the first two lines, or the message on standard error
+
+    QTest::addRow("since today's classes")
+        << QStringList{u"--zeitraum"_s, u"klassen"_s} << 0
+        << u"Ziehungen: 2 vom 12.06.2013 bis 15.06.2013; Endziffer: 3\n"
+           u"Zeitraum: seit 04.05.2013, nach den heutigen Gewinnklassen\n"_s;
+    QTest::addRow("from a day") << QStringList{u"--zeitraum"_s, u"13.6.2013"_s} << 0
+                                << u"Ziehungen: 1 vom 15.06.2013 bis 15.06.2013; Endziffer: 3\n"
+                                   u"Zeitraum: ab 13.06.2013, nach den heutigen Gewinnklassen\n"_s;
+    QTest::addRow("since the rows were made")
+        << QStringList{u"--zeitraum"_s, u"erstellung"_s} << 0
+        << u"Ziehungen: 1 vom 15.06.2013 bis 15.06.2013; Endziffer: 3\n"
+           u"Zeitraum: seit Erstellung der Tipps (15.06.2013), nach den heutigen Gewinnklassen\n"_s;
+    QTest::addRow("all draws") << QStringList{u"--zeitraum"_s, u"alle"_s} << 0
+                               << u"Ziehungen: 3 vom 05.01.1983 bis 15.06.2013; Endziffer: 3\n"
+                                  u"Zeitraum: alle Ziehungen, nach den heutigen Gewinnklassen, die erst seit "
+                                  u"04.05.2013 gelten\n"_s;
+    QTest::addRow("none since") << QStringList{u"--zeitraum"_s, u"1.1.2020"_s} << 0
+                                << u"Ziehungen: keine; Endziffer: 3\n"
+                                   u"Zeitraum: ab 01.01.2020, nach den heutigen Gewinnklassen\n"_s;
+    QTest::addRow("no period")
+        << QStringList{u"--zeitraum"_s, u"gestern"_s} << 2
+        << u"fortolan-reihen: --zeitraum: „gestern“ ist weder erstellung, klassen, alle "
+           u"noch ein Datum.\n"_s;
+    QTest::addRow("without draws") << QStringList{u"--zeitraum"_s, u"alle"_s, u"--pruefen"_s,
+                                                  u"1 2 3 4 5 6"_s}
+                                   << 2
+                                   << u"fortolan-reihen: --pruefen und --ziehungen lassen sich nicht "
+                                      u"verbinden.\n"_s;
+}
+
+void TestReihenaufruf::periodOfTheCount() {
+    QFETCH(QStringList, argumente);
+    QFETCH(int, status);
+    QFETCH(QString, kopf);
+    speichern(u"Familie"_s, {{u"Txtvorname"_s, u"abc"_s}, {u"erstelldat"_s, u"15.06.2013"_s}});
+    const QString datei = testheim() + u"/lotto.csv"_s;
+    schreibe(datei, ziehungen);
+
+    const Lauf lauf =
+        starten(QStringList{u"--spiel"_s, u"Familie"_s, u"--ziehungen"_s, datei, u"--endziffer"_s, u"3"_s} +
+                argumente);
+
+    QVERIFY(lauf.beendet);
+    QCOMPARE(lauf.status, status);
+    if (status != 0) {
+        QCOMPARE(QString::fromUtf8(lauf.fehler), kopf);
+        return;
+    }
+    const QList<QByteArray> zeilen = lauf.ausgabe.split('\n');
+    QCOMPARE(QString::fromUtf8(zeilen[0] + '\n' + zeilen[1] + '\n'), kopf);
+    QCOMPARE(zeilen.size(), 16); // two lines, the head of the table, twelve rows and the last line end
+}
+
+void TestReihenaufruf::periodWithoutAGame_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("meldung");
+    QTest::addRow("since the rows were made, without a game")
+        << QStringList{u"--vorname"_s, u"abc"_s,        u"--ziehungen"_s,
+                       u"lotto.csv"_s, u"--zeitraum"_s, u"erstellung"_s}
+        << u"--zeitraum erstellung gilt nur zusammen mit --spiel."_s;
+    QTest::addRow("a game without its day") << QStringList{u"--spiel"_s,   u"Ohne"_s,       u"--ziehungen"_s,
+                                                           u"lotto.csv"_s, u"--zeitraum"_s, u"erstellung"_s}
+                                            << u"Für das Spiel „Ohne“ ist kein Tag gespeichert, an dem seine "
+                                               u"Tipps erstellt wurden; wählen Sie einen "
+                                               u"anderen --zeitraum."_s;
+    QTest::addRow("without draws") << QStringList{u"--vorname"_s, u"abc"_s, u"--zeitraum"_s, u"alle"_s}
+                                   << u"--zeitraum gilt nur zusammen mit --ziehungen oder --haeufigkeit."_s;
+}
+
+void TestReihenaufruf::periodWithoutAGame() {
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, meldung);
+    speichern(u"Ohne"_s, {{u"Txtvorname"_s, u"abc"_s}});
+    schreibe(testheim() + u"/lotto.csv"_s, ziehungen);
+    for (QString& a : argumente) {
+        if (a == u"lotto.csv"_s)
+            a = testheim() + u"/lotto.csv"_s;
+    }
+    const Lauf lauf = starten(argumente);
+    QVERIFY(lauf.beendet);
+    QCOMPARE(lauf.status, 2);
+    QCOMPARE(QString::fromUtf8(lauf.fehler), u"fortolan-reihen: "_s + meldung + u'\n');
+    QCOMPARE(lauf.ausgabe, QByteArray());
+}
+
+void TestReihenaufruf::frequencyOfTheNumbers() {
+    const QString datei = testheim() + u"/lotto.csv"_s;
+    schreibe(datei, ziehungen);
+
+    Lauf lauf = starten({u"--haeufigkeit"_s, u"--ziehungen"_s, datei});
+    QVERIFY(lauf.beendet);
+    QCOMPARE(lauf.status, 0);
+    QList<QByteArray> zeilen = lauf.ausgabe.split('\n');
+    QCOMPARE(zeilen.size(), 3 + 49 + 1);
+    QCOMPARE(zeilen.mid(0, 3), (QList<QByteArray>{"Ziehungen: 3 vom 05.01.1983 bis 15.06.2013",
+                                                  "Zeitraum: alle Ziehungen", "Zahl  Anzahl  zuletzt"}));
+    // 1 in 1983 and 2013, 2 only in 1983, 6 never, 40 on 12.06.2013.
+    QCOMPARE(zeilen[3], QByteArray("   1       2  15.06.2013"));
+    QCOMPARE(zeilen[4], QByteArray("   2       1  05.01.1983"));
+    QCOMPARE(zeilen[8], QByteArray("   6       0  -"));
+    QCOMPARE(zeilen[42], QByteArray("  40       1  12.06.2013"));
+    QCOMPARE(QString::fromUtf8(lauf.fehler),
+             u"fortolan-reihen: Zeile 4 der Ziehungsdatei übersprungen: „kaputt“ ist "
+             u"kein Datum (etwa 04.05.2013).\n"_s);
+
+    // Over a period, as JSON.
+    lauf = starten({u"--haeufigkeit"_s, u"--ziehungen"_s, datei, u"--zeitraum"_s, u"klassen"_s, u"--json"_s});
+    QCOMPARE(lauf.status, 0);
+    const QJsonObject o = jsonobjekt(lauf.ausgabe);
+    QCOMPARE(o.value(u"ziehungen"_s).toObject(),
+             jsonobjekt(R"x({"anzahl": 2, "erste": "12.06.2013", "letzte": "15.06.2013",
+                 "zeitraum": "seit 04.05.2013 (heutige Gewinnklassen)", "ab": "04.05.2013"})x"));
+    const QJsonArray zahlen = o.value(u"zahlen"_s).toArray();
+    QCOMPARE(zahlen.size(), 49);
+    QCOMPARE(zahlen[0].toObject(), jsonobjekt(R"({"zahl": 1, "anzahl": 1, "zuletzt": "15.06.2013"})"));
+    QCOMPARE(zahlen[1].toObject(), jsonobjekt(R"({"zahl": 2, "anzahl": 0, "zuletzt": null})"));
+
+    // Without rows: data of a person are refused.
+    lauf = starten({u"--haeufigkeit"_s, u"--vorname"_s, u"abc"_s});
+    QCOMPARE(lauf.status, 2);
+    QCOMPARE(QString::fromUtf8(lauf.fehler),
+             u"fortolan-reihen: --haeufigkeit lässt sich nur mit --ziehungen, --zeitraum, --spiel (für "
+             u"--zeitraum erstellung) und --json verbinden, nicht mit --vorname.\n"_s);
 }
 
 void TestReihenaufruf::drawsCountedAsJson() {
@@ -901,16 +1037,22 @@ void TestReihenaufruf::drawsCountedAsJson() {
     QCOMPARE(lauf.ausgabe.count('\n'), 1);
     const QJsonObject o = jsonobjekt(lauf.ausgabe);
     QCOMPARE(o.value(u"ziehungen"_s).toObject(), jsonobjekt(R"({"anzahl": 3, "erste": "05.01.1983",
-        "letzte": "15.06.2013", "endziffer": null, "uebersprungenzahl": 1,
+        "letzte": "15.06.2013", "endziffer": null, "uebersprungenzahl": 1, "ab": null,
+        "zeitraum": "alle Ziehungen, nach den heutigen Gewinnklassen, die erst seit 04.05.2013 gelten",
         "uebersprungen": [{"zeile": 4, "grund": "„kaputt“ ist kein Datum (etwa 04.05.2013)."}],
         "wiederholtzahl": 0, "wiederholt": []})"));
     const QJsonArray reihen = o.value(u"reihen"_s).toArray();
     QCOMPARE(reihen.size(), 12);
-    // Without the last digit no Superzahl counts: row 9 is best with three hits, class 8.
+    // Without the last digit no Superzahl counts: row 9 is best with three hits, class 8, twice;
+    // the later draw is named, and both are listed, the latest first.
     QCOMPARE(reihen[8].toObject(),
              jsonobjekt(R"({"text": " 1, 2, 3, 9,10,35,", "zahlen": [1, 2, 3, 9, 10, 35],
         "treffer": [1, 0, 0, 2, 0, 0, 0], "klassen": [0, 0, 0, 0, 0, 0, 0, 2, 0],
-        "bestes": {"klasse": 8, "treffer": 3, "datum": "05.01.1983"}})"));
+        "bestes": {"klasse": 8, "treffer": 3, "datum": "15.06.2013"},
+        "gewinne": [{"datum": "15.06.2013", "zahlen": [1, 10, 20, 35, 48, 49], "superzahl": 3, "treffer": 3,
+                     "klasse": 8},
+                    {"datum": "05.01.1983", "zahlen": [1, 2, 3, 4, 5, 7], "superzahl": null, "treffer": 3,
+                     "klasse": 8}]})"));
     QCOMPARE(reihen[0].toObject().value(u"bestes"_s).toObject(),
              jsonobjekt(R"({"klasse": 2, "treffer": 6, "datum": "05.01.1983"})"));
 }

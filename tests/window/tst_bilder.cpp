@@ -2,6 +2,7 @@
 #include "basis/sternkarte.h"
 #include "basis/svgmalen.h"
 #include "fensterfixture.h"
+#include "window/geb.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -47,8 +48,7 @@ private slots:
     void init() { testdatenleeren(); }
 
     void builtInChartIsThePaintedOne();
-    void windowShowsTheChartAtEveryRatio_data();
-    void windowShowsTheChartAtEveryRatio();
+    void builtInIntroductionIsThePaintedOne();
     void picturesAreMadeWhenFirstShown();
     void startPicturesAreBuiltInAsPainted_data();
     void startPicturesAreBuiltInAsPainted();
@@ -67,37 +67,21 @@ void TestBilder::builtInChartIsThePaintedOne() {
     QCOMPARE(eingebaut.constBits(), datei.data());
 }
 
-void TestBilder::windowShowsTheChartAtEveryRatio_data() {
-    QTest::addColumn<int>("faktor");
-    QTest::newRow("96 dpi") << 1;
-    QTest::newRow("192 dpi") << 2;
-}
-
-void TestBilder::windowShowsTheChartAtEveryRatio() {
-    QFETCH(int, faktor);
-    Fensterfixture f;
-    QVERIFY(f.laden());
-    QImage bild(fenstergroesse * faktor, QImage::Format_RGB32);
-    bild.setDevicePixelRatio(faktor);
-    bild.fill(Qt::green);
-    f.fenster->render(&bild);
-    const QImage karte = gemaltekarte();
-    // Where nothing lies on it (a strip along the top and the introduction's heading), each
-    // pixel of the chart covers faktor x faktor pixels of the screen, as it always did.
-    for (const QRect& bereich : {QRect(10, 4, 670, 40), QRect(200, 140, 300, 30)}) {
-        int anders = 0;
-        for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
-            for (int x = bereich.left(); x <= bereich.right(); ++x) {
-                for (int j = 0; j < faktor; ++j)
-                    for (int i = 0; i < faktor; ++i)
-                        anders += bild.pixel(x * faktor + i, y * faktor + j) != karte.pixel(x, y) ? 1 : 0;
-            }
-        }
-        if (bereich.top() == 4)
-            QCOMPARE(anders, 0);
-        else // the heading's letters lie on the chart there
-            QVERIFY(anders > 0 && anders < bereich.width() * bereich.height() * faktor * faktor / 2);
-    }
+void TestBilder::builtInIntroductionIsThePaintedOne() {
+    // Beneath the cover, 3.53, 2.22 cm, 11.46 x 8.33 cm: the chart with the introduction's text,
+    // as the window painted it at its first paint.
+    const QRect feld(133, 84, 434, 315);
+    QCOMPARE(bilder::einfuehrungsfeld(), feld);
+    QPixmap gemalt = QPixmap::fromImage(gemaltekarte().copy(feld));
+    QPainter p(&gemalt);
+    p.translate(-feld.topLeft());
+    sternkarte::einfuehrungmalen(p);
+    p.end();
+    const QImage eingebaut = bilder::einfuehrung().toImage();
+    QCOMPARE(eingebaut.devicePixelRatio(), 1.0);
+    QCOMPARE(rgb(eingebaut), rgb(gemalt.toImage()));
+    QVERIFY(rgb(eingebaut) != gemaltekarte().copy(feld));
+    QVERIFY(QResource(u":/bilder/"_s + sternkarte::einfuehrungsname).isValid());
 }
 
 void TestBilder::picturesAreMadeWhenFirstShown() {
@@ -127,9 +111,13 @@ void TestBilder::startPicturesAreBuiltInAsPainted_data() {
     QTest::addColumn<QString>("svg");
     QTest::addColumn<QSize>("groesse");
     QTest::addColumn<QString>("label");
-    // Start: 1.88 cm wide, its caption 1.06 cm below its top; Ende: 1.64 cm wide, 2.33 cm.
+    // Start: 1.88 cm wide, its caption 1.06 cm below its top; Ende: 1.64 cm wide, 2.33 cm;
+    // "über Fortolan": 4.05 cm wide, 0.84 cm; the lettering of the hint window and the
+    // new-game dialog, 4.05 x 1.51 cm, whose text would need a font of its own at start.
     QTest::newRow("Start") << u"stier"_s << QSize(71, 40) << u"lblstart_klick"_s;
     QTest::newRow("Ende") << u"jungfrau"_s << QSize(62, 88) << u"lblende"_s;
+    QTest::newRow("über Fortolan") << u"schriftzug"_s << QSize(153, 32) << u"lblimpress"_s;
+    QTest::newRow("lettering of the dialogs") << u"schriftzug"_s << QSize(153, 57) << u"geb"_s;
     QTest::newRow("hand") << u"hand"_s << QSize(32, 32) << QString();
 }
 
@@ -150,6 +138,13 @@ void TestBilder::startPicturesAreBuiltInAsPainted() {
 
     Fensterfixture f;
     QVERIFY(f.laden());
+    if (label == u"geb"_s) {
+        f.fenster->hinweiszeigen(6);
+        QVERIFY(QTest::qWaitForWindowExposed(f.fenster->hinweisfenster()));
+        const auto* logo = steuerelement<QLabel>(*f.fenster->hinweisfenster(), "lblimpress");
+        QCOMPARE(logo->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), gemalt);
+        return;
+    }
     if (label.isEmpty()) {
         // The pointing hand over every item, its tip at the hot spot.
         const QCursor zeiger = f.element("lblstart_klick")->cursor();

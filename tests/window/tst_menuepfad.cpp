@@ -1,11 +1,16 @@
 #include "fensterfixture.h"
+#include "store/frmneuspiel.h"
 #include "store/spielliste.h"
 #include "store/spielpanel.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QWindow>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -58,6 +63,59 @@ void spielpanelmitanna(Fensterfixture& f) {
     f.klick("lblopt_klick");
 }
 
+// Input as the window system hands it over once the handler that keeps it waiting has returned:
+// posted to the window, which gives it to whatever control lies there when it comes.
+void fenstermaus(Fensterfixture& f, QEvent::Type art, const QPoint& ort) {
+    const Qt::MouseButtons gedrueckt = art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QCoreApplication::postEvent(f.fenster->windowHandle(),
+                                new QMouseEvent(art, QPointF(ort), QPointF(f.fenster->mapToGlobal(ort)),
+                                                Qt::LeftButton, gedrueckt, Qt::NoModifier));
+}
+void fensterklick(Fensterfixture& f, const QPoint& ort) {
+    fenstermaus(f, QEvent::MouseButtonPress, ort);
+    fenstermaus(f, QEvent::MouseButtonRelease, ort);
+}
+void fenstertaste(Fensterfixture& f, Qt::Key taste) {
+    QCoreApplication::postEvent(f.fenster->windowHandle(),
+                                new QKeyEvent(QEvent::KeyPress, taste, Qt::NoModifier));
+    QCoreApplication::postEvent(f.fenster->windowHandle(),
+                                new QKeyEvent(QEvent::KeyRelease, taste, Qt::NoModifier));
+}
+
+// Counts the new-game dialogs shown and closes each at once, so a test never waits in one.
+struct Dialogzaehler : QObject {
+    int geoeffnet = 0;
+    Dialogzaehler() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Show) {
+            if (auto* d = qobject_cast<frmneuspiel*>(ziel)) {
+                ++geoeffnet;
+                QTimer::singleShot(0, d, &QDialog::reject);
+            }
+        }
+        return false;
+    }
+};
+
+// Anna's game begun: the path shows Daten, no panel is open, the game panel was built.
+void annabegonnen(Fensterfixture& f) {
+    spielmitdaten();
+    QVERIFY(f.laden());
+    QApplication::setActiveWindow(f.fenster.get());
+    QVERIFY(stelle(f, 2, 1));
+}
+
+// Where a control of the game panel lies in the window, whether it is shown or not.
+QPoint fensterort(Fensterfixture& f, const char* name) {
+    QWidget* w = f.element(name);
+    return w->mapTo(f.fenster.get(), w->rect().center());
+}
+
+bool annagespeichert() {
+    einstellungen::Speicher speicher;
+    return spielliste::satzlesen(speicher, u"Anna"_s).value_or(spielliste::Satz{}).contains(u"Stamm"_s);
+}
+
 } // namespace
 
 class TestMenuepfad : public QObject {
@@ -73,6 +131,9 @@ private slots:
     void spielBeginnenAdvancesToDaten();
     void spielBeginnenWithoutSelectionDoesNothing();
     void doubleClickIsOneClick();
+    void inputWaitingForTheLineLandsNowhere_data();
+    void inputWaitingForTheLineLandsNowhere();
+    void inputAfterTheLineCountsAgain();
 };
 
 void TestMenuepfad::navigation_data() {
@@ -261,6 +322,75 @@ void TestMenuepfad::doubleClickIsOneClick() {
     // A plain click after the double-click counts again.
     f.klick("lblstartalt");
     QCOMPARE(f.beine, beinfolge({Uebergang::spielzurueck, Uebergang::startspiel}));
+}
+
+void TestMenuepfad::inputWaitingForTheLineLandsNowhere_data() {
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<bool>("esc");
+    QTest::newRow("click at \"Spiel löschen\"") << u"optlbldatenweg"_s << false;
+    QTest::newRow("click at \"neues Spiel\"") << u"optlbldatenhinzu"_s << false;
+    QTest::newRow("click at \"Spiel löschen\", then Esc") << u"optlbldatenweg"_s << true;
+}
+
+void TestMenuepfad::inputWaitingForTheLineLandsNowhere() {
+    // Spiel clicked with Daten revealed folds the path back; the game panel then opens with
+    // "Spiel löschen" and "neues Spiel" where the user clicked while the line still ran.
+    QFETCH(QString, ziel);
+    QFETCH(bool, esc);
+    Fensterfixture f;
+    annabegonnen(f);
+    Dialogzaehler dialoge;
+    const QPoint ort = fensterort(f, qPrintable(ziel));
+    f.beine.clear();
+    QObject::connect(&f.pfad(), &Menuepfad::beinbeginnt, [&] {
+        if (f.beine.size() != 1)
+            return;
+        fensterklick(f, ort);
+        if (esc)
+            fenstertaste(f, Qt::Key_Escape);
+    });
+
+    f.klick("lblopt_klick");
+    QCOMPARE(f.beine, beinfolge({Uebergang::datenzurueck}));
+    // What waited is there now; without the lock it would land on this control.
+    QCOMPARE(f.fenster->childAt(ort), f.element(qPrintable(ziel)));
+    QCoreApplication::processEvents();
+
+    QVERIFY2(annagespeichert(), "the game was deleted");
+    QCOMPARE(f.fenster->spielpanel().spielnamen(), QStringList{u"Anna"_s});
+    QCOMPARE(dialoge.geoeffnet, 0);
+    // Esc closes the window as it does in every state, once the line has stopped.
+    QCOMPARE(f.fenster->isVisible(), !esc);
+    QCOMPARE(f.pfad().linstat(), qint16(1));
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
+}
+
+void TestMenuepfad::inputAfterTheLineCountsAgain() {
+    Fensterfixture f;
+    annabegonnen(f);
+    Dialogzaehler dialoge;
+    const QPoint hinzu = fensterort(f, "optlbldatenhinzu");
+    const QPoint weg = fensterort(f, "optlbldatenweg");
+    // The button pressed while the line runs and let go after it has stopped clicks nothing.
+    QObject::connect(&f.pfad(), &Menuepfad::beinbeginnt, [&] {
+        if (f.beine.size() == 1)
+            fenstermaus(f, QEvent::MouseButtonPress, weg);
+    });
+    f.beine.clear();
+    f.klick("lblopt_klick");
+    QCoreApplication::processEvents();
+    fenstermaus(f, QEvent::MouseButtonRelease, weg);
+    QCoreApplication::processEvents();
+    QVERIFY(annagespeichert());
+
+    // Clicks made once the line has stopped land where they are made.
+    fensterklick(f, hinzu);
+    QCoreApplication::processEvents();
+    QCOMPARE(dialoge.geoeffnet, 1);
+    fensterklick(f, weg);
+    QCoreApplication::processEvents();
+    QVERIFY2(!annagespeichert(), "a click after the line deleted nothing");
+    QVERIFY(f.fenster->spielpanel().spielnamen().isEmpty());
 }
 
 FORTOLAN_TEST_MAIN(TestMenuepfad)

@@ -6,6 +6,7 @@
 #include "store/spielliste.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 
 #include <QComboBox>
 #include <QDir>
@@ -28,7 +29,47 @@ QColor schriftfarbe(QWidget* w) {
     return w->palette().color(QPalette::WindowText);
 }
 
+// The ways to close the window: Esc, and the Ende item's picture or caption.
+enum class Schliessen { esc, ende, endetitel };
+
+// Anna's personal data open, as the user gets there; the first name is stored.
+void datenoffen(Fensterfixture& f) {
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
+    QVERIFY(f.laden());
+    QApplication::setActiveWindow(f.fenster.get());
+    f.klick("lblstart_klick");
+    f.spielbeginnen(u"Anna"_s);
+    f.klick("lblpersdaten_klick");
+    QVERIFY(f.element("Txtnachname")->isVisible());
+}
+
+void nachnametippen(Fensterfixture& f) {
+    QWidget* kasten = f.element("Chnachname");
+    QTest::mouseClick(kasten, Qt::LeftButton, {}, QPoint(6, kasten->height() / 2));
+    auto* feld = f.element<QLineEdit>("Txtnachname");
+    feld->setFocus();
+    QTest::keyClicks(feld, u"Meier"_s);
+}
+
+void schliessen(Fensterfixture& f, Schliessen wie) {
+    switch (wie) {
+    case Schliessen::esc: {
+        QWidget* ziel = QApplication::focusWidget();
+        QTest::keyClick(ziel && ziel->window() == f.fenster.get() ? ziel : f.fenster.get(), Qt::Key_Escape);
+        break;
+    }
+    case Schliessen::ende:
+        f.klick("lblende");
+        break;
+    case Schliessen::endetitel:
+        f.klick("Lblendealt");
+        break;
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Schliessen)
 
 class TestStart : public QObject {
     Q_OBJECT
@@ -49,6 +90,12 @@ private slots:
     void secondStartBoxIsCentred();
     void panelsAreBuiltWhenFirstOpened();
     void panelsLieInTheirOrderWhateverIsOpenedFirst();
+    void closingAsksWhenEntriesWouldBeLost_data();
+    void closingAsksWhenEntriesWouldBeLost();
+    void questionBoxKeepsTheEntriesOnEnter_data();
+    void questionBoxKeepsTheEntriesOnEnter();
+    void closingWithNothingToLoseAsksNothing_data();
+    void closingWithNothingToLoseAsksNothing();
 };
 
 void TestStart::startupShowsOnlyStartEndeAndAbout() {
@@ -367,6 +414,142 @@ void TestStart::panelsLieInTheirOrderWhateverIsOpenedFirst() {
         QVERIFY2(inordnung.indexOf(QString::fromUtf8(name)) < pfad, name);
     for (const char* name : {"lin1", "Lin2", "Lin3", "lin4", "lin5"})
         QVERIFY2(inordnung.indexOf(QString::fromUtf8(name)) > pfad, name);
+}
+
+void TestStart::questionBoxKeepsTheEntriesOnEnter_data() {
+    QTest::addColumn<bool>("neinvorgabe");
+    QTest::addColumn<Meldung::Antwort>("antwort");
+    QTest::newRow("a question whose Ja loses something") << true << Meldung::Antwort::nein;
+    QTest::newRow("any other question") << false << Meldung::Antwort::ja;
+}
+
+void TestStart::questionBoxKeepsTheEntriesOnEnter() {
+    QFETCH(bool, neinvorgabe);
+    QFETCH(Meldung::Antwort, antwort);
+    // The real box, answered with Enter as a user does.
+    Meldungsfenster fenster;
+    QString knopf;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        knopf = box->focusWidget() ? box->focusWidget()->property("text").toString() : QString();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    Meldung::Anfrage frage{
+        u"Trotzdem beenden?"_s, Meldung::Knoepfe::janein, Meldung::Symbol::frage, {}, neinvorgabe};
+    QCOMPARE(fenster.beantworten(nullptr, frage), antwort);
+    QCOMPARE(knopf, antwort == Meldung::Antwort::nein ? u"Nein"_s : u"Ja"_s);
+}
+
+void TestStart::closingAsksWhenEntriesWouldBeLost_data() {
+    QTest::addColumn<Schliessen>("wie");
+    QTest::addColumn<Meldung::Antwort>("antwort");
+    QTest::newRow("Esc, Nein") << Schliessen::esc << Meldung::Antwort::nein;
+    QTest::newRow("Esc, Ja") << Schliessen::esc << Meldung::Antwort::ja;
+    QTest::newRow("Ende, Nein") << Schliessen::ende << Meldung::Antwort::nein;
+    QTest::newRow("Ende, Ja") << Schliessen::ende << Meldung::Antwort::ja;
+    QTest::newRow("Ende caption, Nein") << Schliessen::endetitel << Meldung::Antwort::nein;
+}
+
+void TestStart::closingAsksWhenEntriesWouldBeLost() {
+    QFETCH(Schliessen, wie);
+    QFETCH(Meldung::Antwort, antwort);
+    Fensterfixture f;
+    datenoffen(f);
+    nachnametippen(f);
+    const qint16 linstat = f.pfad().linstat();
+    const qint16 klicknum = f.pfad().klicknum();
+    f.beine.clear();
+    // What stands behind the question: nothing has moved yet.
+    bool unbewegt = false;
+    f.meldungen.beimzeigen = [&] {
+        unbewegt = f.beine.isEmpty() && f.fenster->isVisible() && !f.pfad().ausgewaehlt(Menuepfad::ende);
+    };
+    f.meldungen.antworten = {antwort};
+
+    schliessen(f, wie);
+
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    const Meldung::Anfrage& frage = f.meldungen.gezeigt.first();
+    QCOMPARE(frage.text, u"Ihre Angaben zum Spiel „Anna“ sind noch nicht gespeichert. Trotzdem beenden?"_s);
+    QCOMPARE(frage.knoepfe, Meldung::Knoepfe::janein);
+    QCOMPARE(frage.symbol, Meldung::Symbol::frage);
+    QVERIFY(frage.titel.isEmpty());
+    // Enter keeps the entries.
+    QVERIFY(frage.neinvorgabe);
+    QVERIFY(unbewegt);
+    if (antwort == Meldung::Antwort::nein) {
+        // Everything as it was: window, entries, path, flags and the look of Ende.
+        QVERIFY(f.fenster->isVisible());
+        QCOMPARE(f.element<QLineEdit>("Txtnachname")->text(), u"Meier"_s);
+        QVERIFY(f.element<QCheckBox>("Chnachname")->isChecked());
+        QVERIFY(f.element("Txtnachname")->isVisible());
+        QVERIFY(f.beine.isEmpty());
+        QCOMPARE(f.pfad().linstat(), linstat);
+        QCOMPARE(f.pfad().klicknum(), klicknum);
+        QVERIFY(!f.zustand().abbruch);
+        QVERIFY(!f.zustand().endeklick);
+        QVERIFY(!f.pfad().ausgewaehlt(Menuepfad::ende));
+        QVERIFY(!f.element<QLabel>("Lblendealt")->font().italic());
+        QVERIFY(!gespeichert(u"Anna"_s, u"Txtnachname"_s));
+        return;
+    }
+    QVERIFY(!f.fenster->isVisible());
+    // Asked once: Ende then runs the rest of the path and closes without asking again.
+    if (wie == Schliessen::esc) {
+        QVERIFY(f.beine.isEmpty());
+        QVERIFY(!f.zustand().endeklick);
+    } else {
+        QCOMPARE(f.beine,
+                 beinfolge({Uebergang::datenziehung, Uebergang::ziehungzwoelf, Uebergang::zwoelfende}));
+        QVERIFY(f.zustand().endeklick);
+    }
+    // Nothing is stored when the program ends.
+    QVERIFY(!gespeichert(u"Anna"_s, u"Txtnachname"_s));
+}
+
+void TestStart::closingWithNothingToLoseAsksNothing_data() {
+    QTest::addColumn<int>("zustand");
+    QTest::addColumn<Schliessen>("wie");
+    // 0 just loaded, 1 typed and taken back, 2 stored and back on the panel, 3 typed, then the
+    // game panel opened.
+    const char* namen[]{"just loaded", "typed and taken back", "just stored", "typed, game panel open"};
+    for (int zustand = 0; zustand < 4; ++zustand) {
+        QTest::addRow("%s, Esc", namen[zustand]) << zustand << Schliessen::esc;
+        QTest::addRow("%s, Ende", namen[zustand]) << zustand << Schliessen::ende;
+    }
+}
+
+void TestStart::closingWithNothingToLoseAsksNothing() {
+    QFETCH(int, zustand);
+    QFETCH(Schliessen, wie);
+    Fensterfixture f;
+    datenoffen(f);
+    if (zustand == 1) {
+        auto* feld = f.element<QLineEdit>("Txtvorname");
+        feld->setFocus();
+        QTest::keyClick(feld, Qt::Key_E);
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        QCOMPARE(feld->text(), u"abc"_s);
+    }
+    if (zustand >= 2)
+        nachnametippen(f);
+    if (zustand == 2) {
+        f.klick("persdatenlblweiter");
+        QCOMPARE(gespeichert(u"Anna"_s, u"Txtnachname"_s), u"Meier"_s);
+        f.klick("lblpersdaten_klick");
+        QVERIFY(f.element("Txtnachname")->isVisible());
+    }
+    if (zustand == 3) {
+        f.klick("lblopt_klick");
+        QVERIFY(f.element("Frmoption")->isVisible());
+    }
+
+    schliessen(f, wie);
+
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
+    QVERIFY(!f.fenster->isVisible());
+    QCOMPARE(f.zustand().endeklick, wie != Schliessen::esc);
 }
 
 FORTOLAN_TEST_MAIN(TestStart)

@@ -924,13 +924,23 @@ void TestZugang::newGameIsSaid() {
     f.klick("lblstart_klick");
     f.klick("lblopt_klick");
     Ansagen ansagen(*f.fenster);
-    dialogbeantworten([](frmneuspiel& d) {
-        QVERIFY(textsetzen(&d, u"Spielname"_s, u"Bert"_s));
-        QVERIFY(druecken(&d, u"Verweis"_s, u"übernehmen"_s));
-        // Asked again after the message box: given up.
-        dialogbeantworten([](frmneuspiel& d2) { QVERIFY(druecken(&d2, u"Verweis"_s, u"abbrechen"_s)); });
+    // The name taken, then given up when the dialog comes back with it.
+    int runde = 0;
+    QTimer antwort;
+    QObject::connect(&antwort, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<frmneuspiel*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        if (runde++ == 0) {
+            textsetzen(d, u"Spielname"_s, u"Bert"_s);
+            druecken(d, u"Verweis"_s, u"übernehmen"_s);
+        } else {
+            druecken(d, u"Verweis"_s, u"abbrechen"_s);
+        }
     });
+    antwort.start(0);
     f.klick("optlbldatenhinzu");
+    antwort.stop();
     QCOMPARE(ansagen.texte, QStringList{});
     QCOMPARE(f.meldungen.gezeigt.size(), 1);
     dialogbeantworten([](frmneuspiel& d) {

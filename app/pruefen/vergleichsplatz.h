@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QRect>
+
+// Where the comparison window goes so that the rows whose hits it marks stay in sight.
+namespace vergleichsplatz {
+
+// The window's frame for a screen's free area, the main window's frame and the rows on it (all in
+// screen coordinates). In this order, the first that lies on the screen and leaves the rows free:
+// beside the main window (right, then left), then over it beside, below or above the rows, each
+// moved up or down (or sideways) into the screen. When none does: of those places moved into the
+// screen the one that covers the least of the rows, which the user drags aside; frei says
+// whether the rows stay free.
+struct Platz {
+    QRect rahmen;
+    bool frei = false;
+};
+Platz waehlen(const QRect& bildschirm, const QRect& haupt, const QRect& reihen, const QSize& groesse);
+
+} // namespace vergleichsplatz

@@ -204,7 +204,10 @@ struct Zahlen {
     bool operator==(const Zahlen&) const = default;
 };
 
+// A refused file is only that: the tight reader counts nothing of it.
 Zahlen zahlen(const pruefung::Ziehungsdaten& d) {
+    if (!d.fehler.isEmpty())
+        return {0, 0, 0, false, true};
     return {d.ziehungen.size(), d.problemzahl, d.wiederholungszahl, d.kopfzeile, !d.fehler.isEmpty()};
 }
 

@@ -63,6 +63,8 @@ private slots:
     void badLinesReportedAndSkipped();
     void filesRefused_data();
     void filesRefused();
+    void controlCharactersAnywhere_data();
+    void controlCharactersAnywhere();
     void jsonEntriesReportedAndSkipped_data();
     void jsonEntriesReportedAndSkipped();
     void sameDayTwice_data();
@@ -319,6 +321,37 @@ void TestZiehungsdatei::jsonEntriesReportedAndSkipped() {
     QCOMPARE(pruefung::problemtext(d, 10), u"Eintrag 2: "_s + grund);
 }
 
+void TestZiehungsdatei::controlCharactersAnywhere_data() {
+    QTest::addColumn<char>("zeichen");
+    QTest::addColumn<bool>("abgelehnt");
+
+    for (const int b : {0x00, 0x01, 0x08, 0x0B, 0x0C, 0x0E, 0x1B, 0x1F, 0x7F})
+        QTest::addRow("control 0x%02X", b) << char(b) << true;
+    // Their neighbours, and bytes that share their low bits: text.
+    for (const int b : {0x20, 0x7E, 0x80, 0x81, 0x89, 0x8A, 0x8D, 0x9F, 0xA0, 0xFF})
+        QTest::addRow("text 0x%02X", b) << char(b) << false;
+}
+
+void TestZiehungsdatei::controlCharactersAnywhere() {
+    QFETCH(char, zeichen);
+    QFETCH(bool, abgelehnt);
+
+    // At each of 21 places one after the other, so at every place of a group of bytes that the
+    // reader takes at once, in a line that is no draw either way.
+    const QByteArray vorn = "14.12.2024;3;17;22;30;41;49;7\r\nx";
+    const QByteArray hinten = "x\r\n18.12.2024;9;1;44;13;27;35;0\rx\n";
+    for (qsizetype stelle = 0; stelle <= 20; ++stelle) {
+        QByteArray inhalt = vorn + QByteArray(20, 'x') + hinten;
+        inhalt[vorn.size() + stelle - 1] = zeichen;
+        const pruefung::Ziehungsdaten d = pruefung::ziehungenlesen(inhalt);
+        QVERIFY2(d.fehler.isEmpty() != abgelehnt, qPrintable(u"at %1: %2"_s.arg(stelle).arg(d.fehler)));
+        if (!abgelehnt) {
+            QCOMPARE(gelesen(d), (QList<Erwartet>{samstag, mittwoch}));
+            QCOMPARE(d.problemzahl, 2);
+        }
+    }
+}
+
 void TestZiehungsdatei::sameDayTwice_data() {
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<QList<Erwartet>>("ziehungen");
@@ -355,6 +388,22 @@ void TestZiehungsdatei::sameDayTwice_data() {
                        u"3: „x“ ist kein Datum (etwa 04.05.2013)."_s,
                        u"4: am 14.12.2024 nennt Zeile 1 andere Zahlen; keine Ziehung dieses Tages zählt."_s}
         << QStringList{};
+    QTest::newRow("repeats named by their lines past headers, bad and empty lines")
+        << "Datum;Zahlen\n" + sa + "x\n\n" + mi + "y\nz\n\r\n" + mi + sa << QList<Erwartet>{samstag, mittwoch}
+        << QStringList{u"3: „x“ ist kein Datum (etwa 04.05.2013)."_s,
+                       u"6: „y“ ist kein Datum (etwa 04.05.2013)."_s,
+                       u"7: „z“ ist kein Datum (etwa 04.05.2013)."_s}
+        << QStringList{u"9: dieselbe Ziehung wie Zeile 5, einmal gezählt."_s,
+                       u"10: dieselbe Ziehung wie Zeile 2, einmal gezählt."_s};
+    // Days far more than the draws apart: found without a bit for each day between.
+    QTest::newRow("days nine thousand years apart")
+        << "01.01.1000;1;2;3;4;5;6;1\n31.12.9999;7;8;9;10;11;12;2\n1000-01-01;6;5;4;3;2;1;1\n"
+           "9999-12-31;7;8;9;10;11;13;2\n" +
+               mi
+        << QList<Erwartet>{{QDate(1000, 1, 1), {1, 2, 3, 4, 5, 6}, 1}, mittwoch}
+        << QStringList{u"2: am 31.12.9999 nennt Zeile 4 andere Zahlen; keine Ziehung dieses Tages zählt."_s,
+                       u"4: am 31.12.9999 nennt Zeile 2 andere Zahlen; keine Ziehung dieses Tages zählt."_s}
+        << QStringList{u"3: dieselbe Ziehung wie Zeile 1, einmal gezählt."_s};
     QTest::newRow("JSON entries")
         << QByteArray(R"({"data":[{"date":"14.12.2024","Lottozahl":[3,17,22,30,41,49],"Superzahl":7},)"
                       R"({"date":"18.12.2024","Lottozahl":[9,1,44,13,27,35],"Superzahl":0},)"
@@ -488,6 +537,18 @@ void TestZiehungsdatei::fileByPath() {
     d = pruefung::ziehungsdateilesen(pfad);
     QCOMPARE(gelesen(d), QList<Erwartet>{samstag});
     QCOMPARE(d.problemzahl, 1);
+
+    // Larger than a read at once: the same draws as from its bytes.
+    QByteArray gross = "Datum;Zahlen\n";
+    for (QDate tag(1955, 10, 9); gross.size() < 300000; tag = tag.addDays(1))
+        gross += tag.toString(u"dd.MM.yyyy"_s).toLatin1() + ";3;17;22;30;41;49;7\n";
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(gross), gross.size());
+    f.close();
+    d = pruefung::ziehungsdateilesen(pfad);
+    QVERIFY(d.fehler.isEmpty());
+    QVERIFY(d.ziehungen.size() > 8000);
+    QCOMPARE(gelesen(d), gelesen(pruefung::ziehungenlesen(gross)));
 
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("Datum;Zahlen\n");

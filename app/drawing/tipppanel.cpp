@@ -9,7 +9,6 @@
 #include "drawing/druckvorgang.h"
 #include "drawing/letzteziehung.h"
 #include "drawing/pdfspeichern.h"
-#include "drawing/tippdatei.h"
 #include "lotto.h"
 #include "meldung.h"
 #include "personal/datum.h"
@@ -21,6 +20,7 @@
 #include "store/einstellungen.h"
 #include "store/speichermeldung.h"
 #include "store/spielliste.h"
+#include "tippreihen/tippdatei.h"
 
 #include <QFrame>
 #include <QLabel>

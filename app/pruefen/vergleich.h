@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/reihen.h"
+#include "tippreihen/reihen.h"
 
 #include <QDate>
 #include <QList>

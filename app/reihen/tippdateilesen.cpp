@@ -1,8 +1,8 @@
 #include "tippdateilesen.h"
 
-#include "drawing/reihen.h"
-#include "drawing/tippdatei.h"
 #include "store/datenordner.h"
+#include "tippreihen/reihen.h"
+#include "tippreihen/tippdatei.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
-#include "drawing/reihen.h"
 #include "testumgebung.h"
+#include "tippreihen/reihen.h"
 
 #include <QObject>
 

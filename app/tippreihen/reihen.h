@@ -13,6 +13,10 @@ namespace ziehung {
 // Six numbers 1..49, strictly ascending.
 using Reihe = std::array<int, 6>;
 
+// The twelve rows of a game; index 0 is row 1.
+using Ordnungsnummern = std::array<qint32, 12>;
+using Tippreihen = std::array<QString, 12>;
+
 inline constexpr qint32 reihenzahl = basiszahl::reihenzahl;
 
 // Whether the six numbers form a row: 1 <= a < b < ... < f <= 49.

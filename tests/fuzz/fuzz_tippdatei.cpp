@@ -3,7 +3,7 @@
 // are made from the same bytes.
 
 #include "fuzzhilfe.h"
-#include "reihen/tippdateilesen.h"
+#include "kommandozeile/tippdateilesen.h"
 #include "store/datenordner.h"
 #include "tippreihen/reihen.h"
 #include "tippreihen/tippdatei.h"

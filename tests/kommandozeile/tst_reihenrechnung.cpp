@@ -1,5 +1,5 @@
-#include "reihen/reihenrechnung.h"
-#include "reihen/tippdateilesen.h"
+#include "kommandozeile/reihenrechnung.h"
+#include "kommandozeile/tippdateilesen.h"
 #include "testumgebung.h"
 
 #include <QObject>

@@ -1,5 +1,5 @@
 #include "fensterfixture.h"
-#include "reihen/reihenrechnung.h"
+#include "kommandozeile/reihenrechnung.h"
 #include "store/datenordner.h"
 #include "store/spielliste.h"
 #include "store/spielpanel.h"

@@ -20,7 +20,7 @@ Ausgang dateireihen(const QCommandLineParser& parser, const Optionen& optionen, 
     if (auftrag.gegeben()) {
         QList<Pruefreihe> reihen;
         for (const Dateireihe& r : d.reihen)
-            reihen.append({r.text, pruefung::tipptextreihe(r.text)});
+            reihen.append({r.text, ziehung::tipptextreihe(r.text)});
         return pruefausgabe(reihen, auftrag, parser.isSet(optionen.json));
     }
     return {0, parser.isSet(optionen.json) ? dateijsonausgabe(d.reihen) : dateitextausgabe(d.reihen), {}, {}};

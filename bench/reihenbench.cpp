@@ -4,7 +4,7 @@
 // Usage: bench_reihen
 
 #include "drawing/auslosung.h"
-#include "drawing/reihen.h"
+#include "tippreihen/reihen.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

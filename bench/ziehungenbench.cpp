@@ -352,7 +352,7 @@ int main(int argc, char** argv) {
         u" 9,17,25,33,37,43,"_s, u"11,19,21,35,40,47,"_s, u" 3,12,27,31,38,45,"_s, u"13,16,24,30,36,44,"_s};
     pruefung::Reihenliste reihenzahlen{};
     for (std::size_t r = 0; r < reihen.size(); ++r)
-        reihenzahlen[r] = pruefung::tipptextreihe(reihen[r]);
+        reihenzahlen[r] = ziehung::tipptextreihe(reihen[r]);
     Feste wahl;
     Dateiwahl::setzeinstanz(&wahl);
     Sofortmeldung meldungen;

@@ -1,7 +1,7 @@
 #include "auslosung.h"
 
 #include "drawing/phasen.h"
-#include "drawing/reihen.h"
+#include "tippreihen/reihen.h"
 
 #include <algorithm>
 #include <limits>

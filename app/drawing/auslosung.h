@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tippreihen/reihen.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -8,9 +10,6 @@
 // The Auslosung: the walk over all rows in lexicographic order that records the
 // twelve rows whose ordinal numbers were worked out from the personal data.
 namespace ziehung {
-
-using Ordnungsnummern = std::array<qint32, 12>; // index 0 is row 1
-using Tippreihen = std::array<QString, 12>;
 
 inline constexpr qint32 blitzabstand = 500'000;
 inline constexpr float erfassungszuwachs = 7.0f;

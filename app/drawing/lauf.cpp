@@ -1,9 +1,9 @@
 #include "lauf.h"
 
 #include "drawing/phasen.h"
-#include "drawing/tippdatei.h"
 #include "personal/datum.h"
 #include "store/datenordner.h"
+#include "tippreihen/tippdatei.h"
 
 using namespace Qt::StringLiterals;
 

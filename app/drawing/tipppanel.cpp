@@ -10,7 +10,6 @@
 #include "drawing/letzteziehung.h"
 #include "drawing/pdfspeichern.h"
 #include "drawing/reihenliste.h"
-#include "drawing/tippdatei.h"
 #include "lotto.h"
 #include "meldung.h"
 #include "personal/datum.h"
@@ -22,6 +21,7 @@
 #include "store/einstellungen.h"
 #include "store/speichermeldung.h"
 #include "store/spielliste.h"
+#include "tippreihen/tippdatei.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -94,7 +94,7 @@ void Tipppanel::markenzeigen() {
     std::array<QString, 12> ergebnisse;
     for (std::size_t n = 0; n < 12; ++n) {
         const QString& text = m_marken->reihen[n];
-        const auto reihe = pruefung::tipptextreihe(text);
+        const auto reihe = ziehung::tipptextreihe(text);
         if (!reihe)
             continue;
         const pruefung::Ergebnis e = pruefung::vergleichen(*reihe, m_marken->ziehung, m_marken->endziffer);
@@ -108,7 +108,7 @@ void Tipppanel::listesetzen(const std::array<QString, 12>& reihen,
                             const std::array<QString, 12>& ergebnisse) {
     QStringList eintraege;
     for (std::size_t n = 0; n < 12; ++n) {
-        const auto reihe = pruefung::tipptextreihe(reihen[n]);
+        const auto reihe = ziehung::tipptextreihe(reihen[n]);
         if (!reihe)
             continue;
         QStringList zahlen;
@@ -200,7 +200,7 @@ void Tipppanel::letzteziehungzeigen() {
     pruefung::Reihenliste reihen{};
     if (!m_ohnereihen) {
         for (std::size_t r = 0; r < reihen.size(); ++r)
-            reihen[r] = pruefung::tipptextreihe(m_zustand.tippreihen[r]);
+            reihen[r] = ziehung::tipptextreihe(m_zustand.tippreihen[r]);
     }
     m_letzte->setzen(reihen, m_ziehungen, endziffer());
     m_letzte->sichtbar(Frmtipps->isVisible() && !m_ohnereihen);

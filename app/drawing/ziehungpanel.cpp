@@ -9,8 +9,6 @@
 #include "basis/zugang.h"
 #include "drawing/auslosung.h"
 #include "drawing/phasen.h"
-#include "drawing/reihen.h"
-#include "drawing/tippdatei.h"
 #include "lotto.h"
 #include "meldung.h"
 #include "personal/datum.h"
@@ -19,6 +17,8 @@
 #include "store/einstellungen.h"
 #include "store/spielliste.h"
 #include "store/spielordnermeldung.h"
+#include "tippreihen/reihen.h"
+#include "tippreihen/tippdatei.h"
 
 #include <QCoreApplication>
 #include <QFrame>

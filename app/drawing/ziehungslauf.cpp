@@ -6,8 +6,6 @@
 #include "basis/umbruchlabel.h"
 #include "basis/zugang.h"
 #include "drawing/phasen.h"
-#include "drawing/reihen.h"
-#include "drawing/tippdatei.h"
 #include "lotto.h"
 #include "meldung.h"
 #include "personal/datum.h"
@@ -15,6 +13,8 @@
 #include "store/einstellungen.h"
 #include "store/speichermeldung.h"
 #include "store/spielliste.h"
+#include "tippreihen/reihen.h"
+#include "tippreihen/tippdatei.h"
 
 #include <QCoreApplication>
 #include <QFrame>

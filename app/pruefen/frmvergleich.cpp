@@ -310,7 +310,7 @@ void frmvergleich::reihensetzen(const QString& spiel, const ziehung::Tippreihen&
     m_spiel = spiel;
     m_reihen = reihen;
     for (std::size_t r = 0; r < reihen.size(); ++r)
-        m_zahlen[r] = pruefung::tipptextreihe(reihen[r]);
+        m_zahlen[r] = ziehung::tipptextreihe(reihen[r]);
     ergebnisseleeren();
     if (!m_ziehungen.isEmpty())
         bilanzzeigen();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drawing/auslosung.h"
 #include "pruefen/ziehungsdatei.h"
+#include "tippreihen/reihen.h"
 
 #include <QDialog>
 #include <QPointer>

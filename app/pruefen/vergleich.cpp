@@ -46,24 +46,6 @@ std::uint64_t maske(const std::array<int, 6>& zahlen) {
 
 } // namespace
 
-std::optional<ziehung::Reihe> tipptextreihe(const QString& tipptext) {
-    if (tipptext.size() != 18)
-        return std::nullopt;
-    ziehung::Reihe reihe{};
-    for (int k = 0; k < 6; ++k) {
-        const QChar zehner = tipptext[3 * k];
-        const QChar einer = tipptext[3 * k + 1];
-        if (tipptext[3 * k + 2] != u',' || einer < u'0' || einer > u'9' ||
-            (zehner != u' ' && (zehner < u'1' || zehner > u'9')))
-            return std::nullopt;
-        reihe[std::size_t(k)] =
-            (zehner == u' ' ? 0 : (zehner.unicode() - u'0') * 10) + (einer.unicode() - u'0');
-    }
-    if (!ziehung::istreihe(reihe) || reihe[0] < 1)
-        return std::nullopt;
-    return reihe;
-}
-
 int gewinnklasse(int treffer, bool superzahl) {
     switch (treffer) {
     case 6:

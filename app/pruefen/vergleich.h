@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/reihen.h"
+#include "tippreihen/reihen.h"
 
 #include <QDate>
 #include <QList>
@@ -20,9 +20,6 @@ struct Ziehung {
     std::optional<int> superzahl;
     QDate datum;
 };
-
-// The row a Tipptext shows (" 3,17,22,30,41,49,"); none for any other text.
-std::optional<ziehung::Reihe> tipptextreihe(const QString& tipptext);
 
 // The prize class of "6 aus 49" for hits and a Superzahl that counts: 1 six and Superzahl,
 // 2 six, 3 five and Superzahl, 4 five, 5 four and Superzahl, 6 four, 7 three and

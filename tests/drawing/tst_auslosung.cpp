@@ -1,6 +1,6 @@
 #include "drawing/auslosung.h"
-#include "drawing/reihen.h"
 #include "testumgebung.h"
+#include "tippreihen/reihen.h"
 
 #include <QObject>
 

@@ -1,6 +1,5 @@
 #include "drawing/druck.h"
 #include "drawing/druckvorgang.h"
-#include "drawing/tippdatei.h"
 #include "drawing/tipppanel.h"
 #include "ersatzlp.h"
 #include "fensterfixture.h"
@@ -8,6 +7,7 @@
 #include "skriptdateiwahl.h"
 #include "store/spielliste.h"
 #include "store/spielpanel.h"
+#include "tippreihen/tippdatei.h"
 #include "window/geb.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
-#include "drawing/reihen.h"
-#include "drawing/tippdatei.h"
 #include "drawing/ziehungpanel.h"
 #include "fensterfixture.h"
 #include "personal/persdatenpanel.h"
 #include "store/spielliste.h"
 #include "store/spielpanel.h"
+#include "tippreihen/reihen.h"
+#include "tippreihen/tippdatei.h"
 #include "window/geb.h"
 
 #include <QCheckBox>

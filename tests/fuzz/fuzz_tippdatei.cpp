@@ -2,11 +2,11 @@
 // the coding of a line both ways. Input: the file's bytes; the rows coded for the round trips
 // are made from the same bytes.
 
-#include "drawing/reihen.h"
-#include "drawing/tippdatei.h"
 #include "fuzzhilfe.h"
-#include "reihen/tippdateilesen.h"
+#include "kommandozeile/tippdateilesen.h"
 #include "store/datenordner.h"
+#include "tippreihen/reihen.h"
+#include "tippreihen/tippdatei.h"
 
 #include <QRegularExpression>
 #include <array>

@@ -2,10 +2,10 @@
 // Input: the file's bytes; the draws written for the round trip and the rows counted are made
 // from the same bytes.
 
-#include "drawing/reihen.h"
 #include "fuzzhilfe.h"
 #include "pruefen/vergleich.h"
 #include "pruefen/ziehungsdatei.h"
+#include "tippreihen/reihen.h"
 
 #include <algorithm>
 #include <array>

@@ -40,8 +40,6 @@ private slots:
     void inputFaultsAtTheirField_data();
     void inputFaultsAtTheirField();
     void inputAccepted();
-    void tipTextAsRow_data();
-    void tipTextAsRow();
     void balanceOverDraws();
     void bestResultLatestWhateverTheOrder_data();
     void bestResultLatestWhateverTheOrder();
@@ -224,32 +222,6 @@ void TestVergleich::inputAccepted() {
     QVERIFY(e.ziehung);
     QCOMPARE(e.ziehung->superzahl, Ziffer(0));
     QCOMPARE(e.endziffer, Ziffer(9));
-}
-
-void TestVergleich::tipTextAsRow_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("reihe");
-    QTest::addColumn<Zahlen>("zahlen");
-    QTest::newRow("a row") << u" 3,17,22,30,41,49,"_s << true << Zahlen{3, 17, 22, 30, 41, 49};
-    QTest::newRow("the first row") << u" 1, 2, 3, 4, 5, 6,"_s << true << Zahlen{1, 2, 3, 4, 5, 6};
-    QTest::newRow("the last row") << u"44,45,46,47,48,49,"_s << true << Zahlen{44, 45, 46, 47, 48, 49};
-    QTest::newRow("not ascending") << u" 3,17,22,30,49,41,"_s << false << Zahlen{};
-    QTest::newRow("a number twice") << u" 3,17,17,30,41,49,"_s << false << Zahlen{};
-    QTest::newRow("50") << u" 3,17,22,30,41,50,"_s << false << Zahlen{};
-    QTest::newRow("0") << u" 0,17,22,30,41,49,"_s << false << Zahlen{};
-    QTest::newRow("no comma at the end") << u" 3,17,22,30,41,49"_s << false << Zahlen{};
-    QTest::newRow("empty") << QString() << false << Zahlen{};
-    QTest::newRow("decoded noise") << u" 3-217,"_s << false << Zahlen{};
-}
-
-void TestVergleich::tipTextAsRow() {
-    QFETCH(QString, text);
-    QFETCH(bool, reihe);
-    QFETCH(Zahlen, zahlen);
-    const auto r = pruefung::tipptextreihe(text);
-    QCOMPARE(r.has_value(), reihe);
-    if (reihe)
-        QCOMPARE(*r, zahlen);
 }
 
 void TestVergleich::balanceOverDraws() {

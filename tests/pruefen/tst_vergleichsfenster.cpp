@@ -1,5 +1,4 @@
 #include "drawing/druckvorgang.h"
-#include "drawing/tippdatei.h"
 #include "ersatzlp.h"
 #include "fensterfixture.h"
 #include "kleinplatte.h"
@@ -9,6 +8,7 @@
 #include "pruefen/zahlendiagramm.h"
 #include "skriptdateiwahl.h"
 #include "store/einstellungen.h"
+#include "tippreihen/tippdatei.h"
 #include "window/geb.h"
 
 #include <QAccessible>

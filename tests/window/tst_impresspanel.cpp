@@ -1,8 +1,8 @@
-#include "drawing/tippdatei.h"
 #include "drawing/ziehungpanel.h"
 #include "fensterfixture.h"
 #include "store/spielliste.h"
 #include "store/spielpanel.h"
+#include "tippreihen/tippdatei.h"
 #include "window/geb.h"
 #include "window/impresspanel.h"
 

@@ -21,9 +21,6 @@ struct Dateireihe {
     qint32 ordnungsnummer = 0;
 };
 
-// The six numbers of a Tipptext; none for any other text.
-std::optional<std::array<int, 6>> tipptextzahlen(const QString& text);
-
 struct Tippdatei {
     QList<Dateireihe> reihen;
     // A German sentence when the file cannot be read or is no tip file; then reihen is empty.

@@ -1,4 +1,4 @@
-#include "reihen/aufruf.h"
+#include "kommandozeile/aufruf.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -88,4 +88,28 @@ QString tipptext(const QString& kommaliste) {
     return text;
 }
 
+std::optional<std::array<int, 6>> tipptextzahlen(const QString& text) {
+    if (text.size() != tipptextlaenge)
+        return std::nullopt;
+    std::array<int, 6> zahlen{};
+    for (int k = 0; k < 6; ++k) {
+        const QChar zehner = text[3 * k];
+        const QChar einer = text[3 * k + 1];
+        if (text[3 * k + 2] != u',' || einer < u'0' || einer > u'9')
+            return std::nullopt;
+        if (zehner != u' ' && (zehner < u'1' || zehner > u'9'))
+            return std::nullopt;
+        const int z = zehner == u' ' ? 0 : zehner.unicode() - u'0';
+        zahlen[k] = z * 10 + (einer.unicode() - u'0');
+    }
+    return zahlen;
+}
+
+std::optional<Reihe> tipptextreihe(const QString& text) {
+    const std::optional<std::array<int, 6>> zahlen = tipptextzahlen(text);
+    if (!zahlen || !istreihe(*zahlen))
+        return std::nullopt;
+    return zahlen;
+}
+
 } // namespace ziehung

@@ -2,6 +2,7 @@
 
 #include "basis/uhr.h"
 #include "store/datenordner.h"
+#include "tippreihen/reihen.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,7 +17,6 @@ namespace ziehung {
 // never a control character or a line end. Files written with another value
 // cannot be read with this one.
 inline constexpr int tippversatz = 126;
-inline constexpr int tipptextlaenge = 18;
 // The bytes a coded row can hold: a 9 at the last position, a blank or comma at the first.
 inline constexpr int kleinstercode = tippversatz - 9 - tipptextlaenge;
 inline constexpr int groesstercode = tippversatz - 0 - 1;

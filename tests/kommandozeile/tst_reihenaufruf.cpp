@@ -1,8 +1,8 @@
 #include "../pruefen/probeserver.h"
-#include "drawing/tippdatei.h"
 #include "store/einstellungen.h"
 #include "store/spielliste.h"
 #include "testumgebung.h"
+#include "tippreihen/tippdatei.h"
 
 #include <QDir>
 #include <QFile>

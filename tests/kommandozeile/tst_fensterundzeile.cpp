@@ -1,9 +1,9 @@
-#include "drawing/tippdatei.h"
 #include "fensterfixture.h"
-#include "reihen/reihenrechnung.h"
+#include "kommandozeile/reihenrechnung.h"
 #include "store/datenordner.h"
 #include "store/spielliste.h"
 #include "store/spielpanel.h"
+#include "tippreihen/tippdatei.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "reihen/reihenrechnung.h"
-#include "reihen/tippdateilesen.h"
+#include "kommandozeile/reihenrechnung.h"
+#include "kommandozeile/tippdateilesen.h"
 #include "testumgebung.h"
 
 #include <QObject>
@@ -38,8 +38,6 @@ private slots:
     void missingEntryAnsweredNo_data();
     void missingEntryAnsweredNo();
     void resultCarriesStarSignsOnlyWhenUsed();
-    void numbersOfTipptext_data();
-    void numbersOfTipptext();
 };
 
 void TestReihenrechnung::rowsOfOrdinals_data() {
@@ -151,29 +149,6 @@ void TestReihenrechnung::resultCarriesStarSignsOnlyWhenUsed() {
         QCOMPARE(e.reihen[9].ordnungsnummer, 13815981);
         QCOMPARE(e.reihen[9].tipptext, u"25,27,28,31,35,36,"_s);
     }
-}
-
-void TestReihenrechnung::numbersOfTipptext_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<Zahlen>("zahlen");
-
-    QTest::newRow("low row") << u" 1, 2, 3, 4, 5, 7,"_s << Zahlen({1, 2, 3, 4, 5, 7});
-    QTest::newRow("two digits throughout") << u"13,20,24,30,40,44,"_s << Zahlen({13, 20, 24, 30, 40, 44});
-    QTest::newRow("six numbers, no row") << u" 9, 2, 3, 4, 5,99,"_s << Zahlen({9, 2, 3, 4, 5, 99});
-    QTest::newRow("comma list") << u"1,2,3,4,5,7,"_s << Zahlen();
-    QTest::newRow("last comma missing") << u" 1, 2, 3, 4, 5, 7"_s << Zahlen();
-    QTest::newRow("one character too many") << u" 1, 2, 3, 4, 5, 7, "_s << Zahlen();
-    QTest::newRow("tens digit 0") << u" 1, 2, 3, 4, 5,07,"_s << Zahlen();
-    QTest::newRow("decoded negative value") << u"-1, 2, 3, 4, 5, 7,"_s << Zahlen();
-    QTest::newRow("blank as units digit") << u" 1,  , 3, 4, 5, 7,"_s << Zahlen();
-    QTest::newRow("other separator") << u" 1; 2, 3, 4, 5, 7,"_s << Zahlen();
-    QTest::newRow("empty") << QString() << Zahlen();
-}
-
-void TestReihenrechnung::numbersOfTipptext() {
-    QFETCH(QString, text);
-    QFETCH(Zahlen, zahlen);
-    QCOMPARE(reihenprogramm::tipptextzahlen(text), zahlen);
 }
 
 FORTOLAN_KERNTEST_MAIN(TestReihenrechnung)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "drawing/reihen.h"
 #include "personal/persdaten.h"
 #include "store/einstellungen.h"
+#include "tippreihen/reihen.h"
 
 #include <QString>
 #include <array>

@@ -1,5 +1,5 @@
-#include "drawing/reihen.h"
 #include "testumgebung.h"
+#include "tippreihen/reihen.h"
 
 #include <QObject>
 
@@ -19,6 +19,8 @@ private slots:
     void sampleRoundTripsInOrder();
     void tipptextForm_data();
     void tipptextForm();
+    void tipptextRead_data();
+    void tipptextRead();
 };
 
 void TestReihen::ordinalsAndRows_data() {
@@ -114,6 +116,47 @@ void TestReihen::tipptextForm() {
     QCOMPARE(ziehung::tipptext(kommaliste), tipptext);
     if (!tipptext.isEmpty())
         QCOMPARE(tipptext.size(), 18);
+}
+
+void TestReihen::tipptextRead_data() {
+    QTest::addColumn<QString>("text");
+    // The six numbers the text shows, none when it shows none; whether they form a row.
+    QTest::addColumn<QList<int>>("zahlen");
+    QTest::addColumn<bool>("reihe");
+    QTest::newRow("a row") << u" 3,17,22,30,41,49,"_s << QList<int>{3, 17, 22, 30, 41, 49} << true;
+    QTest::newRow("the first row") << u" 1, 2, 3, 4, 5, 6,"_s << QList<int>{1, 2, 3, 4, 5, 6} << true;
+    QTest::newRow("the last row") << u"44,45,46,47,48,49,"_s << QList<int>{44, 45, 46, 47, 48, 49} << true;
+    QTest::newRow("low row") << u" 1, 2, 3, 4, 5, 7,"_s << QList<int>{1, 2, 3, 4, 5, 7} << true;
+    QTest::newRow("two digits throughout")
+        << u"13,20,24,30,40,44,"_s << QList<int>{13, 20, 24, 30, 40, 44} << true;
+    QTest::newRow("six numbers, no row") << u" 9, 2, 3, 4, 5,99,"_s << QList<int>{9, 2, 3, 4, 5, 99} << false;
+    QTest::newRow("not ascending") << u" 3,17,22,30,49,41,"_s << QList<int>{3, 17, 22, 30, 49, 41} << false;
+    QTest::newRow("a number twice") << u" 3,17,17,30,41,49,"_s << QList<int>{3, 17, 17, 30, 41, 49} << false;
+    QTest::newRow("50") << u" 3,17,22,30,41,50,"_s << QList<int>{3, 17, 22, 30, 41, 50} << false;
+    QTest::newRow("0") << u" 0,17,22,30,41,49,"_s << QList<int>{0, 17, 22, 30, 41, 49} << false;
+    QTest::newRow("comma list") << u"1,2,3,4,5,7,"_s << QList<int>{} << false;
+    QTest::newRow("last comma missing") << u" 1, 2, 3, 4, 5, 7"_s << QList<int>{} << false;
+    QTest::newRow("one character too many") << u" 1, 2, 3, 4, 5, 7, "_s << QList<int>{} << false;
+    QTest::newRow("tens digit 0") << u" 1, 2, 3, 4, 5,07,"_s << QList<int>{} << false;
+    QTest::newRow("decoded negative value") << u"-1, 2, 3, 4, 5, 7,"_s << QList<int>{} << false;
+    QTest::newRow("blank as units digit") << u" 1,  , 3, 4, 5, 7,"_s << QList<int>{} << false;
+    QTest::newRow("other separator") << u" 1; 2, 3, 4, 5, 7,"_s << QList<int>{} << false;
+    QTest::newRow("decoded noise") << u" 3-217,"_s << QList<int>{} << false;
+    QTest::newRow("empty") << QString() << QList<int>{} << false;
+}
+
+void TestReihen::tipptextRead() {
+    QFETCH(QString, text);
+    QFETCH(QList<int>, zahlen);
+    QFETCH(bool, reihe);
+    const auto gelesen = ziehung::tipptextzahlen(text);
+    QCOMPARE(gelesen.has_value(), !zahlen.isEmpty());
+    if (gelesen)
+        QCOMPARE(QList<int>(gelesen->begin(), gelesen->end()), zahlen);
+    const std::optional<Reihe> r = ziehung::tipptextreihe(text);
+    QCOMPARE(r.has_value(), reihe);
+    if (r)
+        QCOMPARE(QList<int>(r->begin(), r->end()), zahlen);
 }
 
 FORTOLAN_KERNTEST_MAIN(TestReihen)

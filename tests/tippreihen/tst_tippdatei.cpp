@@ -1,5 +1,5 @@
-#include "drawing/tippdatei.h"
 #include "testumgebung.h"
+#include "tippreihen/tippdatei.h"
 
 #include <QDir>
 #include <QFile>

@@ -60,10 +60,10 @@ void Ziehungpanel::phasenbalken(double twips) {
     statusobermittel->resize(einheiten::twippx(twips), statusobermittel->height());
 }
 
-void Ziehungpanel::gesamtanzeige(float gesamtstand, bool mituntergrenze) {
+void Ziehungpanel::gesamtanzeige(float gesamtstand, Untergrenze untergrenze) {
     statusobergross->setText(prozenttext(gesamtstand));
     m_melder.fortschrittsetzen(statusobergross, prozentwert(gesamtstand));
-    statusobergross->resize(einheiten::twippx(gesamtbalken(gesamtstand, mituntergrenze)),
+    statusobergross->resize(einheiten::twippx(gesamtbalken(gesamtstand, untergrenze)),
                             statusobergross->height());
 }
 
@@ -105,7 +105,7 @@ void Ziehungpanel::lauf() {
 
     statusinfgross->setText(u"Status der Gesamtziehung"_s);
     ziehungframe(true);
-    gesamtanzeige(0, true);
+    gesamtanzeige(0, Untergrenze::mit);
     statusobergross->show();
     statusinfgross->show();
     statusinfproz->setText(QString());

@@ -62,6 +62,8 @@ KLICKAKTIONEN = ("Press", "Toggle")
 # A row as "Die Zwölf" shows it: six numbers, each followed by a comma.
 REIHE = re.compile(r"^\s*\d{1,2}(,\s*\d{1,2}){5},$")
 TAB = 0xFF09
+# A row as the list of "Die Zwölf" reads it.
+REIHENEINTRAG = re.compile(r"^Reihe (\d+): (\d{1,2}(?:, \d{1,2}){5})")
 
 
 class Fehlschlag(Exception):
@@ -176,6 +178,8 @@ class Fortolan:
         self.fokuszaehler = 0
         self.ohnelesefolge = False
         self.rollen = {}
+        # What Fortolan said as notifications, in order.
+        self.gesagt = []
 
     # -- start and end ------------------------------------------------------------------------
 
@@ -213,7 +217,8 @@ class Fortolan:
             self.ereignis, "object:state-changed:focused", "window:activate",
             "object:property-change:accessible-name", "object:property-change:accessible-value",
             "object:property-change:accessible-description", "object:value-changed",
-            "object:text-changed", "object:announcement")
+            "object:text-changed", "object:announcement", "object:state-changed:showing",
+            "window:create")
 
     def beenden(self):
         if self.prozess and self.prozess.poll() is None:
@@ -268,15 +273,22 @@ class Fortolan:
                     self.fokus = quelle
                     self.fokuszaehler += 1
                 wert = "on" if e.detail1 else "off"
+            elif art.startswith("object:state-changed:showing"):
+                # A notification's showing is news (what Fortolan says), a dialog's its opening;
+                # a label shown is not.
+                r = self.rolle(quelle)
+                if r not in (pyatspi.ROLE_NOTIFICATION, pyatspi.ROLE_DIALOG) or not e.detail1:
+                    return
+                wert = name(quelle)
+                if r == pyatspi.ROLE_NOTIFICATION:
+                    self.gesagt.append(wert)
             elif "accessible-value" in art or art.startswith("object:value-changed"):
                 wert = sicher(lambda: quelle.queryValue().currentValue)
                 wert = f"{wert:g}" if isinstance(wert, float) else str(wert)
             elif isinstance(e.any_data, str):
                 wert = e.any_data
-            elif (self.rolle(quelle) in (pyatspi.ROLE_LABEL, pyatspi.ROLE_PROGRESS_BAR)
-                  and not self.zuhoeren):
-                # The drawn balls' numbers and the bar's caption change many times a second;
-                # reading each would let the status line's texts pass unread.
+            elif self.rolle(quelle) == pyatspi.ROLE_PROGRESS_BAR and not self.zuhoeren:
+                # The bar's value is what it tells; its caption is not read.
                 wert = ""
             else:
                 # Qt 6.4 sends the object whose name changed, not the name: it is read at once.
@@ -566,6 +578,11 @@ def ablauf(f, args):
     f.pruefen("Daten")
     f.druecken("Kasten", "Vorname")
     f.tippen("Text", "Vorname", args.vorname)
+    if args.geburtstag:
+        # A birthday with its star signs: the whole drawing, each phase paced.
+        f.druecken("Kasten", "Geburtstag")
+        f.tippen("Text", "Geburtstag", args.geburtstag)
+        f.druecken("Kasten", "Sternbildangaben verwenden")
     f.druecken("Verweis", "weiter zur Ziehung")
     f.finden("Knopf", "Ziehung", 20)
     f.druecken("Knopf", "Ziehung")
@@ -581,6 +598,8 @@ def ablauf(f, args):
     verweis = f.druecken("Verweis", "Ziehung beginnen")
     namen = []
     ende = beginn + args.ziehungszeit
+    hinweis_zu = False
+    tab_antwort = None
     while not namen or namen[-1] != "zu den Fortolan":
         if time.monotonic() > ende:
             raise Fehlschlag(f"the drawing did not end within {args.ziehungszeit:g} s")
@@ -589,29 +608,66 @@ def ablauf(f, args):
         if n and (not namen or namen[-1] != n):
             namen.append(n)
             sage(f"  after {time.monotonic() - beginn:4.1f} s the link reads \u201e{n}\u201c")
+        # The hint that came with the run is dismissed while the run goes on; then a Tab, as a
+        # user moves about the window meanwhile, must be answered at once.
+        if not hinweis_zu and any(a == "window:activate" and q.startswith("Dialog")
+                                  for _, a, q, _ in f.ereignisse):
+            f.hinweis()
+            hinweis_zu = True
+        elif hinweis_zu and tab_antwort is None and n == "Ziehung abbrechen":
+            zaehler = f.fokuszaehler
+            gesendet = time.monotonic()
+            pyatspi.Registry.generateKeyboardEvent(TAB, None, pyatspi.KEY_SYM)
+            warten("the keyboard moving on a Tab during the drawing",
+                   lambda: f.fokuszaehler != zaehler, 5)
+            tab_antwort = time.monotonic() - gesendet
+            sage(f"  a Tab during the drawing moved the keyboard to {beschreibung(f.fokus)} "
+                 f"in {tab_antwort * 1000:.0f} ms")
+            if tab_antwort > 1.0:
+                raise Fehlschlag(f"a Tab during the drawing was answered only after {tab_antwort:.1f} s")
     pumpen(0.5)
     f.mitschnitt = False
-    sage(f"the drawing ended after {time.monotonic() - beginn:.1f} s")
+    dauer = time.monotonic() - beginn
+    sage(f"the drawing ended after {dauer:.1f} s")
     gehoert = f.ereignisse[:]
+    if not hinweis_zu:
+        raise Fehlschlag("no hint window took the keyboard during the drawing")
+    if tab_antwort is None:
+        sage("  (the drawing ended before a Tab could be sent during it)")
     # Its name is read when the event is handled, which a short run may outpace.
     if any(q.startswith("Verweis") and w == "Ziehung abbrechen" for _, _, q, w in gehoert):
         sage("  while it ran, the link read \u201eZiehung abbrechen\u201c")
-    # The hint of a missing birthday came with the run and took the keyboard.
+    # The hint of a missing birthday came with the run, was opened and took the keyboard at once.
+    geoeffnet = next((t for t, a, q, _ in gehoert if a in ("window:create", "object:state-changed:showing")
+                      and q.startswith("Dialog")), None)
+    aktiv = next((t for t, a, q, _ in gehoert if a == "window:activate" and q.startswith("Dialog")), None)
     if not any(a.startswith("object:state-changed:focused") and w == "on"
                and q == "Verweis \u201eHinweis ausblenden\u201c" for _, a, q, w in gehoert):
         raise Fehlschlag("no hint window took the keyboard during the drawing")
-    f.hinweis()
+    bezug = geoeffnet if geoeffnet is not None else beginn
+    sage(f"  the hint window was active {(aktiv - bezug) * 1000:.0f} ms after it "
+         f"{'opened' if geoeffnet is not None else 'was asked for'}")
+    # Measured, not yet held: under load the window manager's answer alone can take a second.
+    if aktiv - bezug > 1.0:
+        sage(f"  NOTE: the hint window's activation came {aktiv - bezug:.1f} s after it opened (aim: 1 s)")
+    leicht_pruefen(gehoert, dauer)
     f.namen_pruefen("Ziehung, after the run")
     f.angebote_pruefen("Ziehung, after the run")
 
     f.druecken("Verweis", "zu den Fortolan")
     f.finden("Knopf", "Die Zwölf", 20)
     f.druecken("Knopf", "Die Zwölf")
-    f.hinweis()
+    if not args.geburtstag:
+        # Without star signs the rows come with a hint.
+        f.hinweis()
     f.finden("Verweis", "Mit Ziehung vergleichen", 20)
     def zwoelf():
-        reihen = [name(o) for o in alle(f.hauptfenster())
-                  if rolle(o) == pyatspi.ROLE_LABEL and REIHE.match(name(o))]
+        # One list, each row an item: "Reihe 1: 1, 2, 3, 4, 5, 7".
+        reihen = []
+        for o in alle(f.hauptfenster()):
+            treffer = REIHENEINTRAG.match(name(o)) if rolle(o) == pyatspi.ROLE_LIST_ITEM else None
+            if treffer:
+                reihen.append("".join(f"{int(z):2}," for z in treffer.group(2).split(", ")))
         return reihen if len(reihen) == 12 else None
     reihen = warten("twelve rows in \u201eDie Zwölf\u201c", zwoelf, 20)
     sage("\u201eDie Zwölf\u201c shows twelve rows:")
@@ -652,8 +708,35 @@ def ablauf(f, args):
     return gehoert
 
 
-def horchen_ausgeben(gehoert, alles):
-    """What the bus told a screen reader during the drawing."""
+def leicht_pruefen(gehoert, dauer):
+    """The drawing stays light: what decorates (the balls, the bars, the bar's caption) tells
+    nothing, each phase text comes once, the progress at most once a second and at each phase."""
+    # A ball shows a number, the bar's caption a percentage: either told is decoration told.
+    zier = [(a, w) for _, a, q, w in gehoert if q == "Label" and a.startswith("object:property-change")
+            and re.fullmatch(r"\s*\d*\s*%?\s*|fortolanStumm", w or "")
+            and not a.endswith("accessible-description")]
+    if zier:
+        beispiele = ", ".join(sorted({f"{a.split(':')[-1]} {w!r}" for a, w in zier})[:8])
+        raise Fehlschlag(f"during the drawing, labels told {len(zier)} changes: {beispiele}")
+    texte = [w for _, a, q, w in gehoert if a.endswith("accessible-name") and q.startswith("status bar")]
+    werte = [w for _, a, q, w in gehoert if "value" in a and q.startswith("progress bar")]
+    namen = [w for _, a, q, w in gehoert if a.endswith("accessible-name") and q.startswith("progress bar")]
+    if namen:
+        raise Fehlschlag(f"the progress bar told its name {len(namen)} times during the drawing")
+    grenze = int(dauer) + len(texte) + 2
+    if len(werte) > grenze:
+        raise Fehlschlag(f"the progress bar told {len(werte)} values in {dauer:.0f} s "
+                         f"({len(texte)} phase texts): more than one a second")
+    sage(f"  light: no decorating label told a change; {len(texte)} phase texts, "
+         f"{len(werte)} progress values in {dauer:.0f} s")
+
+
+def horchen_ausgeben(gehoert, alles, gesagt):
+    """What Fortolan said as notifications all along, and what the bus told a screen reader
+    during the drawing, by kind."""
+    sage("Fortolan said (notifications, in order):")
+    for t in gesagt:
+        sage(f"  {t[:160]}{'…' if len(t) > 160 else ''}")
     sage("during the drawing the bus carried:")
     arten = {}
     for _, art, quelle, _ in gehoert:
@@ -700,6 +783,9 @@ def main():
                    help="print every event the bus carries during the drawing")
     p.add_argument("--spiel", default="Anna", help="the game to make (default: Anna)")
     p.add_argument("--vorname", default="abc", help="the first name typed (default: abc)")
+    p.add_argument("--geburtstag", default="05.02.1975",
+                   help="the birthday typed, with the star signs ticked: a whole drawing of some "
+                        "100 s (default: 05.02.1975; empty for none, a drawing of a second)")
     p.add_argument("--ziehungszeit", type=float, default=180.0,
                    help="seconds the drawing may take (default: 180)")
     args = p.parse_args()
@@ -730,7 +816,7 @@ def main():
             sage("no window manager runs and none can be started (packages openbox and "
                  "x11-utils): the reading orders are left out")
         gehoert = ablauf(f, args)
-        horchen_ausgeben(gehoert, args.zuhoeren)
+        horchen_ausgeben(gehoert, args.zuhoeren, f.gesagt)
         sage("OK: a game's rows made through the accessibility bus alone")
         return 0
     except (Fehlschlag, GLib.GError) as fehler:

@@ -1,8 +1,10 @@
 #include "zugang.h"
 
 #include "basis/klickbild.h"
+#include "basis/uhr.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +23,10 @@ const char* const zierdename = "fortolanZierde";
 const char* const fortschrittname = "fortolanFortschritt";
 const char* const fortschrittwert = "fortolanFortschrittwert";
 const char* const ansagename = "fortolanAnsage";
+const char* const listenname = "fortolanListe";
+const char* const ansagetext = "fortolanAnsagetext";
+// A label tells its text changes only while it has no name of its own.
+const QString stumm = u"fortolanStumm"_s;
 
 // Left out of the tree: decoration, and a menu caption, which is part of its picture's button.
 bool ausgelassen(const QWidget* w) {
@@ -36,7 +42,7 @@ bool bedienbar(const QWidget* w) {
     return w->isVisible() && w->isEnabled() && !Klickbild::hinterdialog(w);
 }
 
-// A window whose children a screen reader sees without the decoration.
+// A window or frame whose children a screen reader sees without the decoration.
 class Fensterzugang : public QAccessibleWidget {
 public:
     Fensterzugang(QWidget* w, QAccessible::Role rolle) : QAccessibleWidget(w, rolle) {}
@@ -235,7 +241,31 @@ public:
     }
 };
 
+// A notification: what the Melder says, beside the window it belongs to but not in it (the window's
+// children leave it out), so that reading the window never meets it.
+class Ansageobjektzugang : public QAccessibleObject {
+public:
+    using QAccessibleObject::QAccessibleObject;
+    QAccessibleInterface* parent() const override {
+        return object()->parent() ? QAccessible::queryAccessibleInterface(object()->parent()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? object()->property(ansagetext).toString() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+};
+
 QAccessibleInterface* fabrik(const QString& klasse, QObject* objekt) {
+    if (klasse == u"QObject"_s && objekt && objekt->property(ansagetext).isValid())
+        return new Ansageobjektzugang(objekt);
     auto* w = qobject_cast<QWidget*>(objekt);
     if (!w)
         return nullptr;
@@ -252,7 +282,7 @@ QAccessibleInterface* fabrik(const QString& klasse, QObject* objekt) {
         return new Fensterzugang(w, QAccessible::Dialog);
     // A panel's frame: Qt reads a frame as a border, which the bus calls a window's frame.
     if (klasse == u"QFrame"_s && !w->isWindow())
-        return new QAccessibleWidget(w, QAccessible::Grouping);
+        return new Fensterzugang(w, QAccessible::Grouping);
     if (w->property(fortschrittname).isValid() && klasse == u"QLabel"_s)
         return new Fortschrittzugang(w);
     if (w->property(ansagename).toBool() && klasse == u"QLabel"_s)
@@ -278,15 +308,61 @@ void benennen(QWidget* w, const QString& name) {
 
 void zierde(QWidget* w) {
     w->setProperty(zierdename, true);
+    if (qobject_cast<QLabel*>(w) && !qobject_cast<Klickbild*>(w))
+        w->setAccessibleName(stumm);
+}
+
+void alsliste(QWidget* w) {
+    w->setProperty(listenname, true);
+}
+
+bool istliste(const QWidget* w) {
+    return w->property(listenname).toBool();
+}
+
+QList<const QWidget*> textlabels(const QWidget& fenster) {
+    QList<const QWidget*> liste;
+    for (const QLabel* l : fenster.findChildren<QLabel*>()) {
+        if (l->window() != &fenster || !l->isVisible() || qobject_cast<const Klickbild*>(l) ||
+            l->text().trimmed().isEmpty())
+            continue;
+        bool gelesen = true;
+        for (const QWidget* w = l; w && w != &fenster; w = w->parentWidget()) {
+            if (w->property(zierdename).toBool() || w->property(ansagename).toBool() ||
+                w->property(fortschrittname).isValid() || (w != l && istliste(w)))
+                gelesen = false;
+        }
+        if (gelesen)
+            liste.append(l);
+    }
+    std::stable_sort(liste.begin(), liste.end(), [&fenster](const QWidget* a, const QWidget* b) {
+        const QPoint pa = a->mapTo(&fenster, QPoint(0, 0));
+        const QPoint pb = b->mapTo(&fenster, QPoint(0, 0));
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return liste;
+}
+
+QString neuetexte(const QWidget& fenster, const QList<const QWidget*>& vorher) {
+    QStringList texte;
+    for (const QWidget* w : textlabels(fenster)) {
+        if (!vorher.contains(w))
+            texte.append(static_cast<const QLabel*>(w)->text().simplified());
+    }
+    return texte.join(u' ');
 }
 
 void fortschritt(QWidget* w, const QString& name) {
     w->setProperty(fortschrittname, name);
     w->setProperty(fortschrittwert, 0);
+    // The Melder tells its value; its caption's changes tell nothing.
+    w->setAccessibleName(name);
 }
 
 void ansage(QWidget* w) {
     w->setProperty(ansagename, true);
+    // The Melder tells each new text once; the label's own change would tell it again.
+    w->setAccessibleName(stumm);
 }
 
 void Melder::melden(QAccessibleEvent& ereignis) {
@@ -294,16 +370,38 @@ void Melder::melden(QAccessibleEvent& ereignis) {
     QAccessible::updateAccessibility(&ereignis);
 }
 
-void Melder::fortschrittsetzen(QWidget* w, int prozent) {
-    if (w->property(fortschrittwert).toInt() == prozent)
-        return;
+void Melder::fortschrittsetzen(QWidget* w, int prozent, bool sofort) {
+    const char* const gemeldetwert = "fortolanGemeldet";
+    const char* const gemeldetzeit = "fortolanGemeldetzeit";
     w->setProperty(fortschrittwert, prozent);
+    if (w->property(gemeldetwert).isValid() && w->property(gemeldetwert).toInt() == prozent)
+        return;
+    const double jetzt = Uhr::instanz().sekunden();
+    if (!sofort && w->property(gemeldetzeit).isValid() && jetzt - w->property(gemeldetzeit).toDouble() < 1.0)
+        return;
+    w->setProperty(gemeldetwert, prozent);
+    w->setProperty(gemeldetzeit, jetzt);
     QAccessibleValueChangeEvent ereignis(w, prozent);
     melden(ereignis);
 }
 
 void Melder::textgeaendert(QWidget* w) {
     QAccessibleEvent ereignis(w, QAccessible::NameChanged);
+    melden(ereignis);
+}
+
+void Melder::ansagen(QWidget* bei, const QString& text) {
+    if (!bei || text.isEmpty())
+        return;
+    // A new object for each: the one before may still be read.
+    auto* ansage = new QObject(bei);
+    ansage->setObjectName(u"fortolanAnsage"_s);
+    ansage->setProperty(ansagetext, text);
+    m_ansagen.removeAll(nullptr);
+    while (m_ansagen.size() >= 2)
+        delete m_ansagen.takeFirst();
+    m_ansagen.append(ansage);
+    QAccessibleEvent ereignis(ansage, QAccessible::ObjectShow);
     melden(ereignis);
 }
 

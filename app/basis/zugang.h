@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAccessible>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QWidget;
@@ -18,8 +20,19 @@ void einrichten();
 // keyboard while its list has it, is named alike.
 void benennen(QWidget* w, const QString& name);
 
-// A picture that only decorates: it is left out of what a screen reader reads.
+// A picture or label that only decorates (a ball, a bar): it is left out of what a screen reader
+// reads, and its changes tell nothing.
 void zierde(QWidget* w);
+
+// A list that is a panel's content (the rows of "Die Zwölf"): Tab reaches it first in its panel,
+// and the labels in it are read only through the list.
+void alsliste(QWidget* w);
+bool istliste(const QWidget* w);
+
+// The texts of the window's shown labels in reading order (top to bottom, left to right), left
+// out those in vorher, decoration and those read through a list: what a panel just opened shows.
+QList<const QWidget*> textlabels(const QWidget& fenster);
+QString neuetexte(const QWidget& fenster, const QList<const QWidget*>& vorher);
 
 // The overall progress of the drawing, a label with a caption of its own: read as a progress
 // bar named name with its value in per cent (set through a Melder).
@@ -37,10 +50,15 @@ class Melder : public QObject {
 public:
     using QObject::QObject;
 
-    // Sets the value of a progress bar (fortschritt()) and tells that it changed.
-    void fortschrittsetzen(QWidget* w, int prozent);
+    // Sets the value of a progress bar (fortschritt()). The change is told at most once a second
+    // (by the clock), and at once when sofort (a phase begins, the run ends): a screen reader
+    // flooded with values answers no key.
+    void fortschrittsetzen(QWidget* w, int prozent, bool sofort = false);
     // Tells that the text of w changed (a label whose change would not say so).
     void textgeaendert(QWidget* w);
+    // Says text once, as a notification of the window bei shows: a panel opened, a text that
+    // appeared. Qt 6.4 sends no announcement; a screen reader speaks a notification as it shows.
+    void ansagen(QWidget* bei, const QString& text);
 
 signals:
     // A change as it is told; the event lasts as long as the call.
@@ -48,6 +66,10 @@ signals:
 
 private:
     void melden(QAccessibleEvent& ereignis);
+
+    // The notifications still alive: a screen reader reads a text after the event, so the last
+    // two stay.
+    QList<QPointer<QObject>> m_ansagen;
 };
 
 } // namespace zugang

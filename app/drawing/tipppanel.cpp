@@ -9,6 +9,7 @@
 #include "drawing/druckvorgang.h"
 #include "drawing/letzteziehung.h"
 #include "drawing/pdfspeichern.h"
+#include "drawing/reihenliste.h"
 #include "drawing/tippdatei.h"
 #include "lotto.h"
 #include "meldung.h"
@@ -32,7 +33,7 @@ Tipppanel::Tipppanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen::S
     : QObject(&fenster), m_fenster(fenster), m_zustand(zustand), m_speicher(speicher), m_daten(daten) {
     using einheiten::cmrect;
     using einheiten::twiprect;
-    Frmtipps = new QFrame(&fenster);
+    Frmtipps = new Reihenliste(&fenster);
     Frmtipps->setObjectName(u"Frmtipps"_s);
     Frmtipps->setGeometry(cmrect(4.23, 4.45, 10.16, 3.76));
     Frmtipps->setFrameStyle(QFrame::NoFrame);
@@ -46,6 +47,7 @@ Tipppanel::Tipppanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen::S
         // A fixed pitch lines up the columns of the 18-character rows.
         l->setFont(schrift(u"Courier New"_s, 12, true));
         stil::textfarbe(l, stil::lila);
+        Frmtipps->ortsetzen(n, l->geometry());
         Lbltipp[n] = l;
     }
     tippslabel =
@@ -83,11 +85,13 @@ void Tipppanel::zeigen(const std::array<QString, 12>& reihen) {
 void Tipppanel::beschriften(const std::array<QString, 12>& reihen) {
     for (int n = 0; n < 12; ++n)
         treffermarken::entfernen(*Lbltipp[n], reihen[n]);
+    listesetzen(reihen, {});
 }
 
 void Tipppanel::markenzeigen() {
     if (!m_marken)
         return;
+    std::array<QString, 12> ergebnisse;
     for (std::size_t n = 0; n < 12; ++n) {
         const QString& text = m_marken->reihen[n];
         const auto reihe = pruefung::tipptextreihe(text);
@@ -95,7 +99,27 @@ void Tipppanel::markenzeigen() {
             continue;
         const pruefung::Ergebnis e = pruefung::vergleichen(*reihe, m_marken->ziehung, m_marken->endziffer);
         treffermarken::markieren(*Lbltipp[n], text, pruefung::trefferzahlen(*reihe, e));
+        ergebnisse[n] = pruefung::ergebnistext(e);
     }
+    listesetzen(m_marken->reihen, ergebnisse);
+}
+
+void Tipppanel::listesetzen(const std::array<QString, 12>& reihen,
+                            const std::array<QString, 12>& ergebnisse) {
+    QStringList eintraege;
+    for (std::size_t n = 0; n < 12; ++n) {
+        const auto reihe = pruefung::tipptextreihe(reihen[n]);
+        if (!reihe)
+            continue;
+        QStringList zahlen;
+        for (const int z : *reihe)
+            zahlen.append(QString::number(z));
+        QString eintrag = u"Reihe %1: "_s.arg(n + 1) + zahlen.join(u", "_s);
+        if (!ergebnisse[n].isEmpty())
+            eintrag += u" – "_s + ergebnisse[n];
+        eintraege.append(eintrag);
+    }
+    Frmtipps->setzen(eintraege);
 }
 
 void Tipppanel::alspdf() {

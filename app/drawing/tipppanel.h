@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-class QFrame;
+class Reihenliste;
 class QLabel;
 class QWidget;
 class Klickbild;
@@ -72,6 +72,8 @@ private:
     void beschriften(const std::array<QString, 12>& reihen);
     // The hits of the last comparison in white; the rows plain when there is none.
     void markenzeigen();
+    // The rows as the list reads them, with the hits of a comparison where there are.
+    void listesetzen(const std::array<QString, 12>& reihen, const std::array<QString, 12>& ergebnisse);
     // A comparison marks the rows of its game until another game's rows or a new drawing's
     // are shown.
     struct Marken {
@@ -83,7 +85,7 @@ private:
     std::optional<Marken> m_marken;
     QPointer<frmvergleich> m_vergleich;
 
-    QFrame* Frmtipps = nullptr;
+    Reihenliste* Frmtipps = nullptr;
     std::array<QLabel*, 12> Lbltipp{};
     QLabel* tippslabel = nullptr;
     Klickbild* tippsdruck = nullptr;

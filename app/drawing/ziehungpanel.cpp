@@ -109,6 +109,7 @@ void Ziehungpanel::bauen(QWidget& fenster) {
     zugang::ansage(statusinf);
     statusobermittel = rahmenlabel(Frmziehung, u"statusobermittel"_s, twiprect(0, 240, 4665, 100));
     stil::hintergrundfarbe(statusobermittel, balkenblau);
+    zugang::zierde(statusobermittel);
     // The bar grows beneath its caption.
     statusobergross = rahmenlabel(Frmziehung, u"statusobergroß"_s, twiprect(585, 2850, 390, 255));
     stil::hintergrundfarbe(statusobergross, balkenblau);
@@ -129,6 +130,8 @@ void Ziehungpanel::bauen(QWidget& fenster) {
         k->setAlignment(Qt::AlignCenter);
         k->setFont(arial(12, true));
         stil::textfarbe(k, kugelfarbe);
+        // The balls decorate: the status line and the bar tell the run.
+        zugang::zierde(k);
         k->hide();
         kugeln[n] = k;
     }

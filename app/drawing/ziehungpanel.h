@@ -108,6 +108,8 @@ private:
     QString m_laufspiel;
     // "Ziehung beginnen" was clicked while a run left behind was still unwinding.
     bool m_nochmal = false;
+    // A phase text was just told: the progress after it is told at once.
+    bool m_neuephase = false;
 
     QFrame* Frmziehung = nullptr;
     QLabel* statusinf = nullptr;

@@ -19,6 +19,8 @@
 #include <QCoreApplication>
 #include <QFrame>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using namespace ziehung;
 
@@ -52,8 +54,12 @@ void Ziehungpanel::kugelnzeigen(const Kugeln& stand) {
 }
 
 void Ziehungpanel::phasentext(const QString& text) {
+    // Each text is told once, as it comes; the progress that follows it is told at once.
+    if (text == statusinf->text())
+        return;
     statusinf->setText(text);
     m_melder.textgeaendert(statusinf);
+    m_neuephase = true;
 }
 
 void Ziehungpanel::phasenbalken(double twips) {
@@ -62,7 +68,7 @@ void Ziehungpanel::phasenbalken(double twips) {
 
 void Ziehungpanel::gesamtanzeige(float gesamtstand, Untergrenze untergrenze) {
     statusobergross->setText(prozenttext(gesamtstand));
-    m_melder.fortschrittsetzen(statusobergross, prozentwert(gesamtstand));
+    m_melder.fortschrittsetzen(statusobergross, prozentwert(gesamtstand), std::exchange(m_neuephase, false));
     statusobergross->resize(einheiten::twippx(gesamtbalken(gesamtstand, untergrenze)),
                             statusobergross->height());
 }
@@ -105,6 +111,9 @@ void Ziehungpanel::lauf() {
 
     statusinfgross->setText(u"Status der Gesamtziehung"_s);
     ziehungframe(true);
+    // A new run tells its first phase and its start at once, whatever the last run told.
+    statusinf->clear();
+    m_neuephase = true;
     gesamtanzeige(0, Untergrenze::mit);
     statusobergross->show();
     statusinfgross->show();
@@ -133,6 +142,8 @@ void Ziehungpanel::lauf() {
 
     m_kugeln.verstecken();
     kugelnzeigen(m_kugeln);
+    // The value the run ends with, however soon after the last one told.
+    m_melder.fortschrittsetzen(statusobergross, prozentwert(gesamtstand), true);
     std::array<QString, 12> tipptexte;
     for (int r = 0; r < 12; ++r)
         tipptexte[r] = tipptext(reihen[r]);
@@ -205,8 +216,8 @@ void Ziehungpanel::ende(Ausgang ausgang) {
         return;
     Lblweiterzutipps->show();
     ziehlblallg->show();
-    // The completion is news: a screen reader speaks it.
-    m_melder.textgeaendert(ziehlblallg);
+    // The completion is news: a screen reader speaks it, once.
+    m_melder.ansagen(&m_fenster, ziehlblallg->text().simplified());
 }
 
 void Ziehungpanel::verlassen() {

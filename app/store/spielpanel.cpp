@@ -232,6 +232,7 @@ void Spielpanel::neuesspiel() {
     auswaehlen(Lstteilnehmer->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
     // A deleted game of this name is no longer offered back.
     wiederherstellenzeigen();
+    emit ansage(u"Spiel „%1“ angelegt"_s.arg(name));
 }
 
 bool Spielpanel::namepruefen(const QString& name) {

@@ -47,6 +47,8 @@ signals:
     void spielgeloescht(const QString& spiel);
     // A deleted game is a game again, with its record and folder.
     void spielwiederhergestellt(const QString& spiel);
+    // News a screen reader says once ("Spiel „…“ angelegt").
+    void ansage(const QString& text);
 
 private:
     void auswaehlen(int index);

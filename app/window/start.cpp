@@ -91,6 +91,7 @@ void start::verbinden() {
 // The panels, each wired as it is built: each tells what happened, the window carries it on.
 void start::verbinden(Spielpanel& p) {
     connect(&p, &Spielpanel::spielbeginnen, this, &start::spielbeginnen);
+    connect(&p, &Spielpanel::ansage, this, [this](const QString& text) { m_melder.ansagen(this, text); });
     connect(&p, &Spielpanel::spielgeloescht, this, [this](const QString& spiel) {
         if (m_persdatenpanel)
             m_persdatenpanel->vergessen(spiel);
@@ -232,6 +233,21 @@ void start::panel(qint16 punkt, bool boolwert) {
 }
 
 void start::geoeffnet(qint16 punkt) {
+    // What the panel shows once it is open is said once, after the item's name.
+    const QList<const QWidget*> vorher = zugang::textlabels(*this);
+    oeffnen(punkt);
+    ansagen(m_pfad->knopf(punkt), vorher);
+}
+
+void start::ansagen(QWidget* punkt, const QList<const QWidget*>& vorher) {
+    QString text = QAccessible::queryAccessibleInterface(punkt)->text(QAccessible::Name);
+    const QString neu = zugang::neuetexte(*this, vorher);
+    if (!neu.isEmpty())
+        text += u": "_s + neu;
+    m_melder.ansagen(this, text);
+}
+
+void start::oeffnen(qint16 punkt) {
     switch (punkt) {
     case Menuepfad::spiel:
         optionframe(true);
@@ -467,6 +483,7 @@ void start::impresspanelzeigen(impressum::Panel panel, bool boolwert) {
 }
 
 void start::impressoeffnen() {
+    const QList<const QWidget*> vorher = zugang::textlabels(*this);
     m_pfad->aussehen(Menuepfad::ueber, true);
     const impressum::Schritte s = impressum::oeffnen(m_pfad->linstat(), m_pfad->klicknum());
     impresspanelzeigen(s.panel, false);
@@ -478,6 +495,7 @@ void start::impressoeffnen() {
     m_impressoffen = true;
     fokuspruefen();
     ziehungzusehen();
+    ansagen(m_pfad->knopf(Menuepfad::ueber), vorher);
 }
 
 void start::impressschliessen() {
@@ -596,6 +614,8 @@ QList<QWidget*> start::tabfolge() const {
         const QPoint pb = b->mapTo(this, QPoint(0, 0));
         return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
     });
+    // A panel's content read as a list (the rows) comes before its links.
+    std::stable_partition(panel.begin(), panel.end(), [](const QWidget* w) { return zugang::istliste(w); });
     // The open panel right after the item that opened it (the about panel after its item), then on
     // along the path; Ende last, so that Enter on the first Tab never ends the program.
     pfad.removeOne(ende);

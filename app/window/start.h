@@ -102,6 +102,9 @@ private:
     void panel(qint16 punkt, bool boolwert);
     void impresspanelzeigen(impressum::Panel panel, bool boolwert);
     void geoeffnet(qint16 punkt);
+    void oeffnen(qint16 punkt);
+    // Says the item's name and the texts its panel shows now that vorher did not hold.
+    void ansagen(QWidget* punkt, const QList<const QWidget*>& vorher);
     void spielbeginnen(const QString& spiel);
     // Esc and Ende close only once the user agrees to lose entries not stored; true when the
     // window may close.

@@ -117,10 +117,26 @@ Ereignis ereignis(QAccessibleEvent* e) {
     QString name;
     if (e->object())
         name = e->object()->objectName();
-    if (e->type() == QAccessible::NameChanged && e->accessibleInterface())
+    if ((e->type() == QAccessible::NameChanged || e->type() == QAccessible::ObjectShow) &&
+        e->accessibleInterface())
         wert = e->accessibleInterface()->text(QAccessible::Name);
     return {e->type(), name, wert};
 }
+
+// What the window says as notifications while it is listened to.
+struct Ansagen {
+    QStringList texte;
+    QMetaObject::Connection verbindung;
+    explicit Ansagen(start& fenster) {
+        verbindung =
+            QObject::connect(&fenster.melder(), &zugang::Melder::gemeldet, [this](QAccessibleEvent* e) {
+                if (e->type() == QAccessible::ObjectShow && e->accessibleInterface() &&
+                    e->accessibleInterface()->role() == QAccessible::Notification)
+                    texte.append(e->accessibleInterface()->text(QAccessible::Name));
+            });
+    }
+    ~Ansagen() { QObject::disconnect(verbindung); }
+};
 
 // The program's text colour.
 const QColor textfarbe(128, 128, 255);
@@ -235,7 +251,13 @@ private slots:
     void firstTabGoesIntoThePanel();
     void keyboardFollowsPanelChange_data();
     void keyboardFollowsPanelChange();
+    void panelOpeningIsSaidOnce_data();
+    void panelOpeningIsSaidOnce();
+    void aboutPanelIsSaid();
+    void newGameIsSaid();
     void drawingIsAnnounced();
+    void drawingStaysLight();
+    void rowsReadAsList();
     void hintTakesAndGivesBackTheKeyboard();
     void windowNamesTheGame();
     void textsCanBeRead_data();
@@ -552,7 +574,8 @@ void TestZugang::decorationIsNotRead() {
 void TestZugang::panelsReadAsGroups() {
     Fensterfixture f;
     QVERIFY(f.laden());
-    for (const char* name : {"Frmoption", "Frmziehung", "Frmtipps", "frmimpressum"}) {
+    // (The frame of "Die Zwölf" is the list of its rows.)
+    for (const char* name : {"Frmoption", "Frmziehung", "frmimpressum"}) {
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(f.element(name));
         QVERIFY2(i, name);
         QCOMPARE(i->role(), QAccessible::Grouping);
@@ -833,6 +856,162 @@ void TestZugang::keyboardFollowsPanelChange() {
     QVERIFY(f.element("Lblweiterzutipps")->isVisible());
 }
 
+void TestZugang::panelOpeningIsSaidOnce_data() {
+    QTest::addColumn<QString>("punkt");
+    QTest::addColumn<QString>("gesagt");
+    QTest::newRow("Spiel")
+        << u"lblopt_klick"_s
+        << u"Spiel: Sie können sich mehrere Spiele anlegen. Wenn Sie wissen, dass heute ein "
+           u"glücks- bringender Tage für Sie ist, tun Sie es. Vor allem, wenn Sie heute "
+           u"Geburtstag haben. Welches Spiel soll es sein: Aus den 13.983.816 möglichen "
+           u"Tippreihen ermittelt Fortolan Ihre zwölf Tippreihen für 6 aus 49."_s;
+    QTest::newRow("Die Zwölf, with rows") << u"lbltipps_klick"_s << u"Die Zwölf: Ihre Fortolan"_s;
+    QTest::newRow("Ziehung")
+        << u"lblziehung_klick"_s
+        << u"Ziehung: Das Ermitteln Ihrer Fortolan kann beginnen. Durch Gewichtung aller "
+           u"Tippreihen anhand Ihrer persönlichen Angaben werden die ausgeschlossen, welche "
+           u"keine Chance auf Gewinn haben und die favorisiert, welche Ihrer eigenen Matrix "
+           u"zugeordnet werden können. Dieses Ausschließen schlechter und das Aufwerten "
+           u"gewinnversprechender Tippreihen wird solange wiederholt, bis Ihre zwölf "
+           u"Tippreihen ermittelt wurden."_s;
+}
+
+// A panel that opens is said once: the item's name and the texts the panel shows, not its rows
+// (read through their list) nor what was shown before.
+void TestZugang::panelOpeningIsSaidOnce() {
+    QFETCH(QString, punkt);
+    QFETCH(QString, gesagt);
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    f.klick("lblstart_klick");
+    if (punkt != u"lblopt_klick"_s) {
+        f.spielbeginnen(u"Anna"_s);
+        f.klick("lblpersdaten_klick");
+        f.klick("persdatenlblweiter");
+    }
+    if (punkt == u"lbltipps_klick"_s) {
+        f.klick("lblziehung_klick");
+        f.klick("Lblweiterzutipps");
+        f.fenster->hinweisfenster()->close();
+        f.klick("Lblweiterzutipps");
+    }
+    Ansagen ansagen(*f.fenster);
+    f.klick(punkt.toUtf8().constData());
+    QCOMPARE(ansagen.texte, QStringList{gesagt});
+}
+
+// The about panel is said as it opens, over any panel.
+void TestZugang::aboutPanelIsSaid() {
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    f.klick("lblstart_klick");
+    f.klick("lblopt_klick");
+    Ansagen ansagen(*f.fenster);
+    f.klick("lblimpress");
+    QCOMPARE(ansagen.texte.size(), 1);
+    QVERIFY2(ansagen.texte[0].startsWith(u"über Fortolan: "_s), qPrintable(ansagen.texte[0]));
+    QVERIFY2(ansagen.texte[0].contains(u"Version von Fortolan:"_s), qPrintable(ansagen.texte[0]));
+    // Nothing of the game panel it covers.
+    QVERIFY(!ansagen.texte[0].contains(u"Welches Spiel soll es sein:"_s));
+}
+
+// A new game is said once it is made; a name refused says nothing but its message box.
+void TestZugang::newGameIsSaid() {
+    spielanlegen(u"Bert"_s);
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    f.klick("lblstart_klick");
+    f.klick("lblopt_klick");
+    Ansagen ansagen(*f.fenster);
+    // The name taken, then given up when the dialog comes back with it.
+    int runde = 0;
+    QTimer antwort;
+    QObject::connect(&antwort, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<frmneuspiel*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        if (runde++ == 0) {
+            textsetzen(d, u"Spielname"_s, u"Bert"_s);
+            druecken(d, u"Verweis"_s, u"übernehmen"_s);
+        } else {
+            druecken(d, u"Verweis"_s, u"abbrechen"_s);
+        }
+    });
+    antwort.start(0);
+    f.klick("optlbldatenhinzu");
+    antwort.stop();
+    QCOMPARE(ansagen.texte, QStringList{});
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    dialogbeantworten([](frmneuspiel& d) {
+        QVERIFY(textsetzen(&d, u"Spielname"_s, u"Anna Maria"_s));
+        QVERIFY(druecken(&d, u"Verweis"_s, u"übernehmen"_s));
+    });
+    f.klick("optlbldatenhinzu");
+    QCOMPARE(ansagen.texte, QStringList{u"Spiel „Anna Maria“ angelegt"_s});
+}
+
+// The rows of "Die Zwölf" are one read-only list, each row an item; after a comparison each
+// names its hits and prize class. Tab reaches the list right after the item, before the links,
+// and the arrow keys go from row to row, each told as it gets the keyboard.
+void TestZugang::rowsReadAsList() {
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    QApplication::setActiveWindow(f.fenster.get());
+    f.klick("lblstart_klick");
+    f.spielbeginnen(u"Anna"_s);
+    f.klick("lblpersdaten_klick");
+    f.klick("persdatenlblweiter");
+    f.klick("lblziehung_klick");
+    f.klick("Lblweiterzutipps");
+    f.fenster->hinweisfenster()->close();
+    f.klick("Lblweiterzutipps");
+    f.klick("lbltipps_klick");
+    if (f.fenster->hinweisfenster())
+        f.fenster->hinweisfenster()->close();
+    QApplication::setActiveWindow(f.fenster.get());
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(f.element("Frmtipps"));
+    QCOMPARE(liste->role(), QAccessible::List);
+    QVERIFY(liste->state().readOnly);
+    QCOMPARE(liste->childCount(), 12);
+    QStringList namen;
+    for (int n = 0; n < liste->childCount(); ++n) {
+        QCOMPARE(liste->child(n)->role(), QAccessible::ListItem);
+        QVERIFY(liste->child(n)->state().readOnly);
+        namen.append(liste->child(n)->text(QAccessible::Name));
+    }
+    QCOMPARE(namen.first(), u"Reihe 1: 1, 2, 3, 4, 5, 7"_s);
+    QCOMPARE(namen[9], u"Reihe 10: 1, 2, 3, 4, 5, 6"_s);
+    QCOMPARE(namen.last(), u"Reihe 12: 1, 2, 3, 4, 11, 28"_s);
+
+    // Tab from the item: the list, then the links.
+    f.element("lbltipps_klick")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.element("Frmtipps"));
+    QVERIFY(liste->child(0)->state().focused);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QVERIFY(liste->child(1)->state().focused);
+    QVERIFY(!liste->child(0)->state().focused);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QVERIFY(liste->child(11)->state().focused);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.element("tippsvergleich"));
+
+    // The comparison of tst_vergleichsfenster's draw: 1 2 3 4 5 7, Superzahl 7, ticket ending in 7.
+    pruefung::Ziehung ziehung;
+    ziehung.zahlen = {1, 2, 3, 4, 5, 7};
+    ziehung.superzahl = 7;
+    QTest::mouseClick(f.element("tippsvergleich"), Qt::LeftButton);
+    auto* vergleich = f.fenster->findChild<frmvergleich*>();
+    QVERIFY(vergleich);
+    emit vergleich->verglichen(ziehung, 7);
+    QCOMPARE(liste->child(0)->text(QAccessible::Name),
+             u"Reihe 1: 1, 2, 3, 4, 5, 7 – 6 Treffer + Superzahl, Gewinnklasse 1"_s);
+    QCOMPARE(liste->child(10)->text(QAccessible::Name),
+             u"Reihe 11: 1, 2, 3, 4, 5, 26 – 5 Treffer + Superzahl, Gewinnklasse 3"_s);
+}
+
 void TestZugang::drawingIsAnnounced() {
     spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
     Fensterfixture f;
@@ -846,26 +1025,25 @@ void TestZugang::drawingIsAnnounced() {
     QList<Ereignis> liste;
     const auto verbindung = QObject::connect(&f.fenster->melder(), &zugang::Melder::gemeldet,
                                              [&](QAccessibleEvent* e) { liste.append(ereignis(e)); });
+    Ansagen ansagen(*f.fenster);
     f.klick("Lblweiterzutipps");
     QObject::disconnect(verbindung);
     QStringList texte;
     QList<int> prozente;
-    bool abschluss = false;
     for (const auto& [art, objekt, wert] : liste) {
         if (art == QAccessible::NameChanged && objekt == u"statusinf"_s)
             texte.append(wert.toString());
         if (art == QAccessible::ValueChanged && objekt == u"statusobergroß"_s)
             prozente.append(wert.toInt());
-        if (art == QAccessible::NameChanged && objekt == u"ziehlblallg"_s)
-            abschluss = abschluss || wert.toString().startsWith(u"Das Ermitteln Ihrer zwölf Glücksreihen"_s);
     }
-    // The phases, the first tip and the recorded rows are told as they come.
+    // The phases, the first tip and the recorded rows are told as they come, each once.
     QVERIFY(texte.contains(u"Analyse für das  Haus präzisieren..."_s));
     QVERIFY(texte.contains(u"Gezogen wird Tipp Nr: 1 mit der Ordnungsnummer 2"_s));
     // Row 10 (ordinal 1) is met first; its announcement names tip 2 and the ordinal of row 11.
     QVERIFY(texte.contains(u"Gezogen wird Tipp Nr: 2 mit der Ordnungsnummer 21"_s));
+    QCOMPARE(QSet<QString>(texte.begin(), texte.end()).size(), texte.size());
     // The overall progress as a progress bar's value, up to 91 per cent.
-    QVERIFY(prozente.contains(84));
+    QCOMPARE(prozente.first(), 0);
     QCOMPARE(prozente.last(), 91);
     QVERIFY(std::is_sorted(prozente.begin(), prozente.end()));
     QAccessibleInterface* balken = QAccessible::queryAccessibleInterface(f.element("statusobergroß"));
@@ -873,7 +1051,59 @@ void TestZugang::drawingIsAnnounced() {
     QCOMPARE(balken->text(QAccessible::Name), u"Status der Gesamtziehung"_s);
     QCOMPARE(balken->valueInterface()->currentValue().toInt(), 91);
     QCOMPARE(QAccessible::queryAccessibleInterface(f.element("statusinf"))->role(), QAccessible::StatusBar);
-    QVERIFY(abschluss);
+    // The completion is said once, as its text stands.
+    QCOMPARE(
+        ansagen.texte,
+        QStringList{u"Das Ermitteln Ihrer zwölf Glücksreihen ist abgeschlossen. Klicken Sie auf \"zu den "
+                    u"Fortolan\". Mit der dann erscheinenden Schaltfläche \"Die Zwölf\" können Sie sich "
+                    u"Ihre Tippreihen anzeigen anlassen."_s});
+}
+
+// The drawing stays light for a screen reader: the progress is told at most once a second (by the
+// clock) but at once when a phase begins and when the run ends, and each phase text once. (That
+// the balls and bars raise nothing at all shows on the real bus: tools/bedienung-atspi.py.)
+void TestZugang::drawingStaysLight() {
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    f.klick("lblstart_klick");
+    f.spielbeginnen(u"Anna"_s);
+    f.klick("lblpersdaten_klick");
+    f.klick("persdatenlblweiter");
+    f.klick("lblziehung_klick");
+    QList<std::pair<Ereignis, double>> liste;
+    const auto verbindung =
+        QObject::connect(&f.fenster->melder(), &zugang::Melder::gemeldet, [&](QAccessibleEvent* e) {
+            liste.append({ereignis(e), f.uhr.jetzt});
+        });
+    f.klick("Lblweiterzutipps");
+    QObject::disconnect(verbindung);
+    double letzterwert = -1e9;
+    bool neuephase = false;
+    int werte = 0;
+    int phasen = 0;
+    QString letztertext;
+    for (const auto& [e, zeit] : liste) {
+        const auto& [art, objekt, wert] = e;
+        if (objekt == u"statusinf"_s && art == QAccessible::NameChanged) {
+            QVERIFY(wert.toString() != letztertext);
+            letztertext = wert.toString();
+            neuephase = true;
+            ++phasen;
+        }
+        if (art == QAccessible::ValueChanged && objekt == u"statusobergroß"_s) {
+            ++werte;
+            if (!neuephase && werte > 1 && wert.toInt() != 91)
+                QVERIFY2(zeit - letzterwert >= 1.0,
+                         qPrintable(u"%1 %% after %2 s"_s.arg(wert.toInt()).arg(zeit - letzterwert)));
+            letzterwert = zeit;
+            neuephase = false;
+        }
+    }
+    // Three phases of abc, then the first tip and the rows as they are met: twelve texts and more.
+    QVERIFY2(phasen >= 12, qPrintable(QString::number(phasen)));
+    // Some 40 s of drawing: a few dozen values, not one a step (91 before).
+    QVERIFY2(werte >= 5 && werte <= 60, qPrintable(QString::number(werte)));
 }
 
 void TestZugang::hintTakesAndGivesBackTheKeyboard() {

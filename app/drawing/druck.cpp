@@ -27,11 +27,6 @@ constexpr int reihenoben[6] = {1200, 1920, 2640, 3360, 4080, 4800};
 constexpr int linkespalte = 480;
 constexpr int rechtespalte = 5460;
 
-druckseite::Druckerquelle& quelle() {
-    static druckseite::Druckerquelle q;
-    return q;
-}
-
 QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, const QRect& ort,
                      const QFont& f, const QColor& farbe, Qt::Alignment ausrichtung) {
     auto* l = new QLabel(text, eltern);
@@ -120,13 +115,6 @@ void druck::malen(QPainter& maler, const QRectF& ziel) {
     maler.restore();
 }
 
-bool druck::drucken(QPrinter& drucker) {
-    if (!seitemalen(drucker, drucker.resolution(), drucker.pageRect(QPrinter::DevicePixel).size()))
-        return false;
-    const QPrinter::PrinterState zustand = drucker.printerState();
-    return zustand != QPrinter::Error && zustand != QPrinter::Aborted;
-}
-
 bool druck::indatei(QFileDevice& datei, const QPageLayout& layout) {
     if (!inpdf(datei, layout))
         return false;
@@ -157,15 +145,3 @@ bool druck::seitemalen(QPagedPaintDevice& geraet, int aufloesung, const QSizeF& 
     malen(maler, QRectF(QPointF(0, 0), natuerlich * faktor));
     return maler.end();
 }
-
-namespace druckseite {
-
-void setzedruckerquelle(Druckerquelle neu) {
-    quelle() = std::move(neu);
-}
-
-const Druckerquelle& druckerquelle() {
-    return quelle();
-}
-
-} // namespace druckseite

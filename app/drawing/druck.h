@@ -2,12 +2,9 @@
 
 #include "drawing/auslosung.h"
 
-#include <QPrinter>
 #include <QSize>
 #include <QWidget>
 #include <array>
-#include <functional>
-#include <memory>
 
 class QFileDevice;
 class QIODevice;
@@ -34,9 +31,6 @@ public:
     // fit the target keeping its proportions and centred in it. Shows no window.
     void malen(QPainter& maler, const QRectF& ziel);
 
-    // Prints the page as one page on the given printer; false when it cannot be opened or the
-    // job fails.
-    bool drucken(QPrinter& drucker);
     // Paints the page as one PDF page into the open file, for the print system; false when that
     // fails. Touches no print system: asking one can take minutes when its server does not answer.
     bool indatei(QFileDevice& datei, const QPageLayout& layout);
@@ -52,13 +46,3 @@ private:
     // Paints the page onto a paged device at its size on screen; false when that fails.
     bool seitemalen(QPagedPaintDevice& geraet, int aufloesung, const QSizeF& platz);
 };
-
-namespace druckseite {
-
-// Where the page goes: a printer of the caller's own, painted at once. Tests put theirs here;
-// empty (the start) hands the page to the print system's default destination.
-using Druckerquelle = std::function<std::unique_ptr<QPrinter>()>;
-void setzedruckerquelle(Druckerquelle quelle);
-const Druckerquelle& druckerquelle();
-
-} // namespace druckseite

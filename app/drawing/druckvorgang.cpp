@@ -100,21 +100,13 @@ Druckstart tippreihendrucken(const ziehung::Tippreihen& tippreihen, const QStrin
                              QWidget* eltern) {
     if (laufenderdruck(eltern))
         return Druckstart::besetzt;
-    bool gedruckt = false;
-    std::unique_ptr<QTemporaryFile> datei;
-    const bool eigenerdrucker = bool(druckerquelle());
+    auto datei = std::make_unique<QTemporaryFile>(QDir::tempPath() + u"/fortolan-XXXXXX.pdf"_s);
     {
         // Each request lays out a page of its own; it is gone before any box appears.
         druck seite;
         seite.fuellen(tippreihen, spielname);
-        if (eigenerdrucker) {
-            const std::unique_ptr<QPrinter> drucker = druckerquelle()();
-            gedruckt = drucker && seite.drucken(*drucker);
-        } else {
-            datei = std::make_unique<QTemporaryFile>(QDir::tempPath() + u"/fortolan-XXXXXX.pdf"_s);
-            if (!datei->open() || !seite.indatei(*datei, standardlayout()))
-                datei.reset();
-        }
+        if (!datei->open() || !seite.indatei(*datei, standardlayout()))
+            datei.reset();
     }
     // The rows of this request, whatever the panel shows when the box is answered.
     // A window that is gone meanwhile gets no dialog.
@@ -123,10 +115,11 @@ Druckstart tippreihendrucken(const ziehung::Tippreihen& tippreihen, const QStrin
         if (eltern || !mitfenster)
             alspdfspeichern(tippreihen, spielname, eltern);
     };
-    if (eigenerdrucker || !datei) {
-        if (!gedruckt && druckfehlermelden(eltern))
+    // A page that could not be written is no job for the print system.
+    if (!datei) {
+        if (druckfehlermelden(eltern))
             stattdessen();
-        return gedruckt ? Druckstart::gedruckt : Druckstart::fehlgeschlagen;
+        return Druckstart::fehlgeschlagen;
     }
     auto* vorgang = new Druckvorgang(besitzervon(eltern), eltern, std::move(datei));
     vorgang->setzestattdessen(stattdessen);

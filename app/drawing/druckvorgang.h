@@ -47,14 +47,13 @@ namespace druckseite {
 
 // How a print request went at once.
 enum class Druckstart {
-    gedruckt,       // printed on a printer of the caller's own (setzedruckerquelle)
     fehlgeschlagen, // failed at once; the box was shown
     uebergeben,     // handed to the print system; a Druckvorgang of the window tells the end
     besetzt,        // a page of this window is still being handed over: nothing was done
 };
 
-// Loads a fresh page, fills it and prints it: on a printer of the caller's own at once, else into
-// a file of its own that is handed to the print system's default destination without waiting.
+// Loads a fresh page, fills it and paints it into a file of its own that is handed to the print
+// system's default destination with lp, without waiting.
 // When printing fails, shows the box "Drucker nicht verfügbar" over the window, which offers to
 // keep the page as a PDF instead; Ja saves the same rows as a PDF (alspdfspeichern). The page is
 // never shown.

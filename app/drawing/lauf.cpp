@@ -28,7 +28,7 @@ Ausgang phasenlaufen(const Laufauftrag& auftrag, Laufanzeige& anzeige, Kugeln& k
                 anzeige.kugelnzeigen(kugeln);
                 if (balken || phase != Phase::tierkreis)
                     anzeige.phasenbalken(ziehung::phasenbalken(k, angabe.schritte));
-                anzeige.gesamtanzeige(gesamtstand, true);
+                anzeige.gesamtanzeige(gesamtstand, Untergrenze::mit);
                 return anzeige.ereignisse() != Laufstand::abgebrochen;
             });
         if (ende == Phasenende::verlassen)
@@ -61,7 +61,7 @@ Ausgang auslosen(const Laufauftrag& auftrag, Laufanzeige& anzeige, Kugeln& kugel
         if (!text.isEmpty())
             anzeige.phasentext(text);
         anzeige.phasenbalken(auslosungsbalken(n + 1));
-        anzeige.gesamtanzeige(gesamtstand, false);
+        anzeige.gesamtanzeige(gesamtstand, Untergrenze::ohne);
         pruefen();
     };
     if (!halt)

@@ -28,7 +28,7 @@ public:
     virtual ~Laufanzeige() = default;
     virtual void phasentext(const QString& text) = 0;
     virtual void phasenbalken(double twips) = 0;
-    virtual void gesamtanzeige(float gesamtstand, bool mituntergrenze) = 0;
+    virtual void gesamtanzeige(float gesamtstand, Untergrenze untergrenze) = 0;
     virtual void kugelnzeigen(const Kugeln& kugeln) = 0;
     // How the run stands now, without handling events.
     virtual Laufstand laufstand() const = 0;

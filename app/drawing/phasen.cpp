@@ -42,9 +42,9 @@ QString prozenttext(float gesamtstand) {
     return u" "_s + QString::number(prozentwert(gesamtstand)) + u" %"_s;
 }
 
-double gesamtbalken(float gesamtstand, bool mituntergrenze) {
+double gesamtbalken(float gesamtstand, Untergrenze untergrenze) {
     const double breite = static_cast<double>(gesamtstand) / gesamtziel * gesamtbalkenvoll;
-    if (mituntergrenze && !(breite > gesamtbalkenmindest))
+    if (untergrenze == Untergrenze::mit && !(breite > gesamtbalkenmindest))
         return gesamtbalkenmindest;
     return breite;
 }

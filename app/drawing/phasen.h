@@ -44,8 +44,11 @@ QString prozenttext(float gesamtstand);
 // The integer part of the percentage.
 int prozentwert(float gesamtstand);
 
-// Width of the overall bar; the paced phases never show it narrower than 390.
-double gesamtbalken(float gesamtstand, bool mituntergrenze);
+// Whether the overall bar is kept at its lower limit: the paced phases keep it, the Auslosung not.
+enum class Untergrenze { ohne, mit };
+
+// Width of the overall bar; with the lower limit never narrower than 390.
+double gesamtbalken(float gesamtstand, Untergrenze untergrenze);
 
 // Width of the phase bar after step k of n.
 double phasenbalken(int k, int n);

@@ -91,7 +91,7 @@ private:
     // What the run shows (ziehung::Laufanzeige).
     void phasentext(const QString& text) override;
     void phasenbalken(double twips) override;
-    void gesamtanzeige(float gesamtstand, bool mituntergrenze) override;
+    void gesamtanzeige(float gesamtstand, ziehung::Untergrenze untergrenze) override;
     void kugelnzeigen(const ziehung::Kugeln& kugeln) override;
     ziehung::Laufstand laufstand() const override;
     ziehung::Laufstand ereignisse() override;

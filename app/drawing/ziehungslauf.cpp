@@ -66,10 +66,10 @@ void Ziehungpanel::phasenbalken(double twips) {
     statusobermittel->resize(einheiten::twippx(twips), statusobermittel->height());
 }
 
-void Ziehungpanel::gesamtanzeige(float gesamtstand, bool mituntergrenze) {
+void Ziehungpanel::gesamtanzeige(float gesamtstand, Untergrenze untergrenze) {
     statusobergross->setText(prozenttext(gesamtstand));
     m_melder.fortschrittsetzen(statusobergross, prozentwert(gesamtstand), std::exchange(m_neuephase, false));
-    statusobergross->resize(einheiten::twippx(gesamtbalken(gesamtstand, mituntergrenze)),
+    statusobergross->resize(einheiten::twippx(gesamtbalken(gesamtstand, untergrenze)),
                             statusobergross->height());
 }
 
@@ -114,7 +114,7 @@ void Ziehungpanel::lauf() {
     // A new run tells its first phase and its start at once, whatever the last run told.
     statusinf->clear();
     m_neuephase = true;
-    gesamtanzeige(0, true);
+    gesamtanzeige(0, Untergrenze::mit);
     statusobergross->show();
     statusinfgross->show();
     statusinfproz->setText(QString());

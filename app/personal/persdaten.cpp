@@ -21,34 +21,40 @@ const std::array<QString, steueranzahl> namen{
     u"Chvorname"_s,      u"Txtvorname"_s,   u"Chnachname"_s,    u"Txtnachname"_s,   u"Challes"_s,
 };
 
-// The fields each check box governs, in the order they are enabled or emptied.
+// Which check box governs which field: the one table that the check-box pattern, loading,
+// storing and the base number's questions go by. Every field of the record in the window's
+// control order; the base number is no box's.
+struct Feldregel {
+    Steuer feld;
+    std::optional<Steuer> kasten;
+};
+constexpr Feldregel feldregeln[]{
+    {Txthoroelement, Chhoroskop},  {Txtbasiszahl, std::nullopt},  {Txthorohaus, Chhoroskop},
+    {Txthorochin, Chhoroskop},     {Txthoroeuro, Chhoroskop},     {Txtgeburtstag, Chgeburtstag},
+    {comgeschlecht, Chgeschlecht}, {Comhaarfarbe, Chhaarfarbe},   {Comhaarart, Chhaarfarbe},
+    {Comaugenfarbe, Chaugenfarbe}, {Comaug2, Chaugenfarbe},       {Comaug3, Chaugenfarbe},
+    {Txthoroplanet, Chhoroskop},   {Txtgeburtsort, Chgeburtsort}, {Txtvorname, Chvorname},
+    {Txtnachname, Chnachname},
+};
+
+// The boxes "alles auswählen" ticks, in the window's order; never the star signs.
+constexpr Steuer auswahlkaesten[]{Chgeschlecht, Chgeburtstag, Chhaarfarbe, Chaugenfarbe,
+                                  Chgeburtsort, Chvorname,    Chnachname};
+
+// The fields a check box governs, in the order of the table.
 QList<Steuer> regiert(Steuer kasten) {
-    switch (kasten) {
-    case Chvorname:
-        return {Txtvorname};
-    case Chnachname:
-        return {Txtnachname};
-    case Chgeburtsort:
-        return {Txtgeburtsort};
-    case Chgeburtstag:
-        return {Txtgeburtstag};
-    case Chgeschlecht:
-        return {comgeschlecht};
-    case Chhaarfarbe:
-        return {Comhaarfarbe, Comhaarart};
-    case Chaugenfarbe:
-        return {Comaugenfarbe, Comaug2, Comaug3};
-    default:
-        return {};
+    QList<Steuer> seine;
+    for (const Feldregel& r : feldregeln) {
+        if (r.kasten == kasten)
+            seine.append(r.feld);
     }
+    return seine;
 }
 
 // The field a check box asks about when it is ticked and empty.
 Steuer hauptfeld(Steuer kasten) {
     return regiert(kasten).first();
 }
-
-constexpr Steuer sternfelder[]{Txthorochin, Txthoroeuro, Txthorohaus, Txthoroplanet, Txthoroelement};
 
 } // namespace
 
@@ -61,38 +67,19 @@ bool istkasten(Steuer s) {
 }
 
 const QList<Steuer>& felder() {
-    static const QList<Steuer> liste{Txthoroelement, Txtbasiszahl,  Txthorohaus,   Txthorochin,
-                                     Txthoroeuro,    Txtgeburtstag, comgeschlecht, Comhaarfarbe,
-                                     Comhaarart,     Comaugenfarbe, Comaug2,       Comaug3,
-                                     Txthoroplanet,  Txtgeburtsort, Txtvorname,    Txtnachname};
+    static const QList<Steuer> liste = [] {
+        QList<Steuer> l;
+        for (const Feldregel& r : feldregeln)
+            l.append(r.feld);
+        return l;
+    }();
     return liste;
 }
 
 std::optional<Steuer> kasten(Steuer feld) {
-    switch (feld) {
-    case Txtbasiszahl:
-        return std::nullopt;
-    case Txthorochin:
-    case Txthoroeuro:
-    case Txthoroplanet:
-    case Txthorohaus:
-    case Txthoroelement:
-        return Chhoroskop;
-    case Comhaarart:
-    case Comhaarfarbe:
-        return Chhaarfarbe;
-    case Comaugenfarbe:
-    case Comaug2:
-    case Comaug3:
-        return Chaugenfarbe;
-    default:
-        break;
-    }
-    // Any other field: "Ch" followed by its name without the three-letter prefix.
-    const QString teil = name(feld).mid(3).toLower();
-    for (int s = 0; s < steueranzahl; ++s) {
-        if (istkasten(Steuer(s)) && name(Steuer(s)).mid(2).toLower() == teil)
-            return Steuer(s);
+    for (const Feldregel& r : feldregeln) {
+        if (r.feld == feld)
+            return r.kasten;
     }
     return std::nullopt;
 }
@@ -123,108 +110,160 @@ Daten::Daten(std::function<QDate()> heute) : m_heute(std::move(heute)) {
     m_zustand[Chhoroskop].aktiv = false;
 }
 
-void Daten::ankreuzen(Steuer k, bool an) {
-    if (m_zustand[k].an == an)
-        return;
+// What a change leaves to be worked out, each once, in this order: the fields of the boxes,
+// the birthday taken apart, the star-sign controls after the birthday, the star signs.
+struct Daten::Folgen {
+    enum class Teilen {
+        nicht,
+        zurueckschreiben, // as leaving the box: the parts, and the text written back normalised
+        merken,           // a loaded record: the parts only, the text stays as stored
+    };
+    Teilen teilen = Teilen::nicht;
+    bool geburtstag = false;        // the birthday's text was set
+    bool sterne = false;            // the star signs are worked out
+    bool sternegespeichert = false; // the star signs stand as the record holds them
+};
+
+void Daten::aendern(const Aenderung& a) {
+    Folgen f;
+    switch (a.art) {
+    case Aenderung::Art::kasten:
+        if (m_zustand[a.steuer].an == a.an)
+            return;
+        kastensetzen(a.steuer, a.an, f);
+        break;
+    case Aenderung::Art::text:
+        m_zustand[a.steuer].text = a.text;
+        f.geburtstag = a.steuer == Txtgeburtstag;
+        break;
+    case Aenderung::Art::verlassen:
+        f.teilen = Folgen::Teilen::zurueckschreiben;
+        break;
+    case Aenderung::Art::satz:
+        satzsetzen(a.satz, f);
+        break;
+    }
+
+    // A field can be filled in exactly while its box is ticked.
+    for (const Feldregel& r : feldregeln) {
+        if (r.kasten && *r.kasten != Chhoroskop)
+            m_zustand[r.feld].aktiv = m_zustand[*r.kasten].an;
+    }
+
+    // The star signs go by the day and month of the birthday last taken apart; signs wanted for
+    // a date not taken apart yet take it apart first.
+    const QDate heute = m_heute();
+    if (f.teilen == Folgen::Teilen::nicht && (f.sterne || f.geburtstag) && angekreuzt(Chhoroskop) &&
+        (tagwert.isEmpty() || monatwert.isEmpty()) && datum::gueltig(text(Txtgeburtstag), heute))
+        f.teilen = Folgen::Teilen::zurueckschreiben;
+    if (f.teilen != Folgen::Teilen::nicht)
+        geburtstagteilen(f, heute);
+
+    // The star signs can be used with a birthday that is a date only; those of a birthday that
+    // is no longer there are gone with it.
+    if (f.geburtstag) {
+        const bool gueltig = datum::gueltig(text(Txtgeburtstag), heute);
+        m_zustand[Chhoroskop].aktiv = gueltig;
+        for (const Steuer s : regiert(Chhoroskop))
+            m_zustand[s].aktiv = gueltig;
+        if (!gueltig) {
+            m_zustand[Chhoroskop].an = false;
+            for (const Steuer s : regiert(Chhoroskop))
+                m_zustand[s].text.clear();
+        }
+        f.sterne = gueltig && !f.sternegespeichert;
+    }
+
+    if (f.sterne)
+        sternerechnen(heute);
+}
+
+void Daten::kastensetzen(Steuer k, bool an, Folgen& f) {
     m_zustand[k].an = an;
     if (k == Chhoroskop) {
-        sternzeichen();
-    } else if (k == Challes) {
-        // Ticks the other boxes in the window's order; star signs are never ticked by it.
+        f.sterne = true;
+        return;
+    }
+    if (k == Challes) {
+        // Unticking it leaves the others as they are.
         if (an) {
-            for (int s = 0; s < steueranzahl; ++s) {
-                if (istkasten(Steuer(s)) && s != Chhoroskop)
-                    ankreuzen(Steuer(s), true);
-            }
+            for (const Steuer b : auswahlkaesten)
+                m_zustand[b].an = true;
         }
-    } else {
-        kastenklick(k, an);
-    }
-}
-
-void Daten::kastenklick(Steuer k, bool an) {
-    if (an) {
-        for (const Steuer feld : regiert(k))
-            m_zustand[feld].aktiv = true;
         return;
     }
-    ankreuzen(Challes, false);
+    if (an)
+        return;
+    m_zustand[Challes].an = false;
     for (const Steuer feld : regiert(k)) {
-        m_zustand[feld].aktiv = false;
-        textsetzen(feld, QString());
+        m_zustand[feld].text.clear();
+        if (feld == Txtgeburtstag)
+            f.geburtstag = true;
     }
 }
 
-void Daten::setzen(Steuer feld, const QString& text) {
-    m_zustand[feld].text = text;
+void Daten::satzsetzen(const QMap<QString, QString>& satz, Folgen& f) {
+    const auto gespeichert = [&](Steuer feld) { return satz.contains(name(feld)); };
+    const auto einergespeichert = [&](Steuer k) {
+        const QList<Steuer> seine = regiert(k);
+        return std::any_of(seine.begin(), seine.end(), gespeichert);
+    };
+    bool alleangekreuzt = true;
+    for (const Steuer k : auswahlkaesten) {
+        m_zustand[k].an = einergespeichert(k);
+        alleangekreuzt = alleangekreuzt && m_zustand[k].an;
+    }
+    // "alles auswählen" stays ticked only while every box it ticks is ticked.
+    m_zustand[Challes].an = m_zustand[Challes].an && alleangekreuzt;
+    // Unticked again below when the birthday is no date.
+    m_zustand[Chhoroskop].an = einergespeichert(Chhoroskop);
+    for (const Feldregel& r : feldregeln)
+        m_zustand[r.feld].text = satz.value(name(r.feld));
+    // The star signs go by this game's birthday from now on, not by one handled before.
+    f.teilen = Folgen::Teilen::merken;
+    f.geburtstag = true;
+    f.sternegespeichert = true;
 }
 
-void Daten::textsetzen(Steuer feld, const QString& text) {
-    setzen(feld, text);
-    if (feld == Txtgeburtstag)
-        geburtstagaenderung();
-}
-
-void Daten::geburtstagaenderung() {
-    if (datum::gueltig(text(Txtgeburtstag), m_heute())) {
-        m_zustand[Chhoroskop].aktiv = true;
-        for (const Steuer f : sternfelder)
-            m_zustand[f].aktiv = true;
-        sternzeichen();
+void Daten::geburtstagteilen(Folgen& f, QDate heute) {
+    const auto wert = datum::datumswert(text(Txtgeburtstag), heute);
+    if (wert) {
+        tagwert = QString::number(wert->tag);
+        monatwert = QString::number(wert->monat);
+        jahrwert = wert->jahrwert;
+    }
+    if (f.teilen == Folgen::Teilen::merken)
         return;
-    }
-    m_zustand[Chhoroskop].aktiv = false;
-    ankreuzen(Chhoroskop, false);
-    // Star signs of a birthday that is no longer there are gone with it.
-    for (const Steuer f : sternfelder) {
-        m_zustand[f].aktiv = false;
-        setzen(f, QString());
-    }
+    // Written back even when unchanged; a text that is no date is emptied and the parts of the
+    // last date stay.
+    m_zustand[Txtgeburtstag].text = wert ? wert->text : QString();
+    f.geburtstag = true;
 }
 
-void Daten::sternzeichen() {
+void Daten::sternerechnen(QDate heute) {
     const QString geburtstag = text(Txtgeburtstag);
+    // With an empty birthday the boxes keep what they show.
     if (geburtstag.isEmpty())
         return;
     if (!angekreuzt(Chhoroskop)) {
-        for (const Steuer f : sternfelder)
-            setzen(f, QString());
+        for (const Steuer s : regiert(Chhoroskop))
+            m_zustand[s].text.clear();
         return;
     }
-    // Loading may tick the box while the birthday box still holds a text that is no date:
-    // then the boxes stay as they are until the birthday is loaded.
-    const auto geburt = datum::lesen(geburtstag, m_heute());
+    // Ticked from the program while the birthday box holds a text that is no date: the boxes stay.
+    const auto geburt = datum::lesen(geburtstag, heute);
     if (!geburt)
         return;
-    setzen(Txthorochin, sternzeichen::chinesisch(*geburt));
-    if (tagwert.isEmpty() || monatwert.isEmpty())
-        datumswert();
+    // The Chinese sign follows the text at once, the western one the parts taken apart when the
+    // box was left.
+    m_zustand[Txthorochin].text = sternzeichen::chinesisch(*geburt);
     if (tagwert.isEmpty() || monatwert.isEmpty())
         return;
     const sternzeichen::Westlich w = sternzeichen::westlich(tagwert.toInt(), monatwert.toInt());
-    setzen(Txthoroeuro, w.zeichen);
-    setzen(Txthorohaus, w.haus);
-    setzen(Txthoroplanet, w.planet);
-    setzen(Txthoroelement, w.element);
-}
-
-void Daten::datumswert() {
-    const auto wert = datum::datumswert(text(Txtgeburtstag), m_heute());
-    if (!wert) {
-        textsetzen(Txtgeburtstag, QString());
-        return;
-    }
-    tagwert = QString::number(wert->tag);
-    monatwert = QString::number(wert->monat);
-    jahrwert = QString::number(wert->jahr);
-    textsetzen(Txtgeburtstag, wert->text);
-    jahrwert = wert->jahrwert;
-}
-
-void Daten::fokusverlust() {
-    datumswert();
-    if (datum::gueltig(text(Txtgeburtstag), m_heute()))
-        sternzeichen();
+    m_zustand[Txthoroeuro].text = w.zeichen;
+    m_zustand[Txthorohaus].text = w.haus;
+    m_zustand[Txthoroplanet].text = w.planet;
+    m_zustand[Txthoroelement].text = w.element;
 }
 
 QDate Daten::geburtstagdiesesjahr() {
@@ -235,44 +274,6 @@ QDate Daten::geburtstagdiesesjahr() {
     if (text(Txtgeburtstag).isEmpty())
         return QDate();
     return QDate(m_heute().year(), monatwert.toInt(), tagwert.toInt());
-}
-
-void Daten::laden(const QMap<QString, QString>& satz) {
-    const auto gespeichert = [&](Steuer feld) { return satz.contains(name(feld)); };
-    bool alleangekreuzt = true;
-    for (const Steuer k :
-         {Chgeschlecht, Chgeburtstag, Chhaarfarbe, Chaugenfarbe, Chgeburtsort, Chvorname, Chnachname}) {
-        const QList<Steuer> seine = regiert(k);
-        const bool an = std::any_of(seine.begin(), seine.end(), gespeichert);
-        m_zustand[k].an = an;
-        for (const Steuer feld : seine)
-            m_zustand[feld].aktiv = an;
-        alleangekreuzt = alleangekreuzt && an;
-    }
-    // "alles auswählen" stays ticked only while every box it ticks is ticked.
-    m_zustand[Challes].an = m_zustand[Challes].an && alleangekreuzt;
-
-    for (const Steuer feld : felder())
-        setzen(feld, satz.value(name(feld)));
-
-    const QString geburtstag = text(Txtgeburtstag);
-    const bool istdatum = datum::gueltig(geburtstag, m_heute());
-    const bool sterne = std::any_of(std::begin(sternfelder), std::end(sternfelder), gespeichert);
-    m_zustand[Chhoroskop].aktiv = istdatum;
-    m_zustand[Chhoroskop].an = istdatum && sterne;
-    for (const Steuer f : sternfelder) {
-        m_zustand[f].aktiv = istdatum;
-        if (!m_zustand[Chhoroskop].an)
-            setzen(f, QString());
-    }
-    // The star signs go by this game's birthday from now on, not by one handled before.
-    if (istdatum) {
-        if (const auto wert = datum::datumswert(geburtstag, m_heute())) {
-            tagwert = QString::number(wert->tag);
-            monatwert = QString::number(wert->monat);
-            jahrwert = wert->jahrwert;
-        }
-    }
 }
 
 QMap<QString, QString> Daten::satz() const {
@@ -289,9 +290,8 @@ QMap<QString, QString> Daten::satz() const {
 bool Daten::basiszahlermitteln(const std::function<Antwort(const QString& feld)>& frage) {
     fokus.reset();
     basiszahl::Angaben a;
-    for (const Steuer k : {Chhoroskop, Chgeschlecht, Chgeburtstag, Chhaarfarbe, Chaugenfarbe, Chgeburtsort,
-                           Chvorname, Chnachname, Challes}) {
-        if (!angekreuzt(k) || k == Chhoroskop || k == Challes)
+    for (const Steuer k : auswahlkaesten) {
+        if (!angekreuzt(k))
             continue;
         const Steuer haupt = hauptfeld(k);
         const QString eintrag = text(haupt);
@@ -342,7 +342,7 @@ bool Daten::basiszahlermitteln(const std::function<Antwort(const QString& feld)>
     a.horoskop = angekreuzt(Chhoroskop);
 
     const basiszahl::Ergebnis ergebnis = basiszahl::berechnen(a, m_heute());
-    setzen(Txtbasiszahl, ergebnis.anzeige);
+    textsetzen(Txtbasiszahl, ergebnis.anzeige);
     if (!ergebnis.ok)
         return false;
     ordnungsnummern = ergebnis.ordnungsnummern;

@@ -59,6 +59,21 @@ QStringList listeneintraege(Steuer liste);
 
 enum class Antwort { ja, nein, abbrechen };
 
+// One change of the panel's state, by the user or by the program.
+struct Aenderung {
+    enum class Art {
+        kasten,    // steuer ticked (an) or unticked; a box already so changes nothing
+        text,      // steuer's text set to text; also the same text again
+        verlassen, // the birthday box lost the keyboard focus
+        satz,      // a stored record loaded (field name to text; a field without key is not in it)
+    };
+    Art art;
+    Steuer steuer = Challes;
+    bool an = false;
+    QString text;
+    QMap<QString, QString> satz;
+};
+
 class Daten {
 public:
     explicit Daten(std::function<QDate()> heute);
@@ -67,26 +82,30 @@ public:
     bool aktiv(Steuer s) const { return m_zustand[s].aktiv; }
     QString text(Steuer feld) const { return m_zustand[feld].text; }
 
-    // Ticking or unticking from the program or by the user: the click handling runs
-    // only when the state changes.
-    void ankreuzen(Steuer kasten, bool an);
-    // Setting a field's text from the program or by the user: the change handling runs,
-    // also for the same text.
-    void textsetzen(Steuer feld, const QString& text);
-    // The birthday box lost the keyboard focus.
-    void fokusverlust();
-    // Splits a valid birthday into tagwert, monatwert, jahrwert and writes it back
-    // normalised; empties the box when it holds no valid date.
-    void datumswert();
-    // The star-sign handling, as a click on "Sternbildangaben verwenden" runs it.
-    void sternzeichen();
+    // The one way the state changes: the change is taken in, then what follows from it is worked
+    // out once, in a fixed order (the fields of the boxes, the birthday, the star signs).
+    void aendern(const Aenderung& aenderung);
 
-    // Loads a stored record (field name to text; a field without key is not in it). Every
-    // field without a key is emptied and no field with a key is: a check box is ticked when a
-    // field it governs has a key, else unticked. The star signs are used only with a stored
-    // birthday that is a date; they then show their stored texts, and the birthday's day and
-    // month are the ones the star signs go by from now on.
-    void laden(const QMap<QString, QString>& satz);
+    // Ticking or unticking from the program or by the user.
+    void ankreuzen(Steuer kasten, bool an) { aendern({Aenderung::Art::kasten, kasten, an, {}, {}}); }
+    // Setting a field's text from the program or by the user.
+    void textsetzen(Steuer feld, const QString& text) {
+        aendern({Aenderung::Art::text, feld, false, text, {}});
+    }
+    // The birthday box lost the keyboard focus: a valid birthday is split into tagwert,
+    // monatwert, jahrwert and written back normalised, and the star signs follow it; a box
+    // holding no valid date is emptied.
+    void fokusverlust() { aendern({Aenderung::Art::verlassen, Txtgeburtstag, false, {}, {}}); }
+    // The same, as the base number, the drawing and printing run it before they read the parts.
+    void datumswert() { fokusverlust(); }
+
+    // Loads a stored record. Every field without a key is emptied and no field with a key is: a
+    // check box is ticked when a field it governs has a key, else unticked. The star signs are
+    // used only with a stored birthday that is a date; they then show their stored texts, and the
+    // birthday's day and month are the ones the star signs go by from now on.
+    void laden(const QMap<QString, QString>& satz) {
+        aendern({Aenderung::Art::satz, Challes, false, {}, satz});
+    }
     // The record as "weiter zur Ziehung" stores it: every field that is not empty. The star
     // signs only with a birthday and "Sternbildangaben verwenden" ticked, so a record never
     // holds star signs that its birthday does not give.
@@ -116,10 +135,12 @@ private:
         bool aktiv = true;
         QString text;
     };
+    struct Folgen;
 
-    void kastenklick(Steuer kasten, bool an);
-    void geburtstagaenderung();
-    void setzen(Steuer feld, const QString& text);
+    void kastensetzen(Steuer kasten, bool an, Folgen& folgen);
+    void satzsetzen(const QMap<QString, QString>& satz, Folgen& folgen);
+    void geburtstagteilen(Folgen& folgen, QDate heute);
+    void sternerechnen(QDate heute);
 
     std::function<QDate()> m_heute;
     std::array<Zustand, steueranzahl> m_zustand{};

@@ -131,33 +131,24 @@ void Persdatenpanel::bauen(QWidget& fenster) {
         const QString n = name(b.s);
         if (istkasten(b.s)) {
             auto* k = kastenbauen(fenster, b.text, b.ort);
-            // Any change but the panel's own (which is blocked): a click, the keyboard, and the
-            // toggle of the accessibility bus.
+            // A click, the keyboard, the toggle of the accessibility bus.
             connect(k, &QCheckBox::toggled, this, [this, s = b.s](bool an) {
-                m_daten.ankreuzen(s, an);
-                anzeigen();
+                if (an != m_daten.angekreuzt(s))
+                    eingeben({Aenderung::Art::kasten, s, an, {}, {}});
             });
             w = k;
         } else if (n.startsWith(u"Txt"_s)) {
             // The star signs and the base number are the program's to write.
             const bool nurlesen = b.s == Txtbasiszahl || kasten(b.s) == Chhoroskop;
             auto* t = textfeldbauen(fenster, b.ort, nurlesen);
-            // Any change but the panel's own (which is blocked): typing, and text set through
-            // the accessibility bus.
+            // Typing, and text set through the accessibility bus.
             connect(t, &QLineEdit::textChanged, this, [this, s = b.s](const QString& text) {
-                m_daten.textsetzen(s, text);
-                anzeigen();
+                if (text != m_daten.text(s))
+                    eingeben({Aenderung::Art::text, s, false, text, {}});
             });
             w = t;
         } else {
-            auto* c = listebauen(fenster, b.ort);
-            connect(c, &QComboBox::editTextChanged, this, [this, s = b.s](const QString& text) {
-                if (m_zeigt)
-                    return;
-                m_daten.textsetzen(s, text);
-                anzeigen();
-            });
-            w = c;
+            w = listebauen(fenster, b.ort);
         }
         w->setObjectName(n);
         m_steuer[b.s] = w;
@@ -175,6 +166,19 @@ void Persdatenpanel::bauen(QWidget& fenster) {
         {Txthoroelement, u"Element"_s},   {Txtbasiszahl, u"Basiszahl"_s}};
     for (const auto& [s, n] : namen)
         zugang::benennen(m_steuer[s], n);
+    // The lists are filled once they are named, as a screen reader reads them.
+    for (const Steuer s : felder()) {
+        auto* c = qobject_cast<QComboBox*>(m_steuer[s]);
+        if (!c)
+            continue;
+        // Filling a list selects nothing: the field keeps what it holds.
+        c->addItems(listeneintraege(s));
+        c->setCurrentIndex(-1);
+        connect(c, &QComboBox::editTextChanged, this, [this, s](const QString& text) {
+            if (text != m_daten.text(s))
+                eingeben({Aenderung::Art::text, s, false, text, {}});
+        });
+    }
     // Its box stands to the right of its caption.
     m_steuer[Chhaarfarbe]->setLayoutDirection(Qt::RightToLeft);
     m_steuer[Txtgeburtstag]->installEventFilter(this);
@@ -197,12 +201,16 @@ void Persdatenpanel::bauen(QWidget& fenster) {
     persdatenlblweiter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
+void Persdatenpanel::eingeben(const persdaten::Aenderung& aenderung) {
+    m_daten.aendern(aenderung);
+    anzeigen();
+}
+
 void Persdatenpanel::anzeigen() {
-    m_zeigt = true;
+    // Each control is given the data's own value, so what it reports of the change is no entry.
     for (int n = 0; n < steueranzahl; ++n) {
         const auto s = Steuer(n);
         QWidget* w = m_steuer[s];
-        const QSignalBlocker sperre(w);
         if (auto* k = qobject_cast<QCheckBox*>(w)) {
             k->setChecked(m_daten.angekreuzt(s));
             k->setEnabled(m_daten.aktiv(s));
@@ -229,12 +237,18 @@ void Persdatenpanel::anzeigen() {
         farben.setColor(QPalette::Window, rahmenfarbe);
         c->setPalette(farben);
         if (c->currentText() != text) {
-            c->setCurrentIndex(text.isEmpty() ? -1
-                                              : c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            const int eintrag = c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (eintrag >= 0 && !text.isEmpty()) {
+                c->setCurrentIndex(eintrag);
+            } else {
+                // Typed text selects no item; taking the selection away passes through an empty
+                // text, which is nobody's entry.
+                const QSignalBlocker sperre(c);
+                c->setCurrentIndex(-1);
+            }
             c->setEditText(text);
         }
     }
-    m_zeigt = false;
 }
 
 bool Persdatenpanel::gezeigt() const {
@@ -261,35 +275,18 @@ void Persdatenpanel::persdatenframe(bool boolwert) {
 }
 
 bool Persdatenpanel::eventFilter(QObject* ziel, QEvent* ereignis) {
-    if (ziel == m_steuer[Txtgeburtstag] && ereignis->type() == QEvent::FocusOut && !m_zeigt) {
-        // Only when the focus moves on to another control, not when a menu or another window takes it.
+    // The user leaves the box by moving on to another control: not when a menu or another window
+    // takes the keyboard, nor when the program greys the box, which it has just emptied.
+    if (ziel == m_steuer[Txtgeburtstag] && ereignis->type() == QEvent::FocusOut &&
+        m_steuer[Txtgeburtstag]->isEnabled()) {
         const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
-        if (grund != Qt::PopupFocusReason && grund != Qt::ActiveWindowFocusReason) {
-            m_daten.fokusverlust();
-            anzeigen();
-        }
+        if (grund != Qt::PopupFocusReason && grund != Qt::ActiveWindowFocusReason)
+            eingeben({Aenderung::Art::verlassen, Txtgeburtstag, false, {}, {}});
     }
     return QObject::eventFilter(ziel, ereignis);
 }
 
 void Persdatenpanel::oeffnen() {
-    auto* geschlecht = static_cast<QComboBox*>(m_steuer[comgeschlecht]);
-    if (geschlecht->count() == 0) {
-        m_zeigt = true;
-        for (const Steuer s : felder()) {
-            if (auto* c = qobject_cast<QComboBox*>(m_steuer[s]))
-                c->addItems(listeneintraege(s));
-        }
-        m_zeigt = false;
-        // Filling a list selects nothing: the fields keep what they hold.
-        for (const Steuer s : felder()) {
-            if (auto* c = qobject_cast<QComboBox*>(m_steuer[s])) {
-                const QSignalBlocker sperre(c);
-                c->setCurrentIndex(-1);
-            }
-        }
-        anzeigen();
-    }
     if (m_zustand.spielname != m_teilnehmeralt)
         persdatenlesen();
 }
@@ -310,8 +307,7 @@ bool Persdatenpanel::persdatenlesen() {
     if (m_teilnehmeralt != spiel) {
         m_teilnehmeralt = spiel;
         m_satzgelesen = false;
-        m_daten.laden({});
-        anzeigen();
+        eingeben({Aenderung::Art::satz, Challes, false, {}, {}});
         m_stand = eintraege();
     }
     spielliste::Satz satz;
@@ -323,8 +319,7 @@ bool Persdatenpanel::persdatenlesen() {
         }
         satz = *gelesen;
     }
-    m_daten.laden(satz);
-    anzeigen();
+    eingeben({Aenderung::Art::satz, Challes, false, {}, satz});
     m_teilnehmeralt = spiel;
     m_satzgelesen = true;
     m_stand = eintraege();

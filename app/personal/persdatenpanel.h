@@ -37,8 +37,8 @@ public:
 public slots:
     // Shows or hides every control of the panel in the window's control order.
     void persdatenframe(bool boolwert);
-    // Opening by the Daten item, after the path has moved: fills the lists once and
-    // loads the current game's data when the panel last showed another game.
+    // Opening by the Daten item, after the path has moved: loads the current game's data when
+    // the panel last showed another game.
     void oeffnen();
     // Reads the current game's record into the panel; false when the settings cannot be read.
     bool persdatenlesen();
@@ -59,6 +59,8 @@ protected:
 
 private:
     void bauen(QWidget& fenster);
+    // A change goes into the data, and every control shows what follows from it.
+    void eingeben(const persdaten::Aenderung& aenderung);
     // Brings every control in line with the data.
     void anzeigen();
     // The entries as a record, without the base number.
@@ -69,7 +71,6 @@ private:
     einstellungen::Speicher& m_speicher;
     persdaten::Daten& m_daten;
     std::array<QWidget*, persdaten::steueranzahl> m_steuer{};
-    bool m_zeigt = false;
     // The game whose entries the panel shows, as loaded and edited since, and whether its stored
     // record could be read (settings that cannot be read show it empty).
     QString m_teilnehmeralt;

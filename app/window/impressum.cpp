@@ -1,21 +1,39 @@
 #include "impressum.h"
 
+#include "window/navigation.h"
+
 namespace impressum {
+
+using namespace navigation;
 
 namespace {
 
-// Start and the items up to the one linstat names; at 11 only Start.
+// Start and the items up to the one linstat names; before the path was first opened only Start.
 QList<qint16> punktebis(qint16 linstat) {
-    QList<qint16> punkte{0};
-    if (linstat == 11)
+    QList<qint16> punkte{startpunkt};
+    if (linstat == nieoffen)
         return punkte;
-    for (qint16 n = 1; n <= linstat && n <= 4; ++n)
+    for (qint16 n = spiel; n <= linstat && n <= zwoelf; ++n)
         punkte.append(n);
     return punkte;
 }
 
+// The panel of the item Spiel, Daten or Die Zwölf.
+Panel panelvon(qint16 punkt) {
+    switch (punkt) {
+    case spiel:
+        return Panel::spiel;
+    case daten:
+        return Panel::daten;
+    case zwoelf:
+        return Panel::zwoelf;
+    default:
+        return Panel::keins;
+    }
+}
+
 bool bekannt(qint16 linstat) {
-    return linstat == 11 || (linstat >= 1 && linstat <= 4);
+    return linstat == nieoffen || (linstat >= spiel && linstat <= zwoelf);
 }
 
 } // namespace
@@ -25,13 +43,11 @@ Schritte oeffnen(qint16 linstat, qint16 klicknum) {
     if (!bekannt(linstat))
         return s;
     s.punkte = punktebis(linstat);
-    s.deckel = linstat == 11;
-    if (linstat == 3) {
+    s.deckel = linstat == nieoffen;
+    if (linstat == ziehung)
         s.panel = Panel::ziehung;
-    } else if (linstat != 11 && klicknum == linstat) {
-        static const Panel panele[]{Panel::keins, Panel::spiel, Panel::daten, Panel::keins, Panel::zwoelf};
-        s.panel = panele[linstat];
-    }
+    else if (linstat != nieoffen && klicknum == linstat)
+        s.panel = panelvon(linstat);
     return s;
 }
 
@@ -40,11 +56,11 @@ Schritte schliessen(qint16 linstat, qint16 klicknum, bool laeuft) {
     if (!bekannt(linstat))
         return s;
     s.punkte = punktebis(linstat);
-    s.deckel = linstat == 11;
-    if (linstat == 3)
-        s.panel = klicknum == 3 && laeuft ? Panel::ziehungslauf : Panel::ziehungstext;
-    else if (linstat != 11 && klicknum == linstat)
-        s.panel = linstat == 1 ? Panel::spiel : linstat == 2 ? Panel::daten : Panel::zwoelf;
+    s.deckel = linstat == nieoffen;
+    if (linstat == ziehung)
+        s.panel = klicknum == ziehung && laeuft ? Panel::ziehungslauf : Panel::ziehungstext;
+    else if (linstat != nieoffen && klicknum == linstat)
+        s.panel = panelvon(linstat);
     return s;
 }
 

@@ -451,9 +451,9 @@ void start::impressframe(bool boolwert) {
     fokuspruefen();
 }
 
-void start::impresspanelzeigen(int panel, bool boolwert) {
+void start::impresspanelzeigen(impressum::Panel panel, bool boolwert) {
     using impressum::Panel;
-    switch (static_cast<Panel>(panel)) {
+    switch (panel) {
     case Panel::keins:
         break;
     case Panel::spiel:
@@ -486,7 +486,7 @@ void start::impressoeffnen() {
     const QList<const QWidget*> vorher = zugang::textlabels(*this);
     m_pfad->aussehen(Menuepfad::ueber, true);
     const impressum::Schritte s = impressum::oeffnen(m_pfad->linstat(), m_pfad->klicknum());
-    impresspanelzeigen(int(s.panel), false);
+    impresspanelzeigen(s.panel, false);
     for (const qint16 punkt : s.punkte)
         m_pfad->verbergen(punkt);
     if (s.deckel)
@@ -506,7 +506,7 @@ void start::impressschliessen() {
     const impressum::Schritte s =
         impressum::schliessen(m_pfad->linstat(), m_pfad->klicknum(),
                               m_ziehungpanel && m_ziehungpanel->modus() == Ziehungpanel::Modus::abbrechen);
-    impresspanelzeigen(int(s.panel), true);
+    impresspanelzeigen(s.panel, true);
     for (const qint16 punkt : s.punkte)
         m_pfad->zeigen(punkt, true);
     if (s.deckel)
@@ -677,26 +677,24 @@ bool start::eventFilter(QObject* ziel, QEvent* ereignis) {
             return true;
         }
     }
-    // The stroke ends with its release; a later Esc is a stroke of its own.
+    // One Esc stroke does one thing. On an open drop-down list it closes the list only, as
+    // everywhere on the desktop: a real keyboard's stroke first comes as a shortcut override, on
+    // which the list closes, so the key press of the same stroke then finds no list open and
+    // must not close the window too. The stroke ends with its release; a later Esc is a new one.
     if (ereignis->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape)
-        m_escfuerliste.reset();
+        m_esclisteschloss = false;
     const bool esc = (ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::ShortcutOverride) &&
                      static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape;
     if (esc && besitzer(qobject_cast<QWidget*>(ziel)) == this) {
-        // Esc on an open drop-down list closes the list only, as everywhere on the desktop. A
-        // real keyboard's Esc first comes as a shortcut override, on which the list closes; the
-        // key press of the same stroke then finds no list open.
-        const quint64 zeit = static_cast<QKeyEvent*>(ereignis)->timestamp();
         if (QApplication::activePopupWidget()) {
             if (ereignis->type() == QEvent::ShortcutOverride)
-                m_escfuerliste = zeit;
+                m_esclisteschloss = true;
             return QWidget::eventFilter(ziel, ereignis);
         }
         if (ereignis->type() == QEvent::ShortcutOverride)
             return QWidget::eventFilter(ziel, ereignis);
-        const bool fuerliste = m_escfuerliste == zeit;
-        m_escfuerliste.reset();
-        if (fuerliste)
+        // The key press: spent by the list it closed, or else it closes the window.
+        if (std::exchange(m_esclisteschloss, false))
             return true;
         escschliessen();
         return true;

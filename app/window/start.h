@@ -5,13 +5,13 @@
 #include "lotto.h"
 #include "personal/persdaten.h"
 #include "store/einstellungen.h"
+#include "window/impressum.h"
 
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
-#include <optional>
 
 class QLabel;
 class QLockFile;
@@ -100,7 +100,7 @@ private:
     void einordnen(Panelstelle stelle, const QList<QWidget*>& vorher);
     void allepanels();
     void panel(qint16 punkt, bool boolwert);
-    void impresspanelzeigen(int panel, bool boolwert);
+    void impresspanelzeigen(impressum::Panel panel, bool boolwert);
     void geoeffnet(qint16 punkt);
     void oeffnen(qint16 punkt);
     // Says the item's name and the texts its panel shows now that vorher did not hold.
@@ -159,7 +159,6 @@ private:
     bool m_impressoffen = false;
     bool m_fokusgeplant = false;
     QPointer<QWidget> m_fokusvorher;
-    // The time stamp of an Esc whose shortcut override closed an open list; the key press that
-    // follows it belongs to the list, not to the window.
-    std::optional<quint64> m_escfuerliste;
+    // The Esc stroke under way closed an open list: it is spent, its key press closes nothing more.
+    bool m_esclisteschloss = false;
 };

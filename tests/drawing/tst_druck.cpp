@@ -6,6 +6,7 @@
 #include "widgettest.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPageLayout>
@@ -75,12 +76,20 @@ Seitenblick seitenansehen() {
     return blick;
 }
 
-std::unique_ptr<QPrinter> pdfdrucker(const QString& datei) {
-    auto drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    drucker->setOutputFormat(QPrinter::PdfFormat);
-    drucker->setOutputFileName(datei);
-    return drucker;
-}
+// Counts every print page shown on the screen while it lives.
+class Seitenwache : public QObject {
+public:
+    Seitenwache() { qApp->installEventFilter(this); }
+    ~Seitenwache() override { qApp->removeEventFilter(this); }
+    int gezeigt = 0;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Show && qobject_cast<druck*>(ziel))
+            ++gezeigt;
+        return QObject::eventFilter(ziel, ereignis);
+    }
+};
 
 } // namespace
 
@@ -89,7 +98,6 @@ class TestDruck : public QObject {
 private slots:
     void initTestCase();
     void cleanup() {
-        druckseite::setzedruckerquelle({});
         Druckuebergabe::setzefrist(std::chrono::seconds(60));
         QVERIFY(!QGuiApplication::overrideCursor());
     }
@@ -302,25 +310,19 @@ void TestDruck::pageKeepsProportionsInTarget() {
 
 void TestDruck::printingGivesOnePdfPage() {
     Skriptmeldung meldungen;
-    const QString datei = testheim() + u"/seite.pdf"_s;
-    QFile::remove(datei);
-    Seitenblick waehrend;
-    druckseite::setzedruckerquelle([&] {
-        waehrend = seitenansehen();
-        return pdfdrucker(datei);
-    });
+    Ersatzlp lp;
+    Seitenwache wache;
 
     QCOMPARE(druckseite::tippreihendrucken(zwoelfreihen(), u"Anna"_s, nullptr),
-             druckseite::Druckstart::gedruckt);
-    QVERIFY(meldungen.gezeigt.isEmpty());
-    // The page existed while printing, was never on the screen, and is gone afterwards.
-    QCOMPARE(waehrend.seiten, 1);
-    QCOMPARE(waehrend.sichtbar, 0);
+             druckseite::Druckstart::uebergeben);
+    // The page was never on the screen and is gone once it is in the file.
+    QCOMPARE(wache.gezeigt, 0);
     QCOMPARE(seitenansehen().seiten, 0);
+    QTRY_VERIFY(!druckseite::laufenderdruck(nullptr));
+    QVERIFY(meldungen.gezeigt.isEmpty());
 
-    QFile pdf(datei);
-    QVERIFY(pdf.open(QIODevice::ReadOnly));
-    const QByteArray inhalt = pdf.readAll();
+    QCOMPARE(lp.auftraege().size(), 1);
+    const QByteArray inhalt = lp.datei(0);
     QVERIFY(inhalt.startsWith("%PDF"));
     const QString text = QString::fromLatin1(inhalt);
     QCOMPARE(text.count(QRegularExpression(u"/Type\\s*/Page(?![s\\w])"_s)), 1);
@@ -332,34 +334,34 @@ void TestDruck::printingGivesOnePdfPage() {
 }
 
 void TestDruck::printingFailureShowsBox_data() {
-    QTest::addColumn<int>("fall");
-    QTest::newRow("no default printer") << 0;
-    QTest::newRow("no printer given") << 1;
-    QTest::newRow("printer cannot be opened") << 2;
+    QTest::addColumn<bool>("voll");
+    QTest::newRow("no default printer") << false;
+    QTest::newRow("no room for the page's file") << true;
 }
 
 void TestDruck::printingFailureShowsBox() {
-    QFETCH(int, fall);
+    QFETCH(bool, voll);
+    if (voll && !Kleinplatte::bereit())
+        QSKIP("no private mount namespace here");
     Skriptmeldung meldungen;
-    Seitenblick waehrend;
+    Seitenwache wache;
     // The print system knows no default destination.
     Ersatzlp lp;
     lp.antworten(1);
-    if (fall == 1) {
-        druckseite::setzedruckerquelle([&] {
-            waehrend = seitenansehen();
-            return std::unique_ptr<QPrinter>();
-        });
-    } else if (fall == 2) {
-        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-        druckseite::setzedruckerquelle([&] {
-            waehrend = seitenansehen();
-            return pdfdrucker(testheim() + u"/kein/ordner/seite.pdf"_s);
-        });
+    // The folder of temporary files full.
+    std::optional<Kleinplatte> platte;
+    const QByteArray tmp = qgetenv("TMPDIR");
+    if (voll) {
+        platte.emplace(testheim() + u"/voll"_s, 64 * 1024);
+        QVERIFY(platte->eingehaengt());
+        QVERIFY(platte->fuellen());
+        qputenv("TMPDIR", QFile::encodeName(platte->ordner()));
     }
+    const QStringList vorher = voll ? QDir(platte->ordner()).entryList(QDir::Files) : QStringList();
 
-    QCOMPARE(druckseite::tippreihendrucken(zwoelfreihen(), u"Anna"_s, nullptr),
-             fall == 0 ? druckseite::Druckstart::uebergeben : druckseite::Druckstart::fehlgeschlagen);
+    const auto start = druckseite::tippreihendrucken(zwoelfreihen(), u"Anna"_s, nullptr);
+    qputenv("TMPDIR", tmp);
+    QCOMPARE(start, voll ? druckseite::Druckstart::fehlgeschlagen : druckseite::Druckstart::uebergeben);
     QTRY_COMPARE(meldungen.gezeigt.size(), 1);
     QVERIFY(!druckseite::laufenderdruck(nullptr));
     const Meldung::Anfrage& box = meldungen.gezeigt.first();
@@ -371,11 +373,13 @@ void TestDruck::printingFailureShowsBox() {
     QCOMPARE(box.symbol, Meldung::Symbol::fehler);
     QCOMPARE(box.knoepfe, Meldung::Knoepfe::janein);
     QCOMPARE(box.titel, u"Drucker nicht verfügbar"_s);
-    if (fall != 0)
-        QCOMPARE(waehrend.seiten, 1);
-    QCOMPARE(waehrend.sichtbar, 0);
+    // A page that could not be written goes to no print system.
+    QCOMPARE(lp.auftraege().size(), voll ? 0 : 1);
+    QCOMPARE(wache.gezeigt, 0);
     QCOMPARE(seitenansehen().seiten, 0);
-    QVERIFY(!QFile::exists(testheim() + u"/kein/ordner/seite.pdf"_s));
+    // Nor is the part of it that was written left behind.
+    if (voll)
+        QCOMPARE(QDir(platte->ordner()).entryList(QDir::Files), vorher);
 }
 
 void TestDruck::printSystemTakesTheFileOrRefusesIt_data() {
@@ -491,5 +495,5 @@ void TestDruck::closingTheWindowEndsTheHandOver() {
     QVERIFY(meldungen.gezeigt.isEmpty());
 }
 
-FORTOLAN_TEST_MAIN(TestDruck)
+FORTOLAN_PLATTEN_WIDGETTEST_MAIN(TestDruck)
 #include "tst_druck.moc"

@@ -98,8 +98,9 @@ void TestPhasen::overallBarWidth() {
     QFETCH(float, stand);
     QFETCH(bool, untergrenze);
     QFETCH(double, breite);
-    QVERIFY2(qAbs(ziehung::gesamtbalken(stand, untergrenze) - breite) < 1e-4,
-             qPrintable(QString::number(ziehung::gesamtbalken(stand, untergrenze), 'f', 7)));
+    const auto grenze = untergrenze ? ziehung::Untergrenze::mit : ziehung::Untergrenze::ohne;
+    QVERIFY2(qAbs(ziehung::gesamtbalken(stand, grenze) - breite) < 1e-4,
+             qPrintable(QString::number(ziehung::gesamtbalken(stand, grenze), 'f', 7)));
 }
 
 void TestPhasen::phaseBarWidth_data() {

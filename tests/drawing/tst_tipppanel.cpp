@@ -1,4 +1,5 @@
 #include "drawing/druck.h"
+#include "drawing/druckuebergabe.h"
 #include "drawing/druckvorgang.h"
 #include "drawing/tipppanel.h"
 #include "ersatzlp.h"
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -104,55 +106,21 @@ const QString schlechtereihen =
     u"Vervollständigen Sie Ihre Angaben unter \"Daten\" und starten die Ziehung neu."_s;
 const QColor druckfarbe(155, 172, 191);
 
-// What the page showed at the moment it went to the printer.
-struct Seite {
-    QStringList reihen;
-    QString fuss;
-    QList<QColor> farben;
-    QImage bild;
-};
+// The pages of a file handed to the print system.
+int pdfseiten(const QByteArray& pdf) {
+    return int(QString::fromLatin1(pdf).count(QRegularExpression(u"/Type\\s*/Page(?![s\\w])"_s)));
+}
 
-// Stands in for the printer: looks at the page being printed and prints it to a PDF file.
-struct Druckerersatz {
-    QList<Seite> seiten;
-    bool drucker = true;
-    QString pdf = testheim() + u"/seite.pdf"_s;
-
-    Druckerersatz() {
-        QFile::remove(pdf);
-        druckseite::setzedruckerquelle([this] {
-            Seite s;
-            for (QWidget* w : QApplication::allWidgets()) {
-                auto* d = qobject_cast<druck*>(w);
-                if (!d)
-                    continue;
-                for (QLabel* l : d->Lbltipp)
-                    s.reihen.append(l->text());
-                s.fuss = d->Lblermitteltam->text();
-                for (QLabel* l : d->findChildren<QLabel*>())
-                    s.farben.append(l->palette().color(QPalette::WindowText));
-                s.bild = QImage(druck::seitengroesse, QImage::Format_RGB32);
-                QPainter maler(&s.bild);
-                d->malen(maler, QRectF(QPointF(0, 0), QSizeF(druck::seitengroesse)));
-            }
-            seiten.append(s);
-            if (!drucker)
-                return std::unique_ptr<QPrinter>();
-            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setOutputFileName(pdf);
-            return p;
-        });
-    }
-    ~Druckerersatz() { druckseite::setzedruckerquelle({}); }
-
-    int pdfseiten() const {
-        QFile f(pdf);
-        if (!f.open(QIODevice::ReadOnly))
-            return 0;
-        return int(QString::fromLatin1(f.readAll()).count(QRegularExpression(u"/Type\\s*/Page(?![s\\w])"_s)));
-    }
-};
+// The rows and the footer as the page handed with job n reads; checked where poppler-utils
+// can read it back.
+void seitezeigt(const Ersatzlp& lp, int n, const QStringList& reihen) {
+    if (!Ersatzlp::lesbar())
+        return;
+    const QString text = lp.text(n);
+    for (const QString& reihe : reihen)
+        QVERIFY2(text.contains(reihe.trimmed()), qPrintable(reihe + u" in:\n"_s + text));
+    QVERIFY2(text.contains(u"Tippreihen aus dem Spiel: Anna"_s), qPrintable(text));
+}
 
 int farbpunkte(const QImage& bild, const QColor& farbe, const QRect& bereich) {
     int anzahl = 0;
@@ -804,11 +772,12 @@ void TestTipppanel::birthdayQuestion() {
     speicher.aendern(spielliste::abschnitt,
                      {{u"Anna|erstelldat"_s,
                        erstelldat.isNull() ? std::optional<QString>() : std::optional<QString>(erstelldat)}});
-    Druckerersatz drucker;
+    Ersatzlp lp;
     f.meldungen.gezeigt.clear();
     f.meldungen.antworten = {ja ? Meldung::Antwort::ja : Meldung::Antwort::nein};
 
     f.klick("tippsdruck");
+    QTRY_VERIFY(!druckseite::laufenderdruck(f.fenster.get()));
 
     QCOMPARE(f.meldungen.gezeigt.size(), gefragt ? 1 : 0);
     if (gefragt) {
@@ -818,11 +787,10 @@ void TestTipppanel::birthdayQuestion() {
         QCOMPARE(frage.knoepfe, Meldung::Knoepfe::janein);
         QCOMPARE(frage.symbol, Meldung::Symbol::frage);
     }
-    QCOMPARE(drucker.seiten.size(), gedruckt ? 1 : 0);
-    QCOMPARE(drucker.pdfseiten(), gedruckt ? 1 : 0);
+    QCOMPARE(lp.auftraege().size(), gedruckt ? 1 : 0);
     if (gedruckt) {
-        QCOMPARE(drucker.seiten.first().reihen, liste(zwoelfreihen));
-        QCOMPARE(drucker.seiten.first().fuss, u"Tippreihen aus dem Spiel: Anna"_s);
+        QCOMPARE(pdfseiten(lp.datei(0)), 1);
+        seitezeigt(lp, 0, liste(zwoelfreihen));
     }
     // The creation date is only read.
     QCOMPARE(gespeichert(u"Anna"_s, u"erstelldat"_s),
@@ -837,35 +805,33 @@ void TestTipppanel::printedPageThroughTheLink() {
         zeilen.append(kodiert(r));
     f.bisanzeige(datei(zeilen));
     spielanlegen(u"Anna"_s, {{u"erstelldat"_s, u"05.02.2026"_s}});
-    Druckerersatz drucker;
+    Ersatzlp lp;
 
     f.klick("tippsdruck");
+    QTRY_VERIFY(!druckseite::laufenderdruck(f.fenster.get()));
 
     QVERIFY(f.meldungen.gezeigt.isEmpty());
-    QCOMPARE(drucker.seiten.size(), 1);
-    QCOMPARE(drucker.pdfseiten(), 1);
-    const Seite& s = drucker.seiten.first();
-    QCOMPARE(s.reihen, liste(zwoelfreihen));
-    QCOMPARE(s.fuss, u"Tippreihen aus dem Spiel: Anna"_s);
-    // Every label of the page in the one print colour.
-    QCOMPARE(s.farben.size(), 15);
-    for (const QColor& c : s.farben)
-        QCOMPARE(c, druckfarbe);
-    // Painted: the footer at 600, 6360 twips, the first row at 480, 1200, and no design colour anywhere.
-    QVERIFY(farbpunkte(s.bild, druckfarbe, QRect(40, 424, 625, 17)) > 50);
-    QVERIFY(farbpunkte(s.bild, druckfarbe, QRect(32, 80, 313, 41)) > 100);
-    QCOMPARE(farbpunkte(s.bild, QColor(0, 0, 128), s.bild.rect()), 0);
-    QCOMPARE(farbpunkte(s.bild, QColor(128, 128, 255), s.bild.rect()), 0);
+    QCOMPARE(lp.auftraege().size(), 1);
+    QCOMPARE(pdfseiten(lp.datei(0)), 1);
+    seitezeigt(lp, 0, liste(zwoelfreihen));
     // The page never stays behind.
     for (QWidget* w : QApplication::allWidgets())
         QVERIFY(!qobject_cast<druck*>(w));
+    if (!Ersatzlp::lesbar())
+        QSKIP("pdftotext and pdftoppm (Debian package poppler-utils) are not installed");
+    // Every label in the one print colour: none of the design colours is painted anywhere.
+    const QImage bild = lp.bild(0);
+    QVERIFY(!bild.isNull());
+    QVERIFY(farbpunkte(bild, druckfarbe, bild.rect()) > 1000);
+    QCOMPARE(farbpunkte(bild, QColor(0, 0, 128), bild.rect()), 0);
+    QCOMPARE(farbpunkte(bild, QColor(128, 128, 255), bild.rect()), 0);
 }
 
 void TestTipppanel::noPrinterShowsBox_data() {
     QTest::addColumn<int>("fall");
     QTest::newRow("no default printer") << 0;
-    QTest::newRow("no printer") << 1;
-    QTest::newRow("printer refuses the job") << 2;
+    QTest::newRow("no lp on the machine") << 1;
+    QTest::newRow("lp does not end by the deadline") << 2;
     QTest::newRow("after the birthday question") << 3;
 }
 
@@ -877,18 +843,21 @@ void TestTipppanel::noPrinterShowsBox() {
         zeilen.append(kodiert(r));
     f.bisanzeige(datei(zeilen));
     spielanlegen(u"Anna"_s, {{u"erstelldat"_s, fall == 3 ? u"04.02.2026"_s : u"05.02.2026"_s}});
-    std::optional<Druckerersatz> drucker;
     // The print system knows no default destination.
     Ersatzlp lp;
     lp.antworten(1);
-    if (fall != 0)
-        drucker.emplace();
-    if (fall == 1 || fall == 3)
-        drucker->drucker = false;
+    const QByteArray pfad = qgetenv("PATH");
+    if (fall == 1)
+        qputenv("PATH", QFile::encodeName(testheim() + u"/leer"_s));
     if (fall == 2) {
-        drucker->pdf = testheim() + u"/kein/ordner/seite.pdf"_s;
-        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        lp.anhalten();
+        Druckuebergabe::setzefrist(std::chrono::milliseconds(200));
     }
+    const auto nachher = qScopeGuard([&] {
+        qputenv("PATH", pfad);
+        Druckuebergabe::setzefrist(std::chrono::seconds(60));
+        lp.freigeben();
+    });
     // Ja to the birthday question; Nein to keeping the page as a PDF.
     const QList<Meldung::Antwort> antworten =
         fall == 3 ? QList<Meldung::Antwort>{Meldung::Antwort::ja, Meldung::Antwort::nein}
@@ -909,8 +878,7 @@ void TestTipppanel::noPrinterShowsBox() {
     QVERIFY(f.element("tippsdruck")->isVisible());
     QCOMPARE(f.pfad().linstat(), qint16(4));
     QVERIFY(f.fenster->isVisible());
-    if (fall == 2)
-        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    QTRY_VERIFY(!druckseite::laufenderdruck(f.fenster.get()));
     f.meldungen.antworten = antworten;
     f.klick("tippsdruck");
     QTRY_COMPARE(f.meldungen.gezeigt.size(), 2 * (fragen + 1));

@@ -3,13 +3,16 @@
 
 #include <QMap>
 #include <QObject>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace persdaten;
 using Satz = QMap<QString, QString>;
 using Nummern = std::array<qint32, 12>;
+using Schritte = std::function<void(Daten&)>;
 
 Q_DECLARE_METATYPE(Satz)
+Q_DECLARE_METATYPE(Schritte)
 
 namespace {
 
@@ -73,6 +76,8 @@ private slots:
     void birthdayNormalisedOnFocusLoss();
     void invalidBirthdayGreysStarSigns();
     void starSignsFollowBirthday();
+    void whatFollowsFromOneChange_data();
+    void whatFollowsFromOneChange();
     void baseNumberWorkedExamples_data();
     void baseNumberWorkedExamples();
     void missingEntryQuestion_data();
@@ -330,6 +335,105 @@ void TestPersdaten::starSignsFollowBirthday() {
     QCOMPARE(schalt.text(Txthoroeuro), u"Fisch"_s);
     QCOMPARE(schalt.text(Txthoroplanet), u"Neptun"_s);
     QVERIFY(!schalt.geburtstagdiesesjahr().isValid());
+}
+
+void TestPersdaten::whatFollowsFromOneChange_data() {
+    QTest::addColumn<Schritte>("schritte");
+    QTest::addColumn<QString>("geburtstag");
+    QTest::addColumn<QStringList>("sterne"); // Chinesisch, Tierkreis, Planet, Haus, Element
+    QTest::addColumn<bool>("angekreuzt");    // "Sternbildangaben verwenden"
+    QTest::addColumn<bool>("aktiv");
+
+    const QStringList februar{u"Tiger"_s, u"Wassermann"_s, u"Uranus"_s, u"Elfte"_s, u"Luft"_s};
+    const QStringList keine{u""_s, u""_s, u""_s, u""_s, u""_s};
+    const auto getippt = [](const QString& text) {
+        return [text](Daten& d) {
+            d.ankreuzen(Chgeburtstag, true);
+            d.textsetzen(Txtgeburtstag, text);
+        };
+    };
+    // A birthday of August left before, and its box unticked.
+    const auto frueher = [=](Daten& d) {
+        getippt(u"5.8.1975"_s)(d);
+        d.fokusverlust();
+        d.ankreuzen(Chgeburtstag, false);
+    };
+    // Signs by hand in a record, not those of its birthday.
+    const Satz vonhand =
+        mitsternen(u"05.02.75"_s, u"Drache"_s, u"Fisch"_s, u"Neptun"_s, u"Zwölfte"_s, u"Wasser"_s);
+
+    QTest::newRow("signs ticked on a birthday never left") << Schritte([=](Daten& d) {
+        getippt(u"05.02.75"_s)(d);
+        d.ankreuzen(Chhoroskop, true);
+    }) << u"5.2.1975"_s << februar << true << true;
+    // The western sign waits for the box to be left: until then the day and month split last hold.
+    QTest::newRow("signs ticked on a birthday never left, after another") << Schritte([=](Daten& d) {
+        frueher(d);
+        getippt(u"05.02.75"_s)(d);
+        d.ankreuzen(Chhoroskop, true);
+    }) << u"05.02.75"_s << QStringList{u"Tiger"_s, u"Löwe"_s, u"Sonne"_s, u"Fünfte"_s, u"Feuer"_s}
+                                                                          << true << true;
+    QTest::newRow("birthday left with the signs unticked") << Schritte([=](Daten& d) {
+        getippt(u"05.02.75"_s)(d);
+        d.fokusverlust();
+    }) << u"5.2.1975"_s << keine << false << true;
+    QTest::newRow("birthday unticked with its signs shown") << Schritte([=](Daten& d) {
+        getippt(u"5.2.1975"_s)(d);
+        d.fokusverlust();
+        d.ankreuzen(Chhoroskop, true);
+        d.ankreuzen(Chgeburtstag, false);
+    }) << QString() << keine << false << false;
+    QTest::newRow("signs unticked with a birthday") << Schritte([=](Daten& d) {
+        getippt(u"5.2.1975"_s)(d);
+        d.ankreuzen(Chhoroskop, true);
+        d.ankreuzen(Chhoroskop, false);
+    }) << u"5.2.1975"_s << keine << false << true;
+    QTest::newRow("a birthday that is no date left") << Schritte([=](Daten& d) {
+        getippt(u"5.2.1975"_s)(d);
+        d.ankreuzen(Chhoroskop, true);
+        d.textsetzen(Txtgeburtstag, u"31.02.1975"_s);
+        d.fokusverlust();
+    }) << QString() << keine << false << false;
+    // Loading writes nothing back: the birthday stays as stored, the signs as stored, also
+    // through changes of other data.
+    QTest::newRow("loaded signs stand through other changes") << Schritte([=](Daten& d) {
+        d.laden(vonhand);
+        d.ankreuzen(Chvorname, true);
+        d.textsetzen(Txtvorname, u"abc"_s);
+        d.ankreuzen(Challes, true);
+    }) << u"05.02.75"_s << QStringList{u"Drache"_s, u"Fisch"_s, u"Neptun"_s, u"Zwölfte"_s, u"Wasser"_s}
+                                                              << true << true;
+    // Leaving the loaded birthday's box works the signs out from it.
+    QTest::newRow("loaded birthday left") << Schritte([=](Daten& d) {
+        d.laden(vonhand);
+        d.fokusverlust();
+    }) << u"5.2.1975"_s << februar << true << true;
+    // The western sign goes by the loaded birthday's day and month, never left.
+    QTest::newRow("signs ticked anew on a loaded birthday") << Schritte([=](Daten& d) {
+        frueher(d);
+        d.laden({{u"Txtgeburtstag"_s, u"05.02.75"_s}});
+        d.ankreuzen(Chhoroskop, true);
+    }) << u"05.02.75"_s << februar << true << true;
+}
+
+void TestPersdaten::whatFollowsFromOneChange() {
+    QFETCH(Schritte, schritte);
+    QFETCH(QString, geburtstag);
+    QFETCH(QStringList, sterne);
+    QFETCH(bool, angekreuzt);
+    QFETCH(bool, aktiv);
+
+    Daten d = neu();
+    schritte(d);
+
+    QCOMPARE(d.text(Txtgeburtstag), geburtstag);
+    QCOMPARE((QStringList{d.text(Txthorochin), d.text(Txthoroeuro), d.text(Txthoroplanet),
+                          d.text(Txthorohaus), d.text(Txthoroelement)}),
+             sterne);
+    QCOMPARE(d.angekreuzt(Chhoroskop), angekreuzt);
+    QCOMPARE(d.aktiv(Chhoroskop), aktiv);
+    for (const Steuer f : {Txthorochin, Txthoroeuro, Txthoroplanet, Txthorohaus, Txthoroelement})
+        QCOMPARE(d.aktiv(f), aktiv);
 }
 
 void TestPersdaten::baseNumberWorkedExamples_data() {

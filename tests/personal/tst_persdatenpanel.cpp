@@ -182,6 +182,7 @@ private slots:
 
     void firstNameStoredWithBaseNumber();
     void birthdayAndStarSigns();
+    void chineseSignAtOnceWesternOnLeaving();
     void storedDataComeBackAfterRestart();
     void reopeningKeepsEntriesResetReloads();
     void missingEntryAsksAndStoresNothing();
@@ -254,6 +255,44 @@ void TestPersdatenpanel::birthdayAndStarSigns() {
     f.klick("lblbasiszahl");
     QCOMPARE(f.feld("Txtbasiszahl")->text(), u"7111010501120"_s);
     QVERIFY(f.meldungen.gezeigt.isEmpty());
+}
+
+void TestPersdatenpanel::chineseSignAtOnceWesternOnLeaving() {
+    Datenfixture f;
+    f.uhr.tag = QDate(2024, 12, 14);
+    f.oeffnen();
+    f.ankreuzen("Chgeburtstag");
+    f.tippen("Txtgeburtstag", u"10.2.1975"_s);
+    f.ankreuzen("Chhoroskop");
+    QCOMPARE(f.feld("Txthorochin")->text(), u"Tiger"_s);
+    QCOMPARE(f.feld("Txthoroeuro")->text(), u"Wassermann"_s);
+    const auto sterne = [&] {
+        return QStringList{f.feld("Txthorochin")->text(), f.feld("Txthoroeuro")->text(),
+                           f.feld("Txthoroplanet")->text(), f.feld("Txthorohaus")->text(),
+                           f.feld("Txthoroelement")->text()};
+    };
+
+    // The day's second digit overwritten, then the month, each a date of its own.
+    QLineEdit* geburtstag = f.feld("Txtgeburtstag");
+    geburtstag->setFocus();
+    QTest::keyClick(geburtstag, Qt::Key_Home);
+    QTest::keyClick(geburtstag, Qt::Key_Right);
+    QTest::keyClick(geburtstag, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClicks(geburtstag, u"1"_s);
+    QCOMPARE(geburtstag->text(), u"11.2.1975"_s);
+    QCOMPARE(sterne(), (QStringList{u"Hase"_s, u"Wassermann"_s, u"Uranus"_s, u"Elfte"_s, u"Luft"_s}));
+    QTest::keyClick(geburtstag, Qt::Key_Right);
+    QTest::keyClick(geburtstag, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClicks(geburtstag, u"8"_s);
+    QCOMPARE(geburtstag->text(), u"11.8.1975"_s);
+    QCOMPARE(sterne(), (QStringList{u"Hase"_s, u"Wassermann"_s, u"Uranus"_s, u"Elfte"_s, u"Luft"_s}));
+    QVERIFY(f.kasten("Chhoroskop")->isChecked());
+
+    // Tab leaves the box.
+    QTest::keyClick(geburtstag, Qt::Key_Tab);
+    QVERIFY(!geburtstag->hasFocus());
+    QCOMPARE(sterne(), (QStringList{u"Hase"_s, u"Löwe"_s, u"Sonne"_s, u"Fünfte"_s, u"Feuer"_s}));
+    QVERIFY(f.kasten("Chhoroskop")->isChecked());
 }
 
 void TestPersdatenpanel::storedDataComeBackAfterRestart() {

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -59,6 +62,27 @@ public:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // pdftotext and pdftoppm (Debian package poppler-utils), which read the handed files back.
+    static bool lesbar() {
+        return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+               !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+    }
+    // The text of the file handed with job n, in its layout; empty when it cannot be read.
+    QString text(int n) const {
+        return QString::fromUtf8(werkzeug(
+            QStringLiteral("pdftotext"), {QStringLiteral("-layout"), auftragsdatei(n), QStringLiteral("-")}));
+    }
+    // The first page of job n's file at 96 dots per inch, unsmoothed, so that every pixel has a
+    // colour the page painted; null when it cannot be read.
+    QImage bild(int n) const {
+        return QImage::fromData(
+            werkzeug(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-aa"), QStringLiteral("no"),
+                      QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-singlefile"),
+                      QStringLiteral("-png"), auftragsdatei(n)}),
+            "PNG");
+    }
+
     // The process number of job n's lp.
     qint64 prozess(int n) const {
         QFile f(m_ordner.path() + QStringLiteral("/auftrag-%1.pid").arg(n));
@@ -66,6 +90,14 @@ public:
     }
 
 private:
+    QString auftragsdatei(int n) const { return m_ordner.path() + QStringLiteral("/auftrag-%1.pdf").arg(n); }
+    static QByteArray werkzeug(const QString& name, const QStringList& argumente) {
+        QProcess p;
+        p.start(QStandardPaths::findExecutable(name), argumente);
+        if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            return {};
+        return p.readAllStandardOutput();
+    }
     void schreiben(const QString& name, const QByteArray& inhalt) {
         QFile f(m_ordner.path() + u'/' + name);
         if (f.open(QIODevice::WriteOnly))

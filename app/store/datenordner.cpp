@@ -1,11 +1,15 @@
 #include "datenordner.h"
 
+#include "store/sicherschreiben.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -50,8 +54,15 @@ Anlage spielordneranlegen(const QString& datenpfad, const QString& name, int* fe
     if (!ordner || !QFileInfo(datenpfad).isDir())
         return Anlage::unmoeglich;
     // The system's own call, for the reason of a refusal.
-    if (::mkdir(QFile::encodeName(*ordner).constData(), 0777) == 0)
+    if (::mkdir(QFile::encodeName(*ordner).constData(), 0777) == 0) {
+        // Made by root with a user's paths, it is the user's, as the data folder is.
+        const int fd = ::open(QFile::encodeName(*ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            sicherschreiben::ordnerbesitzergeben(fd, datenpfad);
+            ::close(fd);
+        }
         return Anlage::angelegt;
+    }
     const int grund = errno;
     if (grund == ENOENT || grund == ENOTDIR)
         return Anlage::unmoeglich;

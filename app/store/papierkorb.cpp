@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -43,26 +45,52 @@ bool echterkorb(const QString& ablage) {
            (name == nutzer && QFileInfo(QFileInfo(korb).absolutePath()).fileName() == u".Trash"_s);
 }
 
-// Moves a folder into the trash. Where Qt finds no trash it would use the current folder as one;
-// that is undone and counts as a failure.
-bool inkorb(const QString& ordner, QString& ablage) {
-    const QDir hier = QDir::current();
-    const bool dateienvorher = hier.exists(u"files"_s);
-    const bool infovorher = hier.exists(u"info"_s);
+QString heimkorb() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .absoluteFilePath(u"Trash"_s);
+}
+
+dev_t geraet(const QString& pfad) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(pfad).constData(), &info) == 0 ? info.st_dev : dev_t(-1);
+}
+
+// Moves a folder into the trash. The user's own trash is made first (given to the owner of the
+// data home, also when root runs with the user's paths): where Qt finds no trash at all it would
+// take the current folder for one. Empty, or why not.
+QString inkorb(const QString& ordner, QString& ablage) {
+    const QString korb = heimkorb();
+    const bool neu = !QFileInfo::exists(korb);
+    if (!sicherschreiben::ordneranlegen(korb + u"/files"_s) ||
+        !sicherschreiben::ordneranlegen(korb + u"/info"_s))
+        return u"Der Papierkorb „%1“ lässt sich nicht anlegen."_s.arg(korb);
+    // A trash is its owner's alone.
+    if (neu)
+        QFile::setPermissions(korb, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QString ziel;
-    if (!QFile::moveToTrash(ordner, &ziel))
-        return false;
-    if (echterkorb(ziel)) {
-        ablage = ziel;
-        return true;
+    if (!QFile::moveToTrash(ordner, &ziel)) {
+        if (geraet(ordner) != geraet(korb))
+            return u"Er liegt auf einem anderen Laufwerk als der Papierkorb „%1“, und auf seinem Laufwerk "
+                   u"gibt es "
+                   u"keinen Papierkorb, den Fortolan benutzen darf."_s.arg(korb);
+        return u"Der Papierkorb „%1“ nimmt ihn nicht an."_s.arg(korb);
     }
-    umbenennen(ziel, ordner);
-    QFile::remove(notiz(ziel));
-    if (!dateienvorher)
-        hier.rmdir(u"files"_s);
-    if (!infovorher)
-        hier.rmdir(u"info"_s);
-    return false;
+    if (!echterkorb(ziel)) {
+        // Never left anywhere but in a trash or at its place.
+        QFile::remove(notiz(ziel));
+        if (!umbenennen(ziel, ordner))
+            return u"Er liegt jetzt in „%1“."_s.arg(ziel);
+        return u"Es gibt keinen Papierkorb für ihn."_s;
+    }
+    // The trash's note belongs to the trash's owner, as everything in it.
+    const QString notizpfad = notiz(ziel);
+    const int fd = ::open(QFile::encodeName(notizpfad).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd >= 0) {
+        sicherschreiben::ordnerbesitzergeben(fd, QFileInfo(notizpfad).absolutePath());
+        ::close(fd);
+    }
+    ablage = ziel;
+    return QString();
 }
 
 } // namespace
@@ -106,11 +134,12 @@ Weglegen weglegen(const QString& datenpfad, const QString& spiel, const QList<in
         return ergebnis;
     }
     QString ablage;
-    if (!inkorb(*ordner, ablage)) {
+    if (const QString grund = inkorb(*ordner, ablage); !grund.isEmpty()) {
         QFile::remove(datei);
         if (angelegt)
             QDir(datenpfad).rmdir(spiel);
-        ergebnis.fehler = u"Sein Ordner „%1“ lässt sich nicht in den Papierkorb verschieben."_s.arg(*ordner);
+        ergebnis.fehler =
+            u"Sein Ordner „%1“ lässt sich nicht in den Papierkorb verschieben. "_s.arg(*ordner) + grund;
         return ergebnis;
     }
     ergebnis.weggelegt = Weggelegt{spiel, ablage, satz};
@@ -146,19 +175,18 @@ bool wiederweglegen(Weggelegt& weggelegt, const QString& datenpfad) {
         return true;
     const auto ordner = datenordner::spielordner(datenpfad, weggelegt.spiel);
     QString ablage;
-    if (!ordner || !inkorb(*ordner, ablage))
-        return false;
+    const bool genommen = ordner && inkorb(*ordner, ablage).isEmpty();
+    // The note of the old place goes either way: the folder is no longer there.
     QFile::remove(notiz(weggelegt.ablage));
-    weggelegt.ablage = ablage;
-    return true;
+    weggelegt.ablage = genommen ? ablage : QString();
+    return genommen;
 }
 
 void aufraeumen(const Weggelegt& weggelegt, const QString& datenpfad) {
-    if (weggelegt.ablage.isEmpty())
-        return;
     if (const auto ordner = datenordner::spielordner(datenpfad, weggelegt.spiel))
         QFile::remove(*ordner + u'/' + satzdatei);
-    QFile::remove(notiz(weggelegt.ablage));
+    if (!weggelegt.ablage.isEmpty())
+        QFile::remove(notiz(weggelegt.ablage));
 }
 
 } // namespace papierkorb

@@ -10,6 +10,7 @@
 #include "store/datenordner.h"
 #include "store/einstellungen.h"
 #include "store/frmneuspiel.h"
+#include "store/sicherschreiben.h"
 #include "store/speichermeldung.h"
 #include "store/spielliste.h"
 
@@ -101,7 +102,7 @@ void Spielpanel::beginnen() {
     if (spiel.isEmpty()) {
         // Typed text that names no game: said, rather than nothing happening.
         const QString text = Lstteilnehmer->currentText();
-        if (!text.isEmpty() && Lstteilnehmer->count() > 0)
+        if (!text.isEmpty())
             Meldung::zeige(&m_fenster,
                            {u"Ein Spiel „%1“ gibt es nicht.\rBitte wählen Sie ein Spiel aus der Liste, oder "
                             u"legen Sie es mit „neues Spiel“ an."_s.arg(text),
@@ -147,7 +148,7 @@ QString Spielpanel::ausgewaehltesspiel() const {
 void Spielpanel::optionlauf() {
     m_zustand.datenpfad = datenordner::standardpfad();
     // A per-user folder: where no installer made it (a system-wide package), the program does.
-    QDir().mkpath(m_zustand.datenpfad);
+    sicherschreiben::ordneranlegen(m_zustand.datenpfad);
     if (Lstteilnehmer->count() > 0)
         return;
     // Settings that cannot be read list no game, and the list is read again next time.
@@ -156,6 +157,19 @@ void Spielpanel::optionlauf() {
         return;
     Lstteilnehmer->clear();
     m_spielnamen = *namen;
+    // A line broken by hand hides every game after it: said when the list is filled, not only
+    // at the first store that is refused for it.
+    if (const auto datei = m_speicher.laden()) {
+        if (const qsizetype zeile = inidatei::ersteoffenezeile(datei->inhalt()); zeile > 0)
+            Meldung::zeige(
+                &m_fenster,
+                {u"Die Einstellungsdatei %1 kann ab Zeile %2 nicht gelesen werden: Spiele und Angaben, die "
+                 u"danach stehen, fehlen in der Liste.\rBitte prüfen Sie diese Zeile: Vermutlich fehlt dort "
+                 u"ein "
+                 u"schließendes Anführungszeichen, oder sie endet mit einem umgekehrten Schrägstrich."_s.arg(
+                     m_speicher.pfad(), QString::number(zeile)),
+                 Meldung::Knoepfe::ok, Meldung::Symbol::warnung, u"Einstellungen unvollständig"_s});
+    }
     for (const QString& name : std::as_const(m_spielnamen))
         datenordner::spielordneranlegen(m_zustand.datenpfad, name);
     if (m_spielnamen.isEmpty())
@@ -251,8 +265,9 @@ bool Spielpanel::namepruefen(const QString& name) {
             return false;
         }
     }
-    for (const QChar c : name) {
-        if (c.category() == QChar::Other_Format) {
+    // By code point: an invisible tag character lies beyond the first 65,536.
+    for (const char32_t c : QStringView(name).toUcs4()) {
+        if (QChar::category(c) == QChar::Other_Format) {
             Meldung::hinweis(&m_fenster,
                              u"Dieser Name enthält ein unsichtbares Steuerzeichen (etwa einen Wechsel der "
                              u"Schreibrichtung oder ein Leerzeichen ohne Breite) und kann nicht verwendet "
@@ -276,7 +291,14 @@ void Spielpanel::spielnamenneu() {
 }
 
 void Spielpanel::spielloeschen() {
+    eingabegenau();
     const QString spiel = ausgewaehltesspiel();
+    // Typed text that names no game deletes nothing, and says so: the list then shows its first game,
+    // which a second click would delete.
+    if (spiel.isEmpty() && !Lstteilnehmer->currentText().isEmpty())
+        Meldung::zeige(&m_fenster, {u"Ein Spiel „%1“ gibt es nicht; es wurde nichts gelöscht."_s.arg(
+                                        Lstteilnehmer->currentText()),
+                                    Meldung::Knoepfe::ok, Meldung::Symbol::keins, u"Kein solches Spiel"_s});
     if (!spiel.isEmpty()) {
         // A deletion that did not reach the disk leaves the game as it was, folder and all.
         m_speicher.erneutmelden();
@@ -300,13 +322,16 @@ void Spielpanel::spielloeschen() {
         const Schreiben schreiben =
             m_speicher.aendern(spielliste::abschnitt, spielliste::loeschaenderungen(*eintraege, spiel));
         if (schreiben != Schreiben::gespeichert) {
-            // The keys stay, so the folder comes back to them.
-            papierkorb::zuruecklegen(*weg.weggelegt, m_zustand.datenpfad);
-            papierkorb::aufraeumen(*weg.weggelegt, m_zustand.datenpfad);
+            // The keys stay, so the folder comes back to them; where it cannot, it waits in the trash
+            // with its note, and the message says where.
+            QString was = u"Das Spiel „%1“ wurde nicht gelöscht."_s.arg(spiel);
+            if (const QString fehler = papierkorb::zuruecklegen(*weg.weggelegt, m_zustand.datenpfad);
+                fehler.isEmpty())
+                papierkorb::aufraeumen(*weg.weggelegt, m_zustand.datenpfad);
+            else
+                was += u" Sein Ordner liegt im Papierkorb: „%1“."_s.arg(weg.weggelegt->ablage);
             if (schreiben != Schreiben::unlesbar)
-                speichermeldung::nichtgespeichert(&m_fenster,
-                                                  u"Das Spiel „%1“ wurde nicht gelöscht."_s.arg(spiel),
-                                                  u"Spiel nicht gelöscht"_s, m_speicher);
+                speichermeldung::nichtgespeichert(&m_fenster, was, u"Spiel nicht gelöscht"_s, m_speicher);
             return;
         }
         m_geloescht.append(*weg.weggelegt);
@@ -321,8 +346,12 @@ void Spielpanel::spielloeschen() {
 }
 
 qsizetype Spielpanel::letztegeloeschte() const {
+    // Not beside a game of that name, nor beside one that only looks like it.
+    QStringList gleichform;
+    for (const QString& name : m_spielnamen)
+        gleichform.append(name.normalized(QString::NormalizationForm_C));
     for (qsizetype k = m_geloescht.size() - 1; k >= 0; --k) {
-        if (!m_spielnamen.contains(m_geloescht[k].spiel))
+        if (!gleichform.contains(m_geloescht[k].spiel.normalized(QString::NormalizationForm_C)))
             return k;
     }
     return -1;
@@ -380,7 +409,8 @@ void Spielpanel::wiederherstellen() {
     using Schreiben = einstellungen::Speicher::Schreiben;
     const Schreiben schreiben = m_speicher.aendern(spielliste::abschnitt, aenderungen);
     if (schreiben != Schreiben::gespeichert) {
-        // Folder and record wait in the trash for the next try.
+        // Folder and record wait in the trash for the next try; where the trash does not take them
+        // again, the folder stays at its place and a next try stores only the keys.
         papierkorb::wiederweglegen(weg, m_zustand.datenpfad);
         m_geloescht[k] = weg;
         if (schreiben != Schreiben::unlesbar)

@@ -126,11 +126,17 @@ void TestEinstellungsmeldung::newGameNotStoredSaysWhy() {
     QVERIFY(f.laden());
     f.klick("lblstart_klick");
     f.klick("lblopt_klick");
+    // A line that cannot be read is told already when the list is filled.
+    const qsizetype vorab = f.meldungen.gezeigt.size();
+    if (art == u"zeile"_s) {
+        QCOMPARE(vorab, 1);
+        QCOMPARE(f.meldungen.gezeigt.first().titel, u"Einstellungen unvollständig"_s);
+    }
     Namensgeber geber(u"Anna"_s);
     f.klick("optlbldatenhinzu");
 
-    QCOMPARE(f.meldungen.gezeigt.size(), 1);
-    const Meldung::Anfrage& box = f.meldungen.gezeigt.first();
+    QCOMPARE(f.meldungen.gezeigt.size(), vorab + 1);
+    const Meldung::Anfrage& box = f.meldungen.gezeigt.last();
     QCOMPARE(box.titel, u"Spiel nicht angelegt"_s);
     QCOMPARE(box.symbol, Meldung::Symbol::fehler);
     // What was not done first, then why.

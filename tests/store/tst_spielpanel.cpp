@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -181,6 +183,11 @@ private slots:
     void deletingTakesFolderInsideToTheTrash();
     void deletedGameComesBackWhole();
     void restoredGameIsThereAfterARestart();
+    void typedExactNameIsDeleted_data();
+    void typedExactNameIsDeleted();
+    void lookAlikeOfAGameIsNotOfferedBack();
+    void rootKeepsTheUsersTrashAndFolders();
+    void brokenLineIsToldWhenTheListIsFilled();
     void severalDeletionsComeBackNewestFirst();
     void nameMadeAGameAgainIsNotOffered();
     void restoreAfterTheTrashWasEmptiedIsTold();
@@ -244,6 +251,7 @@ void TestSpielpanel::addingGames_data() {
     QTest::newRow("composed like another game") << u"Mu\u0308ller"_s << 0 << gleichaussehend << false;
     QTest::newRow("right-to-left override") << u"Anna\u202Efdp.exe"_s << 0 << unsichtbar << false;
     QTest::newRow("zero-width space") << u"An\u200Bna"_s << 0 << unsichtbar << false;
+    QTest::newRow("tag character beyond the first plane") << u"Anna\U000E0041"_s << 0 << unsichtbar << false;
     QTest::newRow("blank at the start") << u" Anna"_s << 0 << leerzeichen << false;
     QTest::newRow("blank at the end") << u"Bert "_s << 0 << leerzeichen << false;
     QTest::newRow("no-break space at the end") << u"Bert\u00A0"_s << 0 << leerzeichen << false;
@@ -466,7 +474,7 @@ void TestSpielpanel::deletingLastGameDisablesDelete() {
 
 void TestSpielpanel::deletingWithTypedTextDeletesNothing_data() {
     QTest::addColumn<QString>("text");
-    QTest::newRow("another game's name") << u"Bert"_s;
+    QTest::newRow("another game's name in other letters") << u"bert"_s;
     QTest::newRow("parent folder") << u".."_s;
     QTest::newRow("the data path itself") << u"."_s;
     QTest::newRow("path into a game") << u"Bert/innen"_s;
@@ -486,6 +494,11 @@ void TestSpielpanel::deletingWithTypedTextDeletesNothing() {
     f.liste()->setEditText(text);
     f.klick(f.weg());
 
+    // Said, so that a second click does not delete the game the list shows then.
+    QCOMPARE(f.meldungen.gezeigt.size(), text.isEmpty() ? 0 : 1);
+    if (!text.isEmpty())
+        QCOMPARE(f.meldungen.gezeigt.first().text,
+                 u"Ein Spiel „%1“ gibt es nicht; es wurde nichts gelöscht."_s.arg(text));
     QCOMPARE(alleschluessel(), schluessel);
     QCOMPARE(ordnerinhalt(), (QStringList{u"Anna"_s, u"Bert"_s, u"fehler.txt"_s}));
     QVERIFY(QFileInfo(datenpfad() + u"Bert/innen"_s).isDir());
@@ -559,7 +572,10 @@ void TestSpielpanel::deletedGameComesBackWhole() {
 }
 
 void TestSpielpanel::restoredGameIsThereAfterARestart() {
-    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"A"_s}});
+    spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"A"_s}, {u"erstelldat"_s, u"14.12.2024"_s}});
+    schreibe(datenpfad() + u"Anna/die12.txt"_s, QByteArray("}{{zwxwsusorokojdl\r\n").repeated(12));
+    const spielliste::Satz satzvorher = *gespeichert(u"Anna"_s);
+    const auto ordnervorher = pruefsummen(datenpfad() + u"Anna"_s);
     {
         Panelfixture f;
         f.oeffnen();
@@ -569,8 +585,91 @@ void TestSpielpanel::restoredGameIsThereAfterARestart() {
     Panelfixture neu;
     neu.oeffnen();
     QCOMPARE(neu.listeneintraege(), QStringList{u"Anna"_s});
-    QCOMPARE(gespeichert(u"Anna"_s, u"Txtvorname"_s), std::optional(u"A"_s));
+    QCOMPARE(gespeichert(u"Anna"_s), std::optional(satzvorher));
+    QCOMPARE(pruefsummen(datenpfad() + u"Anna"_s), ordnervorher);
     QVERIFY(!neu.wiederher()->isVisible());
+}
+
+void TestSpielpanel::typedExactNameIsDeleted_data() {
+    QTest::addColumn<bool>("eingabe"); // left with Enter, else not left at all
+    QTest::newRow("left with Enter") << true;
+    QTest::newRow("link clicked at once") << false;
+}
+
+void TestSpielpanel::typedExactNameIsDeleted() {
+    QFETCH(bool, eingabe);
+    Panelfixture f({u"Anna"_s, u"anna"_s});
+    f.oeffnen();
+    QApplication::setActiveWindow(f.fenster.get());
+    f.liste()->setFocus();
+    f.liste()->lineEdit()->selectAll();
+    QTest::keyClicks(f.liste()->lineEdit(), u"anna"_s);
+    if (eingabe)
+        QTest::keyClick(f.liste()->lineEdit(), Qt::Key_Return);
+    f.klick(f.weg());
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
+    QCOMPARE(f.listeneintraege(), QStringList{u"Anna"_s});
+    QCOMPARE(alleschluessel(), QStringList{u"Anna|Stamm"_s});
+}
+
+void TestSpielpanel::lookAlikeOfAGameIsNotOfferedBack() {
+    Panelfixture f({u"Mu\u0308ller"_s, u"Bert"_s});
+    f.oeffnen();
+    f.liste()->setCurrentIndex(f.liste()->findText(u"Mu\u0308ller"_s));
+    f.klick(f.weg());
+    QCOMPARE(f.listeneintraege(), QStringList{u"Bert"_s});
+    f.antworten = {u"Müller"_s};
+    f.klick(f.hinzu());
+    QCOMPARE(f.listeneintraege(), (QStringList{u"Bert"_s, u"Müller"_s}));
+    // Two entries that look alike never stand in the list.
+    QVERIFY(!f.wiederher()->isVisible());
+}
+
+void TestSpielpanel::brokenLineIsToldWhenTheListIsFilled() {
+    const QString datei = testheim() + u"/config/Fortolan/Fortolan.conf"_s;
+    QDir().mkpath(testheim() + u"/config/Fortolan"_s);
+    schreibe(datei, "[Liste]\nAnna%7CStamm=leer\nCarla%7CTxtvorname=\"Carla\nDora%7CStamm=leer\n");
+    Panelfixture f;
+    f.oeffnen();
+    QCOMPARE(f.listeneintraege(), (QStringList{u"Anna"_s, u"Carla"_s}));
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    QCOMPARE(f.meldungen.gezeigt.first().titel, u"Einstellungen unvollständig"_s);
+    QCOMPARE(f.meldungen.gezeigt.first().symbol, Meldung::Symbol::warnung);
+    QVERIFY(
+        f.meldungen.gezeigt.first().text.startsWith(u"Die Einstellungsdatei %1 kann ab Zeile 3 nicht gelesen "
+                                                    u"werden: Spiele und Angaben, die danach stehen, "
+                                                    u"fehlen in der Liste."_s.arg(datei)));
+    // Once: the list is filled once.
+    f.klick("lblopt_klick");
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+}
+
+void TestSpielpanel::rootKeepsTheUsersTrashAndFolders() {
+    if (::geteuid() != 0)
+        QSKIP("needs root: the case of root running with a user's paths");
+    // The user's data home and settings folder, as sudo -E leaves them.
+    const QString daten = testheim() + u"/data"_s;
+    const QString konfig = testheim() + u"/config"_s;
+    QVERIFY(QDir().mkpath(daten) && QDir().mkpath(konfig));
+    QVERIFY(::chown(QFile::encodeName(daten).constData(), 4242, 4343) == 0);
+    QVERIFY(::chown(QFile::encodeName(konfig).constData(), 4242, 4343) == 0);
+    // The data folder made by the program, as on a first start.
+    Panelfixture f({u"Anna"_s}, false);
+    f.oeffnen();
+    f.antworten = {u"Neu"_s};
+    f.klick(f.hinzu());
+    f.liste()->setCurrentIndex(f.liste()->findText(u"Anna"_s));
+    f.klick(f.weg());
+    QVERIFY(f.meldungen.gezeigt.isEmpty());
+    const auto besitzer = [](const QString& pfad) {
+        struct stat info {};
+        return ::lstat(QFile::encodeName(pfad).constData(), &info) == 0 ? int(info.st_uid) : -1;
+    };
+    for (const QString& pfad :
+         {datenpfad(), datenpfad() + u"Neu"_s, papierkorbordner(), papierkorbordner() + u"files"_s,
+          papierkorbordner() + u"info"_s, papierkorbordner() + u"info/Anna.trashinfo"_s,
+          papierkorbordner() + u"files/Anna/spielsatz.txt"_s})
+        QVERIFY2(besitzer(pfad) == 4242, qPrintable(pfad));
 }
 
 void TestSpielpanel::severalDeletionsComeBackNewestFirst() {
@@ -688,6 +787,7 @@ void TestSpielpanel::deletionThatCannotReachTheTrashKeepsTheGame() {
     // No trash can be made where a file stands in its place.
     QDir().mkpath(testheim() + u"/data"_s);
     schreibe(papierkorbordner().chopped(1), "im Weg");
+    const QStringList hiervorher = QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     f.oeffnen();
     const QStringList schluessel = alleschluessel();
 
@@ -698,7 +798,10 @@ void TestSpielpanel::deletionThatCannotReachTheTrashKeepsTheGame() {
     QCOMPARE(box.titel, u"Spiel nicht gelöscht"_s);
     QCOMPARE(box.symbol, Meldung::Symbol::fehler);
     QCOMPARE(box.text, u"Das Spiel „Anna“ wurde nicht gelöscht.\rSein Ordner „%1“ lässt sich nicht in den "
-                       u"Papierkorb verschieben."_s.arg(datenpfad() + u"Anna"_s));
+                       u"Papierkorb verschieben. Der Papierkorb „%2“ lässt sich nicht anlegen."_s.arg(
+                           datenpfad() + u"Anna"_s, papierkorbordner().chopped(1)));
+    // Nothing was put anywhere else, not into the current folder either.
+    QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), hiervorher);
     QCOMPARE(f.listeneintraege(), QStringList{u"Anna"_s});
     QCOMPARE(alleschluessel(), schluessel);
     // The folder as it was, without the record file.

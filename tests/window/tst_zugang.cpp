@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -84,8 +85,9 @@ bool druecken(QWidget* fenster, const QString& rolle, const QString& name) {
     if (!i || !i->actionInterface())
         return false;
     i->actionInterface()->doAction(klickaktion(i));
-    // A press returns to the screen reader at once; the click follows from the event loop.
-    QCoreApplication::sendPostedEvents(i->object(), QEvent::MetaCall);
+    // A press returns to the screen reader at once; the click follows from the event loop a moment
+    // later, once the answer has left.
+    QTest::qWait(80);
     return true;
 }
 
@@ -216,11 +218,21 @@ QWidget* feldzeigen(Fensterfixture& f, Ort ort, const QString& name, std::unique
 }
 
 // Answers the new-game dialog while its modal loop runs.
+// Answers the new-game dialog once it is open (a press opens it a moment after it is asked for).
 void dialogbeantworten(std::function<void(frmneuspiel&)> handlung) {
-    QTimer::singleShot(0, [handlung] {
-        if (auto* d = qobject_cast<frmneuspiel*>(QApplication::activeModalWidget()))
+    auto* takt = new QTimer;
+    takt->setInterval(5);
+    auto runden = std::make_shared<int>(0);
+    QObject::connect(takt, &QTimer::timeout, [takt, handlung, runden] {
+        auto* d = qobject_cast<frmneuspiel*>(QApplication::activeModalWidget());
+        if (!d && ++*runden < 2000)
+            return;
+        takt->stop();
+        takt->deleteLater();
+        if (d)
             handlung(*d);
     });
+    takt->start();
 }
 
 } // namespace
@@ -484,13 +496,19 @@ void TestZugang::pressReturnsBeforeItsWork() {
     int danach = 0;
     QObject::connect(k, &Klickbild::geklickt, k, [&] { ++(imaufruf ? waehrend : danach); });
     // A dialog that opens is left at once, whenever it opens.
-    dialogbeantworten([](frmneuspiel& d) { d.reject(); });
+    QTimer antwort;
+    antwort.setInterval(10);
+    QObject::connect(&antwort, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<frmneuspiel*>(QApplication::activeModalWidget()))
+            d->reject();
+    });
+    antwort.start();
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(k);
     i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     imaufruf = false;
     QCOMPARE(waehrend, 0);
-    QCoreApplication::sendPostedEvents(k, QEvent::MetaCall);
-    QCOMPARE(danach, 1);
+    // It follows once the answer has had its moment, from the event loop.
+    QTRY_COMPARE_WITH_TIMEOUT(danach, 1, 5000);
 }
 
 void TestZugang::nothingBehindADialog() {
@@ -511,12 +529,12 @@ void TestZugang::nothingBehindADialog() {
         hinten = drueckbare(w);
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(loeschen);
         i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCoreApplication::sendPostedEvents(loeschen, QEvent::MetaCall);
+        // The press falls due while the dialog still waits.
+        QTest::qWait(80);
         d.reject();
     });
-    QAccessible::queryAccessibleInterface(loeschen)->actionInterface()->doAction(
-        QAccessibleActionInterface::pressAction());
     QVERIFY(druecken(w, u"Verweis"_s, u"neues Spiel"_s));
+    QTest::qWait(200);
     QVERIFY(hinten.isEmpty());
     QCOMPARE(geloescht, 0);
     // Afterwards it does again.

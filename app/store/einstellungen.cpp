@@ -93,15 +93,19 @@ Neufassung anwenden(inidatei::Datei& datei, const QString& gruppe, const QList<A
     return n;
 }
 
-// A copy that a writer makes beside the file: its name and six letters or digits.
+// A copy that a writer makes beside the file: its name and six letters or digits. Six small
+// letters are a word the user chose ("backup"), not the random part, which mixes cases.
 bool istrest(const QString& name, const QString& datei) {
     if (name.size() != datei.size() + 7 || !name.startsWith(datei) || name.at(datei.size()) != u'.')
         return false;
+    bool klein = true;
     for (const QChar c : QStringView(name).sliced(datei.size() + 1)) {
-        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+        const bool k = c >= u'a' && c <= u'z';
+        if (!(k || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
             return false;
+        klein = klein && k;
     }
-    return true;
+    return !klein;
 }
 
 QStringList restesuchen(const QStringList& dateien) {

@@ -70,8 +70,9 @@ public:
     static constexpr double sperrwartezeit = 3.0;
 
     // Removes the copies beside the file that a writer killed in the middle left behind
-    // (Fortolan.conf.XXXXXX, each the whole file). Nothing is removed while another writer
-    // holds the lock: its copy is in the making.
+    // (Fortolan.conf.XXXXXX, each the whole file); six small letters are a name of the user's
+    // (Fortolan.conf.backup) and stay. Nothing is removed while another writer holds the lock:
+    // its copy is in the making.
     void resteentfernen();
 
     // The next read that fails is told again (lesefehler), though it was told already: an action

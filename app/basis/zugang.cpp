@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
@@ -27,6 +28,8 @@ const char* const listenname = "fortolanListe";
 const char* const ansagetext = "fortolanAnsagetext";
 // A label tells its text changes only while it has no name of its own.
 const QString stumm = u"fortolanStumm"_s;
+// How long a press from the bus waits, in ms, so that its answer leaves first.
+constexpr int antwortvorsprung = 50;
 
 // Left out of the tree: decoration, and a menu caption, which is part of its picture's button.
 bool ausgelassen(const QWidget* w) {
@@ -102,8 +105,12 @@ public:
     void doAction(const QString& aktion) override {
         if (!bedienbar(klickbild()))
             return;
+        // The answer to the call goes out through the bus's own thread, which a busy machine may
+        // run only after this thread has taken up the next event: a click that starts a paced
+        // animation at once would hold the answer back for the whole animation. A short wait lets
+        // the answer go first.
         if (aktion == pressAction())
-            QMetaObject::invokeMethod(klickbild(), &Klickbild::druecken, Qt::QueuedConnection);
+            QTimer::singleShot(antwortvorsprung, klickbild(), &Klickbild::druecken);
         else
             QAccessibleWidget::doAction(aktion);
     }

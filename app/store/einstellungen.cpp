@@ -142,8 +142,16 @@ Speicher::Schreiben Speicher::aendern(const QString& gruppe, const QList<Aenderu
     const Schreibsperre sperre = Schreibsperre::nehmen(sperrpfad(), sperrwartezeit, Uhr::instanz());
     if (sperre.stand() == Schreibsperre::Stand::belegt)
         return scheitern(Schreiben::belegt);
-    if (!sperre.gehalten())
+    if (!sperre.gehalten()) {
+        // None there and none to be made is the folder's fault; one there that does not open is
+        // the lock file's own.
+        const QFileInfo sperrdatei(sperrpfad());
+        if (sperrdatei.isSymLink())
+            return scheitern(Schreiben::sperrefehlt, 0, sperrpfad());
+        if (sperrdatei.exists())
+            return scheitern(Schreiben::sperrefehlt);
         return scheitern(Schreiben::nichtgeschrieben);
+    }
     // Read anew under the lock: what another writer stored meanwhile stays.
     auto datei = laden();
     if (!datei)
@@ -161,6 +169,8 @@ Speicher::Schreiben Speicher::aendern(const QString& gruppe, const QList<Aenderu
     const sicherschreiben::Ersetzung ersetzung = sicherschreiben::ersetzen(m_pfad, n.nachher);
     if (ersetzung.art == sicherschreiben::Ersetzung::Art::fremderverweis)
         return scheitern(Schreiben::fremderverweis, 0, ersetzung.verweis);
+    if (ersetzung.art == sicherschreiben::Ersetzung::Art::fremderbesitzer)
+        return scheitern(Schreiben::fremderbesitzer);
     if (!ersetzung)
         return scheitern(Schreiben::nichtgeschrieben);
     return Schreiben::gespeichert;

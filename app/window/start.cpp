@@ -572,6 +572,13 @@ void start::endeklick() {
     if (!schliessenbestaetigt())
         return;
     m_schliessenbestaetigt = true;
+    // The closing run holds the event loop for seconds: without a compositing window manager, what
+    // the question box covered would stay on screen until its end. The window system's word of
+    // what it uncovered comes through first (no input, timer or socket is handled here), then the
+    // whole window is painted.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                    QEventLoop::X11ExcludeTimers);
+    repaint();
     m_pfad->schliesslauf();
 }
 

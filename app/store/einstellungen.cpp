@@ -93,15 +93,19 @@ Neufassung anwenden(inidatei::Datei& datei, const QString& gruppe, const QList<A
     return n;
 }
 
-// A copy that a writer makes beside the file: its name and six letters or digits.
+// A copy that a writer makes beside the file: its name and six letters or digits. Six small
+// letters are a word the user chose ("backup"), not the random part, which mixes cases.
 bool istrest(const QString& name, const QString& datei) {
     if (name.size() != datei.size() + 7 || !name.startsWith(datei) || name.at(datei.size()) != u'.')
         return false;
+    bool klein = true;
     for (const QChar c : QStringView(name).sliced(datei.size() + 1)) {
-        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+        const bool k = c >= u'a' && c <= u'z';
+        if (!(k || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
             return false;
+        klein = klein && k;
     }
-    return true;
+    return !klein;
 }
 
 QStringList restesuchen(const QStringList& dateien) {
@@ -138,8 +142,16 @@ Speicher::Schreiben Speicher::aendern(const QString& gruppe, const QList<Aenderu
     const Schreibsperre sperre = Schreibsperre::nehmen(sperrpfad(), sperrwartezeit, Uhr::instanz());
     if (sperre.stand() == Schreibsperre::Stand::belegt)
         return scheitern(Schreiben::belegt);
-    if (!sperre.gehalten())
+    if (!sperre.gehalten()) {
+        // None there and none to be made is the folder's fault; one there that does not open is
+        // the lock file's own.
+        const QFileInfo sperrdatei(sperrpfad());
+        if (sperrdatei.isSymLink())
+            return scheitern(Schreiben::sperrefehlt, 0, sperrpfad());
+        if (sperrdatei.exists())
+            return scheitern(Schreiben::sperrefehlt);
         return scheitern(Schreiben::nichtgeschrieben);
+    }
     // Read anew under the lock: what another writer stored meanwhile stays.
     auto datei = laden();
     if (!datei)
@@ -157,6 +169,8 @@ Speicher::Schreiben Speicher::aendern(const QString& gruppe, const QList<Aenderu
     const sicherschreiben::Ersetzung ersetzung = sicherschreiben::ersetzen(m_pfad, n.nachher);
     if (ersetzung.art == sicherschreiben::Ersetzung::Art::fremderverweis)
         return scheitern(Schreiben::fremderverweis, 0, ersetzung.verweis);
+    if (ersetzung.art == sicherschreiben::Ersetzung::Art::fremderbesitzer)
+        return scheitern(Schreiben::fremderbesitzer);
     if (!ersetzung)
         return scheitern(Schreiben::nichtgeschrieben);
     return Schreiben::gespeichert;

@@ -43,13 +43,16 @@ public:
     enum class Schreiben {
         gespeichert,      // every change is on disk
         unlesbar,         // the file cannot be read, so it is not overwritten (lesefehler told so)
-        nichtgeschrieben, // the new file could not be written (full disk, read-only folder, a lock
-                          // file that cannot be made, an owner that cannot be kept)
+        nichtgeschrieben, // the new file could not be written (full disk, read-only folder or file)
         zeilenfehler,     // a line written by hand cannot be read from letzterausgang().zeile on, and
                           // would swallow the change; the file stays as it is
         fremderverweis,   // the file is reached through a link to a file of another owner (or to
                           // none): letzterausgang().verweis; nothing is written through it
-        belegt            // another writer held the lock longer than sperrwartezeit seconds
+        belegt,           // another writer held the lock longer than sperrwartezeit seconds
+        fremderbesitzer,  // the file belongs to another user or group, and the new one could not be
+                          // given the same owner; the file stays as it is
+        sperrefehlt       // something that cannot be opened lies where the lock file belongs:
+                          // letzterausgang().verweis is the lock file when that is a link
     };
     // What the last aendern came to, with the line or the link it names.
     struct Ausgang {
@@ -70,8 +73,9 @@ public:
     static constexpr double sperrwartezeit = 3.0;
 
     // Removes the copies beside the file that a writer killed in the middle left behind
-    // (Fortolan.conf.XXXXXX, each the whole file). Nothing is removed while another writer
-    // holds the lock: its copy is in the making.
+    // (Fortolan.conf.XXXXXX, each the whole file); six small letters are a name of the user's
+    // (Fortolan.conf.backup) and stay. Nothing is removed while another writer holds the lock:
+    // its copy is in the making.
     void resteentfernen();
 
     // The next read that fails is told again (lesefehler), though it was told already: an action

@@ -8,16 +8,18 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 namespace {
 
 // Opened for reading only: flock needs no more, a lock file made by another user can still be
-// taken, and nothing watching the folder sees a write. A link in its place is not followed.
+// taken, and nothing watching the folder sees a write. A link in its place is not followed, and
+// a pipe there neither blocks the open nor passes for the lock file.
 int oeffnen(const QString& sperrdatei) {
     const QByteArray roh = QFile::encodeName(sperrdatei);
-    constexpr int art = O_RDONLY | O_NOFOLLOW | O_CLOEXEC;
+    constexpr int art = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     int fd = ::open(roh.constData(), art | O_CREAT | O_EXCL, 0644);
     if (fd >= 0) {
         if (!sicherschreiben::ordnerbesitzergeben(fd, QFileInfo(sperrdatei).absolutePath())) {
@@ -31,6 +33,11 @@ int oeffnen(const QString& sperrdatei) {
     do
         fd = ::open(roh.constData(), art);
     while (fd < 0 && errno == EINTR);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
     return fd;
 }
 

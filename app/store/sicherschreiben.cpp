@@ -156,8 +156,13 @@ Ersetzung ersetzen(const QString& pfad, const QByteArray& inhalt) {
         if (::fstat(fd, &jetzt) != 0)
             return verwerfen();
         if ((jetzt.st_uid != alt.st_uid || jetzt.st_gid != alt.st_gid) &&
-            ::fchown(fd, alt.st_uid, alt.st_gid) != 0)
-            return verwerfen();
+            ::fchown(fd, alt.st_uid, alt.st_gid) != 0) {
+            const int grund = errno;
+            verwerfen();
+            if (grund == EPERM)
+                return {Ersetzung::Art::fremderbesitzer, {}};
+            return fehler;
+        }
         if (::fchmod(fd, alt.st_mode & 07777) != 0)
             return verwerfen();
     } else if (!ordnerbesitzergeben(fd, QFileInfo(ziel.pfad).absolutePath()) ||

@@ -22,8 +22,10 @@ Ziel zielfinden(const QString& pfad);
 struct Ersetzung {
     enum class Art {
         ersetzt,
-        fehlgeschlagen, // a step failed (full disk, read-only folder or file, owner not kept)
-        fremderverweis  // a link that is not followed (verweis); nothing was written
+        fehlgeschlagen, // a step failed (full disk, read-only folder or file)
+        fremderverweis, // a link that is not followed (verweis); nothing was written
+        fremderbesitzer // the old file's owner or group cannot be given to the new one (only root
+                        // may give a file away): a group-writable file of another user
     };
     Art art = Art::fehlgeschlagen;
     QString verweis;

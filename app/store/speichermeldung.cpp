@@ -36,6 +36,20 @@ QString grund(const einstellungen::Speicher& speicher) {
     case Schreiben::unlesbar:
         return datei + u" lässt sich nicht lesen, und Fortolan schreibt nicht hinein.\rBitte prüfen Sie, ob "
                        u"die Datei lesbar ist."_s;
+    case Schreiben::fremderbesitzer:
+        return datei + u" gehört einem anderen Benutzer oder einer anderen Gruppe. Fortolan ersetzt sie nur "
+                       u"durch eine Datei mit demselben Besitzer und derselben Gruppe, und die darf es nicht "
+                       u"anlegen; sie enthält weiter alles, was sie vorher enthielt.\rBitte prüfen Sie, wem "
+                       u"die Datei gehört."_s;
+    case Schreiben::sperrefehlt:
+        if (!ausgang.verweis.isEmpty())
+            return datei + u" wurde nicht geschrieben: An der Stelle ihrer Sperrdatei "_s + ausgang.verweis +
+                   u" liegt ein Verweis, dem Fortolan nicht folgt; sie enthält weiter alles, was sie vorher "
+                   u"enthielt.\rBitte entfernen Sie den Verweis; Fortolan legt die Sperrdatei dann selbst "
+                   u"an."_s;
+        return datei + u" wurde nicht geschrieben: Ihre Sperrdatei "_s + speicher.sperrpfad() +
+               u" lässt sich nicht öffnen; sie enthält weiter alles, was sie vorher enthielt.\rBitte prüfen "
+               u"Sie, ob die Sperrdatei eine Datei ist, die Sie lesen dürfen."_s;
     case Schreiben::gespeichert:
     case Schreiben::nichtgeschrieben:
         break;

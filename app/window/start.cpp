@@ -514,6 +514,12 @@ void start::impressschliessen() {
 }
 
 void start::closeEvent(QCloseEvent* ereignis) {
+    // The window system's close (Alt+F4, the title bar's button) asks as Esc and Ende do; the
+    // program's own closes come asked already or lose nothing.
+    if (ereignis->spontaneous() && !m_schliessenbestaetigt && isVisible() && !schliessenbestaetigt()) {
+        ereignis->ignore();
+        return;
+    }
     // Esc during a drawing ends it as End does; the program never runs on without its window.
     if (m_ziehungpanel && m_ziehungpanel->laeuft()) {
         m_zustand.abbruch = true;
@@ -563,8 +569,17 @@ void start::escschliessen() {
 }
 
 void start::endeklick() {
-    if (schliessenbestaetigt())
-        m_pfad->schliesslauf();
+    if (!schliessenbestaetigt())
+        return;
+    m_schliessenbestaetigt = true;
+    // The closing run holds the event loop for seconds: without a compositing window manager, what
+    // the question box covered would stay on screen until its end. The window system's word of
+    // what it uncovered comes through first (no input, timer or socket is handled here), then the
+    // whole window is painted.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                    QEventLoop::X11ExcludeTimers);
+    repaint();
+    m_pfad->schliesslauf();
 }
 
 void start::beenden() {

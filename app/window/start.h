@@ -106,8 +106,8 @@ private:
     // Says the item's name and the texts its panel shows now that vorher did not hold.
     void ansagen(QWidget* punkt, const QList<const QWidget*>& vorher);
     void spielbeginnen(const QString& spiel);
-    // Esc and Ende close only once the user agrees to lose entries not stored; true when the
-    // window may close.
+    // Esc, Ende and the window system's close close only once the user agrees to lose entries not stored;
+    // true when the window may close.
     bool schliessenbestaetigt();
     // Esc: closes the window at once, unless entries would be lost and the user keeps them.
     void escschliessen();
@@ -161,4 +161,6 @@ private:
     QPointer<QWidget> m_fokusvorher;
     // The Esc stroke under way closed an open list: it is spent, its key press closes nothing more.
     bool m_esclisteschloss = false;
+    // Ende was answered: the closing run ends in a close that asks nothing more.
+    bool m_schliessenbestaetigt = false;
 };

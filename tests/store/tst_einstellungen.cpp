@@ -366,10 +366,13 @@ void TestEinstellungen::lockThatCannotBeMadeStillLetsRead() {
 namespace {
 
 // Beside the settings file: copies a killed writer left, and files that only look alike.
-const QStringList reste{u"Fortolan.conf.AbC123"_s, u"Fortolan.conf.x9Y8z7"_s};
-const QStringList andere{u"Andere.conf.AbC123"_s,  u"Fortolan.conf"_s,         u"Fortolan.conf.AbC-12"_s,
-                         u"Fortolan.conf.AbC12"_s, u"Fortolan.conf.AbC1234"_s, u"Fortolan.conf.lock"_s,
-                         u"Fortolan.confAbC1234"_s};
+// Six small letters are a word of the user's: a backup of the file is kept.
+const QStringList reste{u"Fortolan.conf.AbC123"_s, u"Fortolan.conf.x9Y8z7"_s, u"Fortolan.conf.qwertZ"_s,
+                        u"Fortolan.conf.abc123"_s};
+const QStringList andere{u"Andere.conf.AbC123"_s,   u"Fortolan.conf"_s,         u"Fortolan.conf.AbC-12"_s,
+                         u"Fortolan.conf.AbC12"_s,  u"Fortolan.conf.AbC1234"_s, u"Fortolan.conf.lock"_s,
+                         u"Fortolan.confAbC1234"_s, u"Fortolan.conf.backup"_s,  u"Fortolan.conf.sicher"_s,
+                         u"Fortolan.conf.kopien"_s};
 
 QStringList sortiert(QStringList namen) {
     namen.sort();

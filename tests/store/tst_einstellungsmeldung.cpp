@@ -11,7 +11,11 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <linux/capability.h>
 #include <memory>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -46,6 +50,26 @@ void dateischreiben(const QString& pfad, const QByteArray& inhalt) {
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(inhalt), inhalt.size());
 }
+
+// The running thread loses the right to give files to others while the object lives.
+struct Ohnechown {
+    __user_cap_header_struct kopf{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct vorher[2]{};
+    bool gesetzt = false;
+    Ohnechown() {
+        if (::syscall(SYS_capget, &kopf, vorher) != 0)
+            return;
+        __user_cap_data_struct ohne[2] = {vorher[0], vorher[1]};
+        ohne[0].effective &= ~(1u << CAP_CHOWN);
+        gesetzt = ::syscall(SYS_capset, &kopf, ohne) == 0;
+    }
+    ~Ohnechown() {
+        if (gesetzt)
+            ::syscall(SYS_capset, &kopf, vorher);
+    }
+    Ohnechown(const Ohnechown&) = delete;
+    Ohnechown& operator=(const Ohnechown&) = delete;
+};
 
 // Types the name into the new-game dialog when it shows and takes it, as a user does.
 struct Namensgeber : QObject {
@@ -89,6 +113,22 @@ void TestEinstellungsmeldung::newGameNotStoredSaysWhy_data() {
            u"dem Besitzer des Verweises gehört, oder auf keine Datei."_s;
     QTest::newRow("another writer holds the lock")
         << u"sperre"_s << u"Die Einstellungsdatei %1 wird gerade von einem anderen Programm geändert"_s;
+    QTest::newRow("another user's file the group may write")
+        << u"besitzer"_s
+        << u"Die Einstellungsdatei %1 gehört einem anderen Benutzer oder einer anderen Gruppe. Fortolan "
+           u"ersetzt sie nur durch eine Datei mit demselben Besitzer und derselben Gruppe, und die darf es "
+           u"nicht anlegen; sie enthält weiter alles, was sie vorher enthielt.\rBitte prüfen Sie, wem die "
+           u"Datei gehört."_s;
+    QTest::newRow("a link in the lock file's place")
+        << u"sperrverweis"_s
+        << u"Die Einstellungsdatei %1 wurde nicht geschrieben: An der Stelle ihrer Sperrdatei %1.lock liegt "
+           u"ein Verweis, dem Fortolan nicht folgt; sie enthält weiter alles, was sie vorher enthielt.\r"
+           u"Bitte entfernen Sie den Verweis; Fortolan legt die Sperrdatei dann selbst an."_s;
+    QTest::newRow("a pipe in the lock file's place")
+        << u"sperrpipe"_s
+        << u"Die Einstellungsdatei %1 wurde nicht geschrieben: Ihre Sperrdatei %1.lock lässt sich nicht "
+           u"öffnen; sie enthält weiter alles, was sie vorher enthielt.\rBitte prüfen Sie, ob die "
+           u"Sperrdatei eine Datei ist, die Sie lesen dürfen."_s;
 }
 
 void TestEinstellungsmeldung::newGameNotStoredSaysWhy() {
@@ -115,6 +155,19 @@ void TestEinstellungsmeldung::newGameNotStoredSaysWhy() {
         QCOMPARE(::lchown(QFile::encodeName(glied).constData(), 4242, 4242), 0);
         if (glied != datei)
             grund = grund.arg(u"%1"_s, glied);
+    } else if (art == u"besitzer"_s) {
+        if (::geteuid() != 0)
+            QSKIP("a file of another owner needs root (CI runs as root)");
+        dateischreiben(datei, "[Liste]\nBert%7CStamm=leer\n");
+        QCOMPARE(::chown(QFile::encodeName(datei).constData(), 4242, 4343), 0);
+        QCOMPARE(::chmod(QFile::encodeName(datei).constData(), 0664), 0);
+    } else if (art == u"sperrverweis"_s) {
+        dateischreiben(datei, "[Liste]\nBert%7CStamm=leer\n");
+        dateischreiben(testheim() + u"/fremd/sperre"_s, "");
+        QVERIFY(QFile::link(testheim() + u"/fremd/sperre"_s, datei + u".lock"_s));
+    } else if (art == u"sperrpipe"_s) {
+        dateischreiben(datei, "[Liste]\nBert%7CStamm=leer\n");
+        QCOMPARE(::mkfifo(QFile::encodeName(datei + u".lock"_s).constData(), 0644), 0);
     } else {
         dateischreiben(datei, "[Liste]\nBert%7CStamm=leer\n");
         sperre = std::make_unique<Fremdsperre>(datei + u".lock"_s);
@@ -133,7 +186,15 @@ void TestEinstellungsmeldung::newGameNotStoredSaysWhy() {
         QCOMPARE(f.meldungen.gezeigt.first().titel, u"Einstellungen unvollständig"_s);
     }
     Namensgeber geber(u"Anna"_s);
-    f.klick("optlbldatenhinzu");
+    {
+        // Root as any user is: without the right to give a file away.
+        std::optional<Ohnechown> ohne;
+        if (art == u"besitzer"_s) {
+            ohne.emplace();
+            QVERIFY(ohne->gesetzt);
+        }
+        f.klick("optlbldatenhinzu");
+    }
 
     QCOMPARE(f.meldungen.gezeigt.size(), vorab + 1);
     const Meldung::Anfrage& box = f.meldungen.gezeigt.last();

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -29,8 +31,9 @@ QColor schriftfarbe(QWidget* w) {
     return w->palette().color(QPalette::WindowText);
 }
 
-// The ways to close the window: Esc, and the Ende item's picture or caption.
-enum class Schliessen { esc, ende, endetitel };
+// The ways to close the window: Esc, the Ende item's picture or caption, and the window system
+// (Alt+F4, the title bar's button).
+enum class Schliessen { esc, ende, endetitel, fenstersystem };
 
 // Anna's personal data open, as the user gets there; the first name is stored.
 void datenoffen(Fensterfixture& f) {
@@ -64,6 +67,14 @@ void schliessen(Fensterfixture& f, Schliessen wie) {
     case Schliessen::endetitel:
         f.klick("Lblendealt");
         break;
+    case Schliessen::fenstersystem: {
+        // As the window manager's request arrives: a close event at the window, not a call of
+        // close() (QWindow::close() counts as the program's own).
+        QVERIFY(f.fenster->windowHandle());
+        QCloseEvent anfrage;
+        QCoreApplication::sendEvent(f.fenster->windowHandle(), &anfrage);
+        break;
+    }
     }
 }
 
@@ -449,6 +460,8 @@ void TestStart::closingAsksWhenEntriesWouldBeLost_data() {
     QTest::newRow("Ende, Nein") << Schliessen::ende << Meldung::Antwort::nein;
     QTest::newRow("Ende, Ja") << Schliessen::ende << Meldung::Antwort::ja;
     QTest::newRow("Ende caption, Nein") << Schliessen::endetitel << Meldung::Antwort::nein;
+    QTest::newRow("window system, Nein") << Schliessen::fenstersystem << Meldung::Antwort::nein;
+    QTest::newRow("window system, Ja") << Schliessen::fenstersystem << Meldung::Antwort::ja;
 }
 
 void TestStart::closingAsksWhenEntriesWouldBeLost() {
@@ -496,7 +509,7 @@ void TestStart::closingAsksWhenEntriesWouldBeLost() {
     }
     QVERIFY(!f.fenster->isVisible());
     // Asked once: Ende then runs the rest of the path and closes without asking again.
-    if (wie == Schliessen::esc) {
+    if (wie == Schliessen::esc || wie == Schliessen::fenstersystem) {
         QVERIFY(f.beine.isEmpty());
         QVERIFY(!f.zustand().endeklick);
     } else {
@@ -517,6 +530,7 @@ void TestStart::closingWithNothingToLoseAsksNothing_data() {
     for (int zustand = 0; zustand < 4; ++zustand) {
         QTest::addRow("%s, Esc", namen[zustand]) << zustand << Schliessen::esc;
         QTest::addRow("%s, Ende", namen[zustand]) << zustand << Schliessen::ende;
+        QTest::addRow("%s, window system", namen[zustand]) << zustand << Schliessen::fenstersystem;
     }
 }
 
@@ -549,7 +563,7 @@ void TestStart::closingWithNothingToLoseAsksNothing() {
 
     QVERIFY(f.meldungen.gezeigt.isEmpty());
     QVERIFY(!f.fenster->isVisible());
-    QCOMPARE(f.zustand().endeklick, wie != Schliessen::esc);
+    QCOMPARE(f.zustand().endeklick, wie == Schliessen::ende);
 }
 
 FORTOLAN_TEST_MAIN(TestStart)

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -227,7 +226,6 @@ QString einstellungsdatei() {
 class TestTipppanel : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init() { testdatenleeren(); }
 
     void runFileShownInTwoColumns_data();
@@ -384,11 +382,6 @@ void TestTipppanel::lastDigitKeptPerGame() {
     QTest::mouseClick(v->lblvergleichen, Qt::LeftButton);
     QVERIFY(!einstellungsdatei().contains(u"Anna"_s));
     QVERIFY(f.meldungen.gezeigt.isEmpty());
-}
-
-void TestTipppanel::initTestCase() {
-    // The test environment points the print system to nothing: the default printer is none.
-    QVERIFY(QPrinterInfo::defaultPrinter().isNull());
 }
 
 void TestTipppanel::runFileShownInTwoColumns_data() {

@@ -1,3 +1,4 @@
+#include "dateien.h"
 #include "store/einstellungen.h"
 #include "store/sicherschreiben.h"
 #include "store/spielliste.h"
@@ -37,23 +38,6 @@ struct stat statvon(const QString& pfad) {
     struct stat st {};
     ::lstat(QFile::encodeName(pfad).constData(), &st);
     return st;
-}
-
-QByteArray dateiinhalt(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void dateischreiben(const QString& pfad, const QByteArray& inhalt) {
-    QVERIFY(QDir().mkpath(QFileInfo(pfad).absolutePath()));
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(inhalt), inhalt.size());
-}
-
-QStringList dateienim(const QString& ordner) {
-    return QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                  QDir::Name);
 }
 
 QList<einstellungen::Aenderung> annasatz(const QString& vorname) {

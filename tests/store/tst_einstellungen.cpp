@@ -1,3 +1,4 @@
+#include "dateien.h"
 #include "fremdsperre.h"
 #include "kleinplatte.h"
 #include "store/einstellungen.h"
@@ -43,23 +44,6 @@ private slots:
 };
 
 namespace {
-
-QByteArray dateiinhalt(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void dateischreiben(const QString& pfad, const QByteArray& inhalt) {
-    QVERIFY(QDir().mkpath(QFileInfo(pfad).absolutePath()));
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(inhalt), inhalt.size());
-}
-
-QStringList dateienim(const QString& ordner) {
-    return QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                  QDir::Name);
-}
 
 QList<einstellungen::Aenderung> annasatz(const QString& vorname) {
     return {{u"Anna|Stamm"_s, u"leer"_s},

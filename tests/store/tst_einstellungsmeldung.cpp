@@ -1,3 +1,4 @@
+#include "dateien.h"
 #include "fensterfixture.h"
 #include "fremdsperre.h"
 #include "store/einstellungen.h"
@@ -37,18 +38,6 @@ namespace {
 
 QString einstellungsdatei() {
     return testheim() + u"/config/Fortolan/Fortolan.conf"_s;
-}
-
-QByteArray dateiinhalt(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void dateischreiben(const QString& pfad, const QByteArray& inhalt) {
-    QVERIFY(QDir().mkpath(QFileInfo(pfad).absolutePath()));
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(inhalt), inhalt.size());
 }
 
 // The running thread loses the right to give files to others while the object lives.

@@ -392,7 +392,9 @@ int main(int argc, char** argv) {
         v.ziehungenladen();
         const QImage bild = v.grab().toImage();
         const double fenster = ms(uhr);
-        const bool stimmt = !bild.isNull() && v.ziehungsdiagramm->anzahl(1, 3) == bilanz[0].nachtreffer[3];
+        const bool stimmt =
+            !bild.isNull() &&
+            v.findChild<Trefferdiagramm*>(u"ziehungsdiagramm"_s)->anzahl(1, 3) == bilanz[0].nachtreffer[3];
         fehler += !stimmt;
         std::printf(
             "%9s  \"Ziehungen laden\" in the window, chart and table painted: %.1f ms%s; message boxes: "

@@ -16,12 +16,13 @@
 #include "pruefen/ziehungsabruf.h"
 #include "store/einstellungen.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -79,11 +80,16 @@ QTableWidget* tabelle(QWidget* eltern, const QString& name, const QStringList& k
     t->verticalHeader()->hide();
     t->horizontalHeader()->setFont(arial(8, true));
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionMode(QAbstractItemView::NoSelection);
-    t->setFocusPolicy(Qt::NoFocus);
+    // Read from the keyboard too: Tab reaches it and leaves it again, the arrows move through it,
+    // and the cell or row there is marked as selected text is on black.
+    t->setFocusPolicy(Qt::StrongFocus);
+    t->setTabKeyNavigation(false);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    stil::fokusrahmen(t);
     t->setStyleSheet(
         u"QTableWidget { background: rgba(0, 0, 0, 210); color: rgb(128, 128, 255); gridline-color: "
         u"rgb(40, 60, 120); border: 1px solid rgb(40, 60, 120); }"
+        u"QTableWidget::item:selected { background: rgb(128, 128, 255); color: black; }"
         u"QHeaderView::section { background: rgb(10, 16, 48); color: rgb(128, 128, 255); border: 0px; "
         u"border-right: 1px solid rgb(40, 60, 120); border-bottom: 1px solid rgb(40, 60, 120); padding: 0px; }"_s);
     const int zeile = einheiten::px(0.35);
@@ -190,6 +196,7 @@ frmvergleich::frmvergleich(QWidget* hauptfenster)
         haeufigkeitskopf += {u"Zahl"_s, u"Anzahl"_s, u"zuletzt"_s};
     haeufigkeitstabelle =
         tabelle(this, u"haeufigkeitstabelle"_s, haeufigkeitskopf, cmrect(10.60, 7.15, 11.30, 5.10));
+    haeufigkeitstabelle->setAccessibleName(u"Häufigkeit der Zahlen"_s);
     haeufigkeitstabelle->setRowCount(13);
     haeufigkeitstabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     haeufigkeitstabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -212,12 +219,17 @@ frmvergleich::frmvergleich(QWidget* hauptfenster)
     ziehungstabelle->setRowCount(13);
     ziehungstabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ziehungstabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // A row of the table opens the list of its wins.
+    ziehungstabelle->setAccessibleName(u"Ergebnisse der Reihen"_s);
+    ziehungstabelle->setAccessibleDescription(
+        u"Die Eingabetaste zeigt jede Ziehung, die der gewählten Reihe einen Gewinn brachte."_s);
+    ziehungstabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // A row of the table opens the list of its wins: a click, or Enter or Space on it.
     ziehungstabelle->viewport()->setCursor(Qt::PointingHandCursor);
     connect(ziehungstabelle, &QTableWidget::cellClicked, this, [this](int zeile, int) {
         if (zeile < 12)
-            gewinnezeigen(zeile);
+            gewinnezeigen(zeile, true);
     });
+    ziehungstabelle->installEventFilter(this);
 
     // Over the table, on the same dark ground: the wins of one row, the latest first.
     Frmgewinne = new QFrame(this);
@@ -231,7 +243,7 @@ frmvergleich::frmvergleich(QWidget* hauptfenster)
     Klickbild* gewinnezu =
         stil::verweis(Frmgewinne, u"lblgewinneschliessen"_s, u"zurück"_s, cmrect(9.40, 0.05, 1.80, 0.45));
     gewinnezu->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    connect(gewinnezu, &Klickbild::geklickt, Frmgewinne, &QWidget::hide);
+    connect(gewinnezu, &Klickbild::geklickt, this, &frmvergleich::gewinneschliessen);
     gewinnetabelle =
         tabelle(Frmgewinne, u"gewinnetabelle"_s,
                 {u"Datum"_s, u"Gewinnzahlen"_s, u"Superzahl"_s, u"Ergebnis"_s}, cmrect(0, 0.80, 11.30, 5.10));
@@ -581,7 +593,7 @@ void frmvergleich::ansichtzeigen() {
     haeufigkeitstabelle->setVisible(m_haeufigkeitzeigen);
 }
 
-void frmvergleich::gewinnezeigen(int zeile) {
+void frmvergleich::gewinnezeigen(int zeile, bool fokus) {
     const pruefung::Reihenbilanz& b = m_bilanz[std::size_t(zeile)];
     Frmgewinne->setProperty("zeile", zeile);
     const QString reihe = m_zahlen[std::size_t(zeile)]
@@ -592,6 +604,8 @@ void frmvergleich::gewinnezeigen(int zeile) {
                                                    : u"%1 Gewinne"_s.arg(b.gewinne.size());
     lblgewinnekopf->setText(
         u"Reihe %1 (%2): %3, %4"_s.arg(zeile + 1).arg(reihe, anzahl, pruefung::zeitraumname(m_zeitraum)));
+    // A screen reader names the list by its heading when the keyboard comes into it.
+    gewinnetabelle->setAccessibleName(lblgewinnekopf->text());
     gewinnetabelle->clearContents();
     gewinnetabelle->setRowCount(int(b.gewinne.size()));
     for (qsizetype i = 0; i < b.gewinne.size(); ++i) {
@@ -608,6 +622,45 @@ void frmvergleich::gewinnezeigen(int zeile) {
     }
     Frmgewinne->show();
     Frmgewinne->raise();
+    if (fokus) {
+        if (gewinnetabelle->rowCount() > 0)
+            gewinnetabelle->setCurrentCell(0, 0);
+        gewinnetabelle->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void frmvergleich::gewinneschliessen() {
+    const bool darin = Frmgewinne->isAncestorOf(QApplication::focusWidget());
+    Frmgewinne->hide();
+    if (!darin || !ziehungstabelle->isVisible())
+        return;
+    ziehungstabelle->setCurrentCell(Frmgewinne->property("zeile").toInt(), 0);
+    ziehungstabelle->setFocus(Qt::OtherFocusReason);
+}
+
+void frmvergleich::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->key() == Qt::Key_Escape && Frmgewinne->isVisible() &&
+        Frmgewinne->isAncestorOf(QApplication::focusWidget())) {
+        gewinneschliessen();
+        ereignis->accept();
+        return;
+    }
+    QDialog::keyPressEvent(ereignis);
+}
+
+bool frmvergleich::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == ziehungstabelle && ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        const int zeile = ziehungstabelle->currentRow();
+        const bool oeffnet =
+            taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter || taste->key() == Qt::Key_Space;
+        if (oeffnet && (taste->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && zeile >= 0 &&
+            zeile < 12) {
+            gewinnezeigen(zeile, true);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objekt, ereignis);
 }
 
 void frmvergleich::spaltenbreiten() {

@@ -39,19 +39,6 @@ public:
     // The part of the main window the window must leave in sight: the rows whose hits it marks.
     void freihalten(QWidget* bereich);
 
-    std::array<QLineEdit*, 6> txtzahl{};
-    QLineEdit* txtsuperzahl = nullptr;
-    QLineEdit* txtendziffer = nullptr;
-    QLabel* lblvergleichhinweis = nullptr;
-    Klickbild* lblvergleichen = nullptr;
-    Klickbild* lblziehungenladen = nullptr;
-    Klickbild* lblvergleichschliessen = nullptr;
-    QFrame* Frmergebnis = nullptr;
-    std::array<QLabel*, 12> lblergebnis{};
-    QLabel* lblziehungsinfo = nullptr;
-    Trefferdiagramm* ziehungsdiagramm = nullptr;
-    QTableWidget* ziehungstabelle = nullptr;
-
 signals:
     // Draws were fetched or loaded: these are the window's draws now.
     void ziehungengeaendert(const QList<pruefung::Ziehung>& ziehungen);
@@ -71,6 +58,10 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    // Esc in the list of a row's wins goes back to the table, not out of the window.
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    // Enter or Space on a row of the table opens the list of its wins, as a click does.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     // The window has no title bar: dragging its ground (its edge, and whatever shows no control)
     // moves it.
     void mousePressEvent(QMouseEvent* ereignis) override;
@@ -78,6 +69,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
 
 private:
+    std::array<QLineEdit*, 6> txtzahl{};
+    QLineEdit* txtsuperzahl = nullptr;
+    QLineEdit* txtendziffer = nullptr;
+    QLabel* lblvergleichhinweis = nullptr;
+    Klickbild* lblvergleichen = nullptr;
+    Klickbild* lblziehungenladen = nullptr;
+    Klickbild* lblvergleichschliessen = nullptr;
+    QFrame* Frmergebnis = nullptr;
+    std::array<QLabel*, 12> lblergebnis{};
+    QLabel* lblziehungsinfo = nullptr;
+    Trefferdiagramm* ziehungsdiagramm = nullptr;
+    QTableWidget* ziehungstabelle = nullptr;
+
     void geholt(const QByteArray& inhalt, const QString& fehler, bool abgebrochen);
     // Keeps the draws for the next start; tells when that failed.
     void aufbewahren();
@@ -90,8 +94,11 @@ private:
     bool zeitraumuebernehmen();
     // The period list as the game allows it: since the rows were made only when that is known.
     void zeitraumlisteeinrichten(bool neuesspiel);
-    // The list of every winning draw of a row of the table.
-    void gewinnezeigen(int zeile);
+    // The list of every winning draw of a row of the table; fokus: the user opened it, and the
+    // keyboard goes into it.
+    void gewinnezeigen(int zeile, bool fokus = false);
+    // Back to the table, the keyboard on the row whose list it was.
+    void gewinneschliessen();
     // The table's columns fitted to what they hold.
     void spaltenbreiten();
     void platzieren();

@@ -32,6 +32,26 @@ namespace {
 
 using Reihen = std::array<QString, 12>;
 
+// A control of the comparison window, found by its name as a user's tools find it.
+template <typename T> T* teil(const QWidget* fenster, const char* name) {
+    auto* t = fenster->findChild<T*>(QString::fromLatin1(name));
+    if (!t)
+        qFatal("the comparison window has no %s", name);
+    return t;
+}
+
+// The field of the k-th winning number, 0..5.
+QLineEdit* zahlfeld(const QWidget* fenster, std::size_t k) {
+    return teil<QLineEdit>(fenster, qPrintable(u"txtzahl%1"_s.arg(k + 1)));
+}
+
+QList<QLineEdit*> zahlfelder(const QWidget* fenster) {
+    QList<QLineEdit*> liste;
+    for (std::size_t k = 0; k < 6; ++k)
+        liste.append(zahlfeld(fenster, k));
+    return liste;
+}
+
 QString tippdatei() {
     return spielordner(u"Anna"_s) + u"/die12.txt"_s;
 }
@@ -335,25 +355,25 @@ void TestTipppanel::lastDigitKeptPerGame() {
     auto* v = f.fenster->findChild<frmvergleich*>();
     QVERIFY(v && v->isVisible());
     QStringList felder;
-    for (QLineEdit* e : v->txtzahl)
+    for (QLineEdit* e : zahlfelder(v))
         felder.append(e->text());
     QCOMPARE(felder, (QStringList{u"3"_s, u"17"_s, u"22"_s, u"4"_s, u"6"_s, u"9"_s}));
-    QCOMPARE(v->txtsuperzahl->text(), u"3"_s);
-    QCOMPARE(v->txtendziffer->text(), u"4"_s);
+    QCOMPARE(teil<QLineEdit>(v, "txtsuperzahl")->text(), u"3"_s);
+    QCOMPARE(teil<QLineEdit>(v, "txtendziffer")->text(), u"4"_s);
 
     // A comparison with another last digit keeps it for the game; the line follows.
-    v->txtendziffer->selectAll();
-    QTest::keyClicks(v->txtendziffer, u"3"_s);
-    QTest::mouseClick(v->lblvergleichen, Qt::LeftButton);
+    teil<QLineEdit>(v, "txtendziffer")->selectAll();
+    QTest::keyClicks(teil<QLineEdit>(v, "txtendziffer"), u"3"_s);
+    QTest::mouseClick(teil<QLabel>(v, "lblvergleichen"), Qt::LeftButton);
     QCOMPARE(gespeichert(u"Anna"_s, u"Endziffer"_s), u"3"_s);
     QCOMPARE(zeile->accessibleName(),
              u"Letzte Ziehung vom 22.07.2026: Reihe 1 mit 3 Treffern + Superzahl, Gewinnklasse 7"_s);
     // The same digit again writes nothing; the rows stay.
     const QString vorher = einstellungsdatei();
-    QTest::mouseClick(v->lblvergleichen, Qt::LeftButton);
+    QTest::mouseClick(teil<QLabel>(v, "lblvergleichen"), Qt::LeftButton);
     QCOMPARE(einstellungsdatei(), vorher);
     QVERIFY(QFile::exists(tippdatei()));
-    QTest::mouseClick(v->lblvergleichschliessen, Qt::LeftButton);
+    QTest::mouseClick(teil<QLabel>(v, "lblvergleichschliessen"), Qt::LeftButton);
 
     // No part of the personal record: zurücksetzen and storing the data leave it.
     f.klick("lblpersdaten_klick");
@@ -366,10 +386,10 @@ void TestTipppanel::lastDigitKeptPerGame() {
     // Without a digit the key goes, in the same one write.
     f.zwoelf();
     f.klick("tippsvergleich");
-    QCOMPARE(v->txtendziffer->text(), u"3"_s);
-    v->txtendziffer->selectAll();
-    QTest::keyClick(v->txtendziffer, Qt::Key_Backspace);
-    QTest::mouseClick(v->lblvergleichen, Qt::LeftButton);
+    QCOMPARE(teil<QLineEdit>(v, "txtendziffer")->text(), u"3"_s);
+    teil<QLineEdit>(v, "txtendziffer")->selectAll();
+    QTest::keyClick(teil<QLineEdit>(v, "txtendziffer"), Qt::Key_Backspace);
+    QTest::mouseClick(teil<QLabel>(v, "lblvergleichen"), Qt::LeftButton);
     QCOMPARE(gespeichert(u"Anna"_s, u"Endziffer"_s), std::nullopt);
 
     // A game deleted meanwhile gets no key, so it does not come back.
@@ -378,8 +398,8 @@ void TestTipppanel::lastDigitKeptPerGame() {
     QVERIFY(eintraege);
     QCOMPARE(speicher.aendern(spielliste::abschnitt, spielliste::loeschaenderungen(*eintraege, u"Anna"_s)),
              einstellungen::Speicher::Schreiben::gespeichert);
-    QTest::keyClicks(v->txtendziffer, u"7"_s);
-    QTest::mouseClick(v->lblvergleichen, Qt::LeftButton);
+    QTest::keyClicks(teil<QLineEdit>(v, "txtendziffer"), u"7"_s);
+    QTest::mouseClick(teil<QLabel>(v, "lblvergleichen"), Qt::LeftButton);
     QVERIFY(!einstellungsdatei().contains(u"Anna"_s));
     QVERIFY(f.meldungen.gezeigt.isEmpty());
 }

@@ -34,6 +34,26 @@ namespace {
 
 using Reihen = std::array<QString, 12>;
 
+// A control of the comparison window, found by its name as a user's tools find it.
+template <typename T> T* teil(const QWidget* fenster, const char* name) {
+    auto* t = fenster->findChild<T*>(QString::fromLatin1(name));
+    if (!t)
+        qFatal("the comparison window has no %s", name);
+    return t;
+}
+
+// The field of the k-th winning number, 0..5.
+QLineEdit* zahlfeld(const QWidget* fenster, std::size_t k) {
+    return teil<QLineEdit>(fenster, qPrintable(u"txtzahl%1"_s.arg(k + 1)));
+}
+
+QList<QLabel*> ergebnislabels(const QWidget* fenster) {
+    QList<QLabel*> liste;
+    for (int r = 1; r <= 12; ++r)
+        liste.append(teil<QLabel>(fenster, qPrintable(u"lblergebnis%1"_s.arg(r))));
+    return liste;
+}
+
 // Rows 3 and 7 share 8 and 15, so one draw can hit row 3 five times and row 7 three times.
 const Reihen annasreihen{u" 3,11,19,25,33,47,"_s, u" 5, 9,16,27,38,44,"_s, u" 4, 8,15,23,31,42,"_s,
                          u" 2,13,21,29,36,45,"_s, u" 6,12,18,24,30,40,"_s, u" 1,10,20,26,34,49,"_s,
@@ -137,7 +157,7 @@ struct Vergleichsfixture : Fensterfixture {
 
     // "Ziehungen laden …" clicked and one of the two ways it offers chosen from its menu.
     static void menuewahl(frmvergleich* v, const char* weg) {
-        QTest::mouseClick(v->lblziehungenladen, Qt::LeftButton);
+        QTest::mouseClick(teil<QLabel>(v, "lblziehungenladen"), Qt::LeftButton);
         auto* menue = v->findChild<QMenu*>(u"ziehungenmenue"_s);
         QVERIFY(menue);
         QTRY_VERIFY(menue->isVisible());
@@ -157,10 +177,10 @@ struct Vergleichsfixture : Fensterfixture {
             QTest::keyClicks(feld, text);
         };
         for (qsizetype k = 0; k < 6; ++k)
-            tippen(v->txtzahl[std::size_t(k)], k < zahlen.size() ? zahlen[k] : QString());
-        tippen(v->txtsuperzahl, superzahl);
-        tippen(v->txtendziffer, endziffer);
-        QTest::mouseClick(v->lblvergleichen, Qt::LeftButton);
+            tippen(zahlfeld(v, std::size_t(k)), k < zahlen.size() ? zahlen[k] : QString());
+        tippen(teil<QLineEdit>(v, "txtsuperzahl"), superzahl);
+        tippen(teil<QLineEdit>(v, "txtendziffer"), endziffer);
+        QTest::mouseClick(teil<QLabel>(v, "lblvergleichen"), Qt::LeftButton);
     }
 
     QList<Anzeige> reihenanzeige() {
@@ -172,13 +192,13 @@ struct Vergleichsfixture : Fensterfixture {
 
     QStringList ergebnisse() {
         QStringList liste;
-        for (QLabel* l : vergleich()->lblergebnis)
+        for (QLabel* l : ergebnislabels(vergleich()))
             liste.append(l->text());
         return liste;
     }
 
     void schliessen() {
-        QTest::mouseClick(vergleich()->lblvergleichschliessen, Qt::LeftButton);
+        QTest::mouseClick(teil<QLabel>(vergleich(), "lblvergleichschliessen"), Qt::LeftButton);
         QVERIFY(!vergleich()->isVisible());
     }
 };
@@ -250,6 +270,7 @@ private slots:
     void drawsFileLoadedAndCharted();
     void tableShowsEveryFigureWhole();
     void periodSwitchedAndWinsListed();
+    void winsListReachedByKeyboard();
     void chartShowsFiguresOnASteadyScale();
     void windowDraggedByItsEdge();
     void frequencyChartForThePeriod();
@@ -349,7 +370,7 @@ void TestVergleichsfenster::comparisonMarksExactlyTheHits() {
         QCOMPARE(f.element(qPrintable(u"Lbltipp%1"_s.arg(j)))->font(), schriften[j - 1]);
     }
     QCOMPARE(f.ergebnisse(), ergebnisse);
-    QCOMPARE(v->lblvergleichhinweis->text(), hinweis);
+    QCOMPARE(teil<QLabel>(v, "lblvergleichhinweis")->text(), hinweis);
     QVERIFY(f.meldungen.gezeigt.isEmpty());
     // The printout still prints the rows as they are.
     QCOMPARE(liste(f.zustand().tippreihen), liste(annasreihen));
@@ -407,8 +428,8 @@ void TestVergleichsfenster::badInputToldAtTheField() {
 
     f.eingeben(zahlen, superzahl, endziffer);
 
-    QCOMPARE(v->lblvergleichhinweis->text(), meldung);
-    QVERIFY(v->lblvergleichhinweis->isVisible());
+    QCOMPARE(teil<QLabel>(v, "lblvergleichhinweis")->text(), meldung);
+    QVERIFY(teil<QLabel>(v, "lblvergleichhinweis")->isVisible());
     // At the field: it has the window's keyboard, its text selected to be typed over.
     auto* fokus = qobject_cast<QLineEdit*>(v->focusWidget());
     QVERIFY(fokus);
@@ -442,9 +463,9 @@ void TestVergleichsfenster::marksStayForTheGameAndGoForAnother() {
     QCOMPARE(marken(f.reihenanzeige()), QList<QList<int>>(12));
     f.oeffnen();
     QCOMPARE(f.ergebnisse().first(), u"Reihe 1: 1,2,3,4,5,6"_s);
-    QCOMPARE(f.vergleich()->lblvergleichhinweis->text(), QString());
+    QCOMPARE(teil<QLabel>(f.vergleich(), "lblvergleichhinweis")->text(), QString());
     // What was typed is kept for the next check.
-    QCOMPARE(f.vergleich()->txtzahl[5]->text(), u"17"_s);
+    QCOMPARE(zahlfeld(f.vergleich(), 5)->text(), u"17"_s);
     f.schliessen();
 
     // Back to Anna: her rows again, without the marks of the earlier comparison.
@@ -494,17 +515,17 @@ void TestVergleichsfenster::screenReaderReadsFieldsAndHits() {
     const QStringList felder{u"Gewinnzahl 1"_s, u"Gewinnzahl 2"_s, u"Gewinnzahl 3"_s,
                              u"Gewinnzahl 4"_s, u"Gewinnzahl 5"_s, u"Gewinnzahl 6"_s};
     for (int k = 0; k < 6; ++k)
-        QCOMPARE(name(v->txtzahl[std::size_t(k)]), felder[k]);
-    QCOMPARE(name(v->txtsuperzahl), u"Superzahl"_s);
-    QCOMPARE(name(v->txtendziffer), u"Endziffer der Losnummer"_s);
+        QCOMPARE(name(zahlfeld(v, std::size_t(k))), felder[k]);
+    QCOMPARE(name(teil<QLineEdit>(v, "txtsuperzahl")), u"Superzahl"_s);
+    QCOMPARE(name(teil<QLineEdit>(v, "txtendziffer")), u"Endziffer der Losnummer"_s);
     // The links are pressed as buttons are, by their text.
-    for (QObject* link :
-         {static_cast<QObject*>(v->lblvergleichen), static_cast<QObject*>(v->lblvergleichschliessen)}) {
+    for (QObject* link : {static_cast<QObject*>(teil<QLabel>(v, "lblvergleichen")),
+                          static_cast<QObject*>(teil<QLabel>(v, "lblvergleichschliessen"))}) {
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(link);
         QVERIFY(i->actionInterface());
         QVERIFY(i->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
-    QCOMPARE(name(v->lblvergleichen), u"vergleichen"_s);
+    QCOMPARE(name(teil<QLabel>(v, "lblvergleichen")), u"vergleichen"_s);
 
     f.eingeben({u"4"_s, u"8"_s, u"15"_s, u"23"_s, u"31"_s, u"17"_s}, u"7"_s, u"7"_s);
     f.schliessen();
@@ -582,9 +603,9 @@ void TestVergleichsfenster::drawsFileLoadedAndCharted() {
     f.zwoelf(u"Anna"_s, annasreihen);
     frmvergleich* v = f.oeffnen();
     const int schmal = v->width();
-    QVERIFY(!v->ziehungsdiagramm->isVisible());
+    QVERIFY(!teil<Trefferdiagramm>(v, "ziehungsdiagramm")->isVisible());
     const QString pfad = textdatei(u"lotto.csv"_s, ziehungsdatei);
-    QTest::keyClicks(v->txtendziffer, u"7"_s);
+    QTest::keyClicks(teil<QLineEdit>(v, "txtendziffer"), u"7"_s);
     f.dateien.antworten = {pfad};
 
     Vergleichsfixture::menuewahl(v, "ausdatei");
@@ -600,17 +621,19 @@ void TestVergleichsfenster::drawsFileLoadedAndCharted() {
              u"Aus „%1“ wurden 4 Ziehungen gelesen. Diese Zeilen ließen sich nicht lesen und wurden "
              u"übersprungen:\rZeile 4: „fiel aus“ ist kein Datum (etwa 04.05.2013)."_s.arg(pfad));
     QVERIFY(v->width() > schmal);
-    QVERIFY(v->ziehungsdiagramm->isVisible());
-    QVERIFY(v->ziehungstabelle->isVisible());
-    QCOMPARE(v->lblziehungsinfo->text(), u"4 Ziehungen vom 07.01.2023 bis 28.01.2023, Endziffer 7"_s);
+    QVERIFY(teil<Trefferdiagramm>(v, "ziehungsdiagramm")->isVisible());
+    QVERIFY(teil<QTableWidget>(v, "ziehungstabelle")->isVisible());
+    QCOMPARE(teil<QLabel>(v, "lblziehungsinfo")->text(),
+             u"4 Ziehungen vom 07.01.2023 bis 28.01.2023, Endziffer 7"_s);
 
     // One group of bars a row, one bar for 3, 4, 5 and 6 hits.
     QList<QList<int>> balken;
     for (int r = 1; r <= 12; ++r) {
         QList<int> gruppe;
         for (int t = 3; t <= 6; ++t) {
-            gruppe.append(v->ziehungsdiagramm->anzahl(r, t));
-            QCOMPARE(v->ziehungsdiagramm->balken(r, t).height() > 0, gruppe.last() > 0);
+            gruppe.append(teil<Trefferdiagramm>(v, "ziehungsdiagramm")->anzahl(r, t));
+            QCOMPARE(teil<Trefferdiagramm>(v, "ziehungsdiagramm")->balken(r, t).height() > 0,
+                     gruppe.last() > 0);
         }
         balken.append(gruppe);
     }
@@ -628,17 +651,19 @@ void TestVergleichsfenster::drawsFileLoadedAndCharted() {
                                         nichts,
                                         {0, 0, 0, 1}}));
     // Bars of the same count are as high as each other; groups stand side by side.
-    QCOMPARE(v->ziehungsdiagramm->balken(3, 5).height(), v->ziehungsdiagramm->balken(12, 6).height());
-    QVERIFY(v->ziehungsdiagramm->balken(3, 5).right() < v->ziehungsdiagramm->balken(7, 3).left());
+    QCOMPARE(teil<Trefferdiagramm>(v, "ziehungsdiagramm")->balken(3, 5).height(),
+             teil<Trefferdiagramm>(v, "ziehungsdiagramm")->balken(12, 6).height());
+    QVERIFY(teil<Trefferdiagramm>(v, "ziehungsdiagramm")->balken(3, 5).right() <
+            teil<Trefferdiagramm>(v, "ziehungsdiagramm")->balken(7, 3).left());
 
     // The table: best result, then how often each class was reached; the last line sums up.
     const auto zeile = [v](int z) {
         QStringList texte;
-        for (int s = 0; s < v->ziehungstabelle->columnCount(); ++s)
-            texte.append(v->ziehungstabelle->item(z, s)->text());
+        for (int s = 0; s < teil<QTableWidget>(v, "ziehungstabelle")->columnCount(); ++s)
+            texte.append(teil<QTableWidget>(v, "ziehungstabelle")->item(z, s)->text());
         return texte;
     };
-    QCOMPARE(v->ziehungstabelle->horizontalHeaderItem(1)->text(), u"Bestes Ergebnis"_s);
+    QCOMPARE(teil<QTableWidget>(v, "ziehungstabelle")->horizontalHeaderItem(1)->text(), u"Bestes Ergebnis"_s);
     QCOMPARE(zeile(2), (QStringList{u"3"_s, u"Kl. 3 am 07.01.2023"_s, u"0"_s, u"0"_s, u"1"_s, u"0"_s, u"0"_s,
                                     u"0"_s, u"0"_s, u"0"_s, u"1"_s}));
     QCOMPARE(zeile(6), (QStringList{u"7"_s, u"Kl. 5 am 21.01.2023"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"1"_s,
@@ -651,11 +676,12 @@ void TestVergleichsfenster::drawsFileLoadedAndCharted() {
                                      u"1"_s, u"0"_s, u"1"_s}));
 
     // Another last digit counts the Superzahl of other draws: row 12 reaches class 1.
-    v->txtendziffer->selectAll();
-    QTest::keyClicks(v->txtendziffer, u"2"_s);
+    teil<QLineEdit>(v, "txtendziffer")->selectAll();
+    QTest::keyClicks(teil<QLineEdit>(v, "txtendziffer"), u"2"_s);
     QCOMPARE(zeile(11).mid(0, 4), (QStringList{u"12"_s, u"Kl. 1 am 14.01.2023"_s, u"1"_s, u"0"_s}));
     QCOMPARE(zeile(2).mid(0, 2), (QStringList{u"3"_s, u"Kl. 4 am 07.01.2023"_s}));
-    QCOMPARE(v->lblziehungsinfo->text(), u"4 Ziehungen vom 07.01.2023 bis 28.01.2023, Endziffer 2"_s);
+    QCOMPARE(teil<QLabel>(v, "lblziehungsinfo")->text(),
+             u"4 Ziehungen vom 07.01.2023 bis 28.01.2023, Endziffer 2"_s);
 
     // The window grew and still lies on the screen.
     const QRect frei = v->screen()->availableGeometry();
@@ -676,13 +702,14 @@ void TestVergleichsfenster::tableShowsEveryFigureWhole() {
                                            ";8;15;17;28;1;2;7\n", ";40;41;42;43;44;45;0\n"};
     for (int i = 0; i < 10000; ++i)
         viele += QDate(2023, 1, 7).addDays(i).toString(Qt::ISODate).toLatin1() + zahlen[std::size_t(i % 4)];
-    QTest::keyClicks(v->txtendziffer, u"7"_s);
+    QTest::keyClicks(teil<QLineEdit>(v, "txtendziffer"), u"7"_s);
     f.dateien.antworten = {textdatei(u"viele.csv"_s, viele)};
 
     Vergleichsfixture::menuewahl(v, "ausdatei");
 
-    QTableWidget* t = v->ziehungstabelle;
-    QCOMPARE(v->lblziehungsinfo->text(), u"10000 Ziehungen vom 07.01.2023 bis 24.05.2050, Endziffer 7"_s);
+    QTableWidget* t = teil<QTableWidget>(v, "ziehungstabelle");
+    QCOMPARE(teil<QLabel>(v, "lblziehungsinfo")->text(),
+             u"10000 Ziehungen vom 07.01.2023 bis 24.05.2050, Endziffer 7"_s);
     const auto zeile = [t](int z) {
         QStringList texte;
         for (int s = 0; s < t->columnCount(); ++s)
@@ -728,7 +755,7 @@ void TestVergleichsfenster::periodSwitchedAndWinsListed() {
                                                         "14.01.2023;13;16;24;30;36;44;2\n"
                                                         "21.01.2023;8;15;17;28;1;2;7\n"
                                                         "28.01.2023;40;41;42;43;44;45;0\n")};
-    QTest::keyClicks(v->txtendziffer, u"7"_s);
+    QTest::keyClicks(teil<QLineEdit>(v, "txtendziffer"), u"7"_s);
     Vergleichsfixture::menuewahl(v, "ausdatei");
     auto* zeitraum = v->findChild<QComboBox*>(u"comzeitraum"_s);
     auto* ab = v->findChild<QLineEdit*>(u"txtzeitraumab"_s);
@@ -736,8 +763,9 @@ void TestVergleichsfenster::periodSwitchedAndWinsListed() {
     QVERIFY(zeitraum && ab && kopf);
     QVERIFY(zeitraum->isVisible());
     const auto stand = [&] {
-        return QStringList{zeitraum->currentText(), v->lblziehungsinfo->text(), kopf->text(),
-                           v->ziehungstabelle->item(2, 1)->text(), v->ziehungstabelle->item(11, 1)->text()};
+        return QStringList{zeitraum->currentText(), teil<QLabel>(v, "lblziehungsinfo")->text(), kopf->text(),
+                           teil<QTableWidget>(v, "ziehungstabelle")->item(2, 1)->text(),
+                           teil<QTableWidget>(v, "ziehungstabelle")->item(11, 1)->text()};
     };
     const QString klick = u". Ein Klick auf eine Reihe zeigt jede Ziehung, die ihr einen Gewinn brachte."_s;
     // Since the rows were made, the day they were made included.
@@ -778,8 +806,10 @@ void TestVergleichsfenster::periodSwitchedAndWinsListed() {
     ab->selectAll();
     QTest::keyClicks(ab, u"32.1.2023"_s);
     QTest::keyClick(ab, Qt::Key_Return);
-    QCOMPARE(v->lblvergleichhinweis->text(), u"„32.1.2023“ ist kein Datum (etwa 01.01.2020)."_s);
-    QCOMPARE(v->lblziehungsinfo->text(), u"2 Ziehungen vom 21.01.2023 bis 28.01.2023, Endziffer 7"_s);
+    QCOMPARE(teil<QLabel>(v, "lblvergleichhinweis")->text(),
+             u"„32.1.2023“ ist kein Datum (etwa 01.01.2020)."_s);
+    QCOMPARE(teil<QLabel>(v, "lblziehungsinfo")->text(),
+             u"2 Ziehungen vom 21.01.2023 bis 28.01.2023, Endziffer 7"_s);
 
     // Back to all draws; a click on row 3 lists its wins, the latest first.
     zeitraum->setFocus();
@@ -789,7 +819,7 @@ void TestVergleichsfenster::periodSwitchedAndWinsListed() {
     auto* liste = v->findChild<QTableWidget*>(u"gewinnetabelle"_s);
     QVERIFY(gewinne && liste);
     QVERIFY(!gewinne->isVisible());
-    QTableWidget* t = v->ziehungstabelle;
+    QTableWidget* t = teil<QTableWidget>(v, "ziehungstabelle");
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(2, 4)).center());
     QVERIFY(gewinne->isVisible());
     QCOMPARE(v->findChild<QLabel*>(u"lblgewinnekopf"_s)->text(),
@@ -813,6 +843,84 @@ void TestVergleichsfenster::periodSwitchedAndWinsListed() {
     QTest::mouseClick(v->findChild<QWidget*>(u"lblgewinneschliessen"_s), Qt::LeftButton);
     QVERIFY(!gewinne->isVisible());
     QVERIFY(t->isVisible());
+}
+
+void TestVergleichsfenster::winsListReachedByKeyboard() {
+    Vergleichsfixture f;
+    f.zwoelf(u"Anna"_s, annasreihen);
+    frmvergleich* v = f.oeffnen();
+    // Row 3 is 4, 8, 15, 23, 31, 42 and row 7 is 8, 15, 17, 28, 39, 46.
+    f.dateien.antworten = {textdatei(u"zeitraum.csv"_s, "05.05.2012;4;8;15;23;31;42;7\n"
+                                                        "07.01.2023;4;8;15;23;31;17;7\n"
+                                                        "14.01.2023;13;16;24;30;36;44;2\n"
+                                                        "21.01.2023;8;15;17;28;1;2;7\n"
+                                                        "28.01.2023;40;41;42;43;44;45;0\n")};
+    QTest::keyClicks(teil<QLineEdit>(v, "txtendziffer"), u"7"_s);
+    Vergleichsfixture::menuewahl(v, "ausdatei");
+    // The offscreen platform gives the activation back to the main window when the menu closes.
+    QApplication::setActiveWindow(v);
+    auto* zeitraum = teil<QComboBox>(v, "comzeitraum");
+    zeitraum->setFocus();
+    QTest::keyClick(zeitraum, Qt::Key_Down);
+    QCOMPARE(zeitraum->currentText(), u"alle Ziehungen"_s);
+    auto* tabelle = teil<QTableWidget>(v, "ziehungstabelle");
+    auto* gewinne = teil<QFrame>(v, "Frmgewinne");
+    auto* liste = teil<QTableWidget>(v, "gewinnetabelle");
+    auto* kopf = teil<QLabel>(v, "lblgewinnekopf");
+    const auto name = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    const auto ersteszeile = [liste] {
+        QStringList zellen;
+        for (int s = 0; s < liste->columnCount(); ++s)
+            zellen.append(liste->item(0, s)->text());
+        return zellen.join(u" | "_s);
+    };
+    QCOMPARE(name(tabelle), u"Ergebnisse der Reihen"_s);
+
+    // Tab from the period goes on to the table, which starts at row 1.
+    for (int n = 0; n < 5 && QApplication::focusWidget() != tabelle; ++n)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tabelle);
+    QCOMPARE(tabelle->currentRow(), 0);
+
+    // Down to row 3, Enter: its wins, and the keyboard in the list, named by its heading.
+    QTest::keyClick(tabelle, Qt::Key_Down);
+    QTest::keyClick(tabelle, Qt::Key_Down);
+    QTest::keyClick(tabelle, Qt::Key_Return);
+    QVERIFY(gewinne->isVisible());
+    QCOMPARE(kopf->text(), u"Reihe 3 (4,8,15,23,31,42): 3 Gewinne, alle Ziehungen"_s);
+    QCOMPARE(QApplication::focusWidget(), liste);
+    QCOMPARE(name(liste), u"Reihe 3 (4,8,15,23,31,42): 3 Gewinne, alle Ziehungen"_s);
+    QCOMPARE(ersteszeile(), u"21.01.2023 | 1 2 8 15 17 28 | 7 | 2 Treffer + Superzahl, Gewinnklasse 9"_s);
+
+    // Esc in the list goes back to the table at row 3; the window stays.
+    QTest::keyClick(liste, Qt::Key_Escape);
+    QVERIFY(!gewinne->isVisible());
+    QVERIFY(v->isVisible());
+    QCOMPARE(QApplication::focusWidget(), tabelle);
+    QCOMPARE(tabelle->currentRow(), 2);
+
+    // Space on row 7 opens its list; "zurück" reached with Shift+Tab and pressed with Enter.
+    for (int n = 0; n < 4; ++n)
+        QTest::keyClick(tabelle, Qt::Key_Down);
+    QTest::keyClick(tabelle, Qt::Key_Space);
+    QCOMPARE(kopf->text(), u"Reihe 7 (8,15,17,28,39,46): 3 Gewinne, alle Ziehungen"_s);
+    QCOMPARE(ersteszeile(), u"21.01.2023 | 1 2 8 15 17 28 | 7 | 4 Treffer + Superzahl, Gewinnklasse 5"_s);
+    QTest::keyClick(liste, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), v->findChild<QWidget*>(u"lblgewinneschliessen"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!gewinne->isVisible());
+    QCOMPARE(QApplication::focusWidget(), tabelle);
+    QCOMPARE(tabelle->currentRow(), 6);
+
+    // The sum row "Alle" opens nothing; Esc outside the list closes the window as ever.
+    QTest::keyClick(tabelle, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(tabelle->item(tabelle->currentRow(), 0)->text(), u"Alle"_s);
+    QTest::keyClick(tabelle, Qt::Key_Return);
+    QVERIFY(!gewinne->isVisible());
+    QTest::keyClick(tabelle, Qt::Key_Escape);
+    QVERIFY(!v->isVisible());
 }
 
 void TestVergleichsfenster::chartShowsFiguresOnASteadyScale() {
@@ -868,7 +976,7 @@ void TestVergleichsfenster::windowDraggedByItsEdge() {
     QTest::mouseRelease(v, Qt::LeftButton, {}, QPoint(61, 70));
     QTRY_COMPARE(v->pos(), vorher + QPoint(60, 30));
     // A click on a control does not move it.
-    QTest::mouseClick(v->txtzahl[0], Qt::LeftButton);
+    QTest::mouseClick(zahlfeld(v, 0), Qt::LeftButton);
     QCOMPARE(v->pos(), vorher + QPoint(60, 30));
 }
 
@@ -888,7 +996,8 @@ void TestVergleichsfenster::frequencyChartForThePeriod() {
     QVERIFY(!diagramm->isVisible());
     QTest::mouseClick(verweis, Qt::LeftButton);
     QVERIFY(diagramm->isVisible() && tabelle->isVisible());
-    QVERIFY(!v->ziehungsdiagramm->isVisible() && !v->ziehungstabelle->isVisible());
+    QVERIFY(!teil<Trefferdiagramm>(v, "ziehungsdiagramm")->isVisible() &&
+            !teil<QTableWidget>(v, "ziehungstabelle")->isVisible());
     QCOMPARE(verweis->text(), u"Treffer je Reihe"_s);
     // Since 04.05.2013 (no day of the rows is known): 4 and 13 once, 1 never.
     QCOMPARE(v->findChild<QLabel*>(u"lbltabellenkopf"_s)->text(),
@@ -919,7 +1028,7 @@ void TestVergleichsfenster::frequencyChartForThePeriod() {
     QVERIFY(diagramm->isVisible());
     // Back to the rows.
     QTest::mouseClick(verweis, Qt::LeftButton);
-    QVERIFY(v->ziehungsdiagramm->isVisible() && !diagramm->isVisible());
+    QVERIFY(teil<Trefferdiagramm>(v, "ziehungsdiagramm")->isVisible() && !diagramm->isVisible());
 }
 
 void TestVergleichsfenster::drawsFetchedKeptAndCancelled() {
@@ -938,13 +1047,15 @@ void TestVergleichsfenster::drawsFetchedKeptAndCancelled() {
     Vergleichsfixture f;
     f.zwoelf(u"Anna"_s, annasreihen);
     frmvergleich* v = f.oeffnen();
-    QVERIFY(!v->ziehungsdiagramm->isVisible());
+    QVERIFY(!teil<Trefferdiagramm>(v, "ziehungsdiagramm")->isVisible());
 
     quelle(u"/archiv.json"_s);
     Vergleichsfixture::menuewahl(v, "ausdeminternet");
-    QTRY_COMPARE(v->lblziehungsinfo->text(), u"2 Ziehungen vom 07.01.2023 bis 14.01.2023, ohne Endziffer"_s);
-    QVERIFY(v->ziehungsdiagramm->isVisible());
-    QCOMPARE(v->lblvergleichhinweis->text(), u"Geholt: 2 Ziehungen vom 07.01.2023 bis 14.01.2023."_s);
+    QTRY_COMPARE(teil<QLabel>(v, "lblziehungsinfo")->text(),
+                 u"2 Ziehungen vom 07.01.2023 bis 14.01.2023, ohne Endziffer"_s);
+    QVERIFY(teil<Trefferdiagramm>(v, "ziehungsdiagramm")->isVisible());
+    QCOMPARE(teil<QLabel>(v, "lblvergleichhinweis")->text(),
+             u"Geholt: 2 Ziehungen vom 07.01.2023 bis 14.01.2023."_s);
     QCOMPARE(f.meldungen.gezeigt.size(), 0);
     QFile datei(testheim() + u"/cache/Fortolan/ziehungen.json"_s);
     QVERIFY(datei.open(QIODevice::ReadOnly));
@@ -955,11 +1066,11 @@ void TestVergleichsfenster::drawsFetchedKeptAndCancelled() {
     // A source that keeps silent: the link cancels, nothing is told, nothing changes.
     quelle(u"/still"_s);
     Vergleichsfixture::menuewahl(v, "ausdeminternet");
-    QCOMPARE(v->lblziehungenladen->text(), u"Holen abbrechen"_s);
+    QCOMPARE(teil<QLabel>(v, "lblziehungenladen")->text(), u"Holen abbrechen"_s);
     QTRY_COMPARE(server.anfragen(), 2);
-    QTest::mouseClick(v->lblziehungenladen, Qt::LeftButton);
-    QTRY_COMPARE(v->lblziehungenladen->text(), u"Ziehungen laden …"_s);
-    QCOMPARE(v->lblvergleichhinweis->text(),
+    QTest::mouseClick(teil<QLabel>(v, "lblziehungenladen"), Qt::LeftButton);
+    QTRY_COMPARE(teil<QLabel>(v, "lblziehungenladen")->text(), u"Ziehungen laden …"_s);
+    QCOMPARE(teil<QLabel>(v, "lblvergleichhinweis")->text(),
              u"Das Holen wurde abgebrochen; die Ziehungen bleiben, wie sie waren."_s);
     QCOMPARE(f.meldungen.gezeigt.size(), 0);
 
@@ -972,7 +1083,8 @@ void TestVergleichsfenster::drawsFetchedKeptAndCancelled() {
         f.meldungen.gezeigt.first().text,
         u"127.0.0.1 antwortet mit dem Fehler 404 (Not Found); es kamen keine Ziehungen.\rDie aufbewahrten "
         u"Ziehungen bleiben, wie sie waren."_s);
-    QCOMPARE(v->lblziehungsinfo->text(), u"2 Ziehungen vom 07.01.2023 bis 14.01.2023, ohne Endziffer"_s);
+    QCOMPARE(teil<QLabel>(v, "lblziehungsinfo")->text(),
+             u"2 Ziehungen vom 07.01.2023 bis 14.01.2023, ohne Endziffer"_s);
     QVERIFY(datei.open(QIODevice::ReadOnly));
     QCOMPARE(datei.readAll(), gehalten);
     datei.close();
@@ -981,9 +1093,12 @@ void TestVergleichsfenster::drawsFetchedKeptAndCancelled() {
     f.schliessen();
     frmvergleich neu(nullptr);
     neu.reihensetzen(u"Anna"_s, f.zustand().tippreihen);
-    QCOMPARE(neu.lblziehungsinfo->text(), u"2 Ziehungen vom 07.01.2023 bis 14.01.2023, ohne Endziffer"_s);
-    QCOMPARE(neu.ziehungsdiagramm->anzahl(1, 3) + neu.ziehungsdiagramm->anzahl(1, 4),
-             v->ziehungsdiagramm->anzahl(1, 3) + v->ziehungsdiagramm->anzahl(1, 4));
+    QCOMPARE(teil<QLabel>(&neu, "lblziehungsinfo")->text(),
+             u"2 Ziehungen vom 07.01.2023 bis 14.01.2023, ohne Endziffer"_s);
+    QCOMPARE(teil<Trefferdiagramm>(&neu, "ziehungsdiagramm")->anzahl(1, 3) +
+                 teil<Trefferdiagramm>(&neu, "ziehungsdiagramm")->anzahl(1, 4),
+             teil<Trefferdiagramm>(v, "ziehungsdiagramm")->anzahl(1, 3) +
+                 teil<Trefferdiagramm>(v, "ziehungsdiagramm")->anzahl(1, 4));
     QCOMPARE(server.anfragen(), 3);
 }
 
@@ -1017,7 +1132,7 @@ void TestVergleichsfenster::drawsFileRefused() {
     f.dateien.antworten = {textdatei(u"gut.csv"_s, ziehungsdatei), textdatei(u"schlecht.csv"_s, inhalt)};
     Vergleichsfixture::menuewahl(v, "ausdatei");
     QCOMPARE(f.meldungen.gezeigt.size(), 1);
-    const QString vorher = v->lblziehungsinfo->text();
+    const QString vorher = teil<QLabel>(v, "lblziehungsinfo")->text();
 
     Vergleichsfixture::menuewahl(v, "ausdatei");
 
@@ -1026,8 +1141,8 @@ void TestVergleichsfenster::drawsFileRefused() {
     QCOMPARE(box.titel, u"Ziehungen nicht lesbar"_s);
     QCOMPARE(box.symbol, Meldung::Symbol::fehler);
     QCOMPARE(box.text, meldung.arg(testheim() + u"/schlecht.csv"_s));
-    QCOMPARE(v->lblziehungsinfo->text(), vorher);
-    QCOMPARE(v->ziehungsdiagramm->anzahl(3, 5), 1);
+    QCOMPARE(teil<QLabel>(v, "lblziehungsinfo")->text(), vorher);
+    QCOMPARE(teil<Trefferdiagramm>(v, "ziehungsdiagramm")->anzahl(3, 5), 1);
     // The next dialog starts in the folder of the file last loaded.
     QCOMPARE(f.dateien.gefragt.last().anfrage.vorschlag, testheim());
 }

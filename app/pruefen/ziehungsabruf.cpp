@@ -1,5 +1,7 @@
 #include "ziehungsabruf.h"
 
+#include "pruefen/ziehungsablage.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -10,7 +12,9 @@ Ziehungsabruf::Ziehungsabruf(QObject* eltern) : QObject(eltern), m_netz(new QNet
     // Nothing the user did not ask for: no cookies, no cache of Qt's own.
     m_netz->setCookieJar(nullptr);
     m_netz->setCache(nullptr);
-    m_netz->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Each redirect is judged as the source itself: a server on this machine must not send
+    // the fetch on to another one without encryption, nor an https source to plain http.
+    m_netz->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
 }
 
 Ziehungsabruf::~Ziehungsabruf() {
@@ -27,6 +31,7 @@ void Ziehungsabruf::starten(const QUrl& url, int zeitlimit) {
     m_zeitlimit = zeitlimit;
     m_abgebrochen = false;
     m_zugross = false;
+    m_umgeleitet = false;
     QNetworkRequest anfrage(url);
     anfrage.setTransferTimeout(zeitlimit * 1000);
     anfrage.setHeader(QNetworkRequest::UserAgentHeader, u"Fortolan"_s);
@@ -40,6 +45,17 @@ void Ziehungsabruf::starten(const QUrl& url, int zeitlimit) {
             return;
         }
         emit fortschritt(empfangen, gesamt);
+    });
+    connect(m_antwort, &QNetworkReply::redirected, this, [this](const QUrl& ziel) {
+        const QUrl von = m_antwort->url();
+        const QUrl nach = von.resolved(ziel);
+        const bool schwaecher = von.scheme() == u"https"_s && nach.scheme() != u"https"_s;
+        if (schwaecher || !ziehungsablage::quellepruefen(nach).isEmpty()) {
+            m_umgeleitet = true;
+            m_antwort->abort();
+            return;
+        }
+        emit m_antwort->redirectAllowed();
     });
     connect(m_antwort, &QNetworkReply::finished, this, &Ziehungsabruf::beenden);
 }
@@ -64,7 +80,9 @@ void Ziehungsabruf::beenden() {
         emit fertig({}, u"Das Holen der Ziehungen wurde abgebrochen."_s, true);
         return;
     }
-    if (m_zugross) {
+    if (m_umgeleitet) {
+        fehler = u"%1 leitet auf eine unverschlüsselte Adresse um; dort wird nichts geholt."_s.arg(wirt);
+    } else if (m_zugross) {
         fehler =
             u"Die Antwort von %1 ist größer als %2 MiB und ist nicht das Archiv der Ziehungen."_s.arg(wirt)
                 .arg(hoechstgroesse >> 20);

@@ -42,4 +42,6 @@ private:
     int m_zeitlimit = 30;
     bool m_abgebrochen = false;
     bool m_zugross = false;
+    // A redirect to where no fetch may go was refused.
+    bool m_umgeleitet = false;
 };

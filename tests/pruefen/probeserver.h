@@ -43,10 +43,16 @@ public:
         QMutexLocker sperre(&m_sperre);
         m_antworten.insert(pfad, antwort);
     }
+    // The path sends the fetch on to this address (302 Found).
+    void umleiten(const QString& pfad, const QByteArray& ziel) {
+        QMutexLocker sperre(&m_sperre);
+        m_umleitungen.insert(pfad, ziel);
+    }
     int anfragen() {
         QMutexLocker sperre(&m_sperre);
         return m_anfragen;
     }
+    quint16 port() const { return m_port; }
     QUrl url(const QString& pfad) const {
         return QUrl(QStringLiteral("%1://127.0.0.1:%2%3")
                         .arg(m_zertifikat.isEmpty() ? QStringLiteral("http") : QStringLiteral("https"))
@@ -102,13 +108,21 @@ protected:
                         const QString pfad = kopf.size() > 1 ? QString::fromLatin1(kopf[1]) : QString();
                         puffer->clear();
                         Antwort a;
+                        QByteArray umleitung;
                         {
                             QMutexLocker sperre(&m_sperre);
                             ++m_anfragen;
                             a = m_antworten.value(pfad, Antwort{404, "nicht da", "text/plain", false});
+                            umleitung = m_umleitungen.value(pfad);
                         }
                         if (a.schweigen)
                             return;
+                        if (!umleitung.isEmpty()) {
+                            s->write("HTTP/1.1 302 Found\r\nLocation: " + umleitung +
+                                     "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                            s->disconnectFromHost();
+                            return;
+                        }
                         s->write("HTTP/1.1 " + QByteArray::number(a.status) +
                                  (a.status == 200 ? " OK" : " Not Found") + "\r\nContent-Type: " + a.art +
                                  "\r\nContent-Length: " + QByteArray::number(a.koerper.size()) +
@@ -128,6 +142,7 @@ private:
     QByteArray m_schluessel;
     QMutex m_sperre;
     QHash<QString, Antwort> m_antworten;
+    QHash<QString, QByteArray> m_umleitungen;
     int m_anfragen = 0;
     QSemaphore m_bereit;
     quint16 m_port = 0;

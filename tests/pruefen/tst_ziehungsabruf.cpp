@@ -58,6 +58,8 @@ private slots:
     void silentSourceTimesOut();
     void cancelled();
     void nobodyListening();
+    void redirectsJudgedAsTheSource_data();
+    void redirectsJudgedAsTheSource();
     void certificateNotTrusted();
     void shorterHistoryNotKept();
     void sourceFromTheSettings_data();
@@ -136,6 +138,35 @@ void TestZiehungsabruf::nobodyListening() {
     }
     const Ausgang a = holen(url, 5);
     QVERIFY2(a.fehler.startsWith(u"127.0.0.1 ist nicht erreichbar: "_s), qPrintable(a.fehler));
+}
+
+void TestZiehungsabruf::redirectsJudgedAsTheSource_data() {
+    QTest::addColumn<QString>("ziel"); // %1 the server's port
+    QTest::addColumn<QString>("fehler");
+
+    QTest::newRow("on this machine") << u"http://127.0.0.1:%1/archiv.json"_s << QString();
+    QTest::newRow("a path of the same server") << u"/archiv.json"_s << QString();
+    // 0.0.0.0 reaches this machine too, but is no name of it to the rule: it stands for a host
+    // beyond it, which the test must not reach.
+    QTest::newRow("plain http beyond this machine")
+        << u"http://0.0.0.0:%1/archiv.json"_s
+        << u"127.0.0.1 leitet auf eine unverschlüsselte Adresse um; dort wird nichts geholt."_s;
+}
+
+void TestZiehungsabruf::redirectsJudgedAsTheSource() {
+    QFETCH(QString, ziel);
+    QFETCH(QString, fehler);
+    Probeserver server;
+    server.setzen(u"/archiv.json"_s, {200, archiv});
+    server.umleiten(u"/weiter"_s, ziel.arg(server.port()).toLatin1());
+
+    const Ausgang a = holen(server.url(u"/weiter"_s), 5);
+
+    QVERIFY(a.fertig);
+    QCOMPARE(a.fehler, fehler);
+    QCOMPARE(a.inhalt, fehler.isEmpty() ? archiv : QByteArray());
+    // A refused redirect is not followed at all.
+    QCOMPARE(server.anfragen(), fehler.isEmpty() ? 2 : 1);
 }
 
 void TestZiehungsabruf::certificateNotTrusted() {

@@ -111,9 +111,14 @@ Pruefauftrag pruefauftrag(const QCommandLineParser& parser, const Optionen& opti
             a.hinweise.append(u"%1: %2 %3 der Ziehungsdatei übersprungen: %4"_s.arg(programm, stelle)
                                   .arg(p.zeile)
                                   .arg(einzeilig(p.grund)));
-        if (const qsizetype weitere = a.daten.problemzahl - a.daten.probleme.size(); weitere > 0)
+        const bool json = a.daten.art == pruefung::Dateiart::json;
+        if (const qsizetype weitere = a.daten.problemzahl - a.daten.probleme.size(); weitere == 1)
+            a.hinweise.append(u"%1: %2 der Ziehungsdatei übersprungen."_s.arg(
+                programm, json ? u"ein weiterer Eintrag"_s : u"eine weitere Zeile"_s));
+        else if (weitere > 1)
             a.hinweise.append(
-                u"%1: %2 weitere Zeilen der Ziehungsdatei übersprungen."_s.arg(programm).arg(weitere));
+                u"%1: %2 weitere %3 der Ziehungsdatei übersprungen."_s.arg(programm).arg(weitere).arg(
+                    json ? u"Einträge"_s : u"Zeilen"_s));
         for (const pruefung::Zeilenproblem& p : a.daten.wiederholungen)
             a.hinweise.append(u"%1: %2 %3 der Ziehungsdatei: %4"_s.arg(programm, stelle)
                                   .arg(p.zeile)

@@ -230,6 +230,8 @@ private slots:
     void frequencyOfTheNumbers();
     void drawsCountedAsJson();
     void repeatedDrawsNamed();
+    void skippedBeyondTheNamedOnesCounted_data();
+    void skippedBeyondTheNamedOnesCounted();
     void drawsFetchedAndKept();
 };
 
@@ -1078,6 +1080,43 @@ void TestReihenaufruf::repeatedDrawsNamed() {
     QVERIFY(lauf.ausgabe.startsWith("Ziehungen: 1 vom 14.12.2024 bis 14.12.2024; Endziffer: keine\n"));
 }
 
+void TestReihenaufruf::skippedBeyondTheNamedOnesCounted_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("letzte"); // the last hint
+
+    // One draw and, after it, more faults than are named one by one (a hundred).
+    QByteArray zeilen = "14.12.2024;3;17;22;30;41;49;7\n";
+    for (int i = 0; i < 101; ++i)
+        zeilen += "kaputt\n";
+    QTest::newRow("text, one more")
+        << zeilen << u"fortolan-reihen: eine weitere Zeile der Ziehungsdatei übersprungen."_s;
+    zeilen += "kaputt\nkaputt\n";
+    QTest::newRow("text, three more")
+        << zeilen << u"fortolan-reihen: 3 weitere Zeilen der Ziehungsdatei übersprungen."_s;
+    QByteArray eintraege = R"({"data":[{"date":"14.12.2024","Lottozahl":[3,17,22,30,41,49]})";
+    for (int i = 0; i < 101; ++i)
+        eintraege += R"(,{"date":"kaputt","Lottozahl":[1,2,3,4,5,6]})";
+    QTest::newRow("JSON, one more")
+        << eintraege + "]}" << u"fortolan-reihen: ein weiterer Eintrag der Ziehungsdatei übersprungen."_s;
+    eintraege += R"(,{"date":"kaputt"},{"date":"kaputt"})";
+    QTest::newRow("JSON, three more")
+        << eintraege + "]}" << u"fortolan-reihen: 3 weitere Einträge der Ziehungsdatei übersprungen."_s;
+}
+
+void TestReihenaufruf::skippedBeyondTheNamedOnesCounted() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, letzte);
+    const QString datei = testheim() + u"/lotto.txt"_s;
+    schreibe(datei, inhalt);
+
+    const Lauf lauf = starten({u"--vorname"_s, u"abc"_s, u"--ziehungen"_s, datei});
+
+    QCOMPARE(lauf.status, 0);
+    const QStringList hinweise = QString::fromUtf8(lauf.fehler).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(hinweise.size(), 101);
+    QCOMPARE(hinweise.last(), letzte);
+}
+
 void TestReihenaufruf::drawsFetchedAndKept() {
     Probeserver server;
     const QByteArray archiv =
@@ -1085,6 +1124,9 @@ void TestReihenaufruf::drawsFetchedAndKept() {
         R"({"id":2,"date":"15.06.2013","Lottozahl":[1,10,20,35,48,49],"Superzahl":3}]})";
     server.setzen(u"/archiv.json"_s, {200, archiv});
     server.setzen(u"/kurz.json"_s, {200, R"({"data":[{"date":"05.01.1983","Lottozahl":[1,2,3,4,5,7]}]})"});
+    server.setzen(u"/halb.json"_s, {200, archiv.left(60)});
+    server.setzen(u"/seite.html"_s, {200, "<html><body><p>Wartung</p></body></html>\n", "text/html"});
+    server.setzen(u"/still"_s, {200, {}, {}, true});
     einstellungen::Speicher speicher;
     const auto quelle = [&speicher, &server](const QString& pfad) {
         QCOMPARE(speicher.aendern(u"Produkt"_s, {{u"Ziehungsquelle"_s, server.url(pfad).toString()},
@@ -1121,7 +1163,12 @@ void TestReihenaufruf::drawsFetchedAndKept() {
          u"fortolan-reihen: 127.0.0.1 antwortet mit dem Fehler 404 (Not Found); es kamen keine "
          u"Ziehungen.\n"_s},
         {u"/kurz.json"_s, u"fortolan-reihen: Die geholte Datei hat nur 1 Ziehungen, aufbewahrt sind 2; die "
-                          u"aufbewahrten bleiben.\n"_s}};
+                          u"aufbewahrten bleiben.\n"_s},
+        {u"/halb.json"_s, u"fortolan-reihen: Die geholte Datei ist nicht das Archiv der Ziehungen. Ihr JSON "
+                          u"bricht mitten im Text ab: die Datei ist unvollständig.\n"_s},
+        {u"/seite.html"_s, u"fortolan-reihen: Die geholte Datei ist nicht das Archiv der Ziehungen. Sie "
+                           u"enthält keine Ziehung, die sich lesen lässt.\n"_s},
+        {u"/still"_s, u"fortolan-reihen: 127.0.0.1 hat 2 Sekunden lang nicht geantwortet.\n"_s}};
     for (const auto& [pfad, meldung] : faelle) {
         quelle(pfad);
         lauf = starten({u"--ziehungen-holen"_s});

@@ -179,11 +179,13 @@ frmvergleich::frmvergleich(QWidget* hauptfenster)
         feld(this, u"txtzeitraumab"_s, u"Zeitraum ab Datum"_s, cmrect(18.60, 0.21, 2.40, 0.62), 10);
     txtzeitraumab->setPlaceholderText(u"TT.MM.JJJJ"_s);
 
-    lblziehungsinfo = stil::beschriftung(this, u"lblziehungsinfo"_s, {}, cmrect(10.60, 1.00, 7.60, 0.45),
+    // The count of draws over the chart's whole width: with a long span and the last digit it
+    // needs all of it.
+    lblziehungsinfo = stil::beschriftung(this, u"lblziehungsinfo"_s, {}, cmrect(10.60, 1.00, 11.30, 0.45),
                                          arial(9.75, true));
+    // Under the results, where the window has room once the draws are there.
     lblhaeufigkeit =
-        stil::verweis(this, u"lblhaeufigkeit"_s, u"Häufigkeit der Zahlen"_s, cmrect(18.20, 1.00, 3.70, 0.45));
-    lblhaeufigkeit->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        stil::verweis(this, u"lblhaeufigkeit"_s, u"Häufigkeit der Zahlen"_s, cmrect(0.21, 10.85, 4.50, 0.45));
     connect(lblhaeufigkeit, &Klickbild::geklickt, this, [this] {
         m_haeufigkeitzeigen = !m_haeufigkeitzeigen;
         Frmgewinne->hide();
@@ -197,14 +199,12 @@ frmvergleich::frmvergleich(QWidget* hauptfenster)
     haeufigkeitstabelle =
         tabelle(this, u"haeufigkeitstabelle"_s, haeufigkeitskopf, cmrect(10.60, 7.15, 11.30, 5.10));
     haeufigkeitstabelle->setAccessibleName(u"Häufigkeit der Zahlen"_s);
+    // Twelve columns: a little smaller than the other tables, so that each heading shows whole.
+    haeufigkeitstabelle->setFont(arial(7));
+    haeufigkeitstabelle->horizontalHeader()->setFont(arial(7, true));
     haeufigkeitstabelle->setRowCount(13);
     haeufigkeitstabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     haeufigkeitstabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int g = 0; g < 4; ++g) {
-        haeufigkeitstabelle->setColumnWidth(3 * g, einheiten::px(0.62));
-        haeufigkeitstabelle->setColumnWidth(3 * g + 1, einheiten::px(0.85));
-        haeufigkeitstabelle->setColumnWidth(3 * g + 2, einheiten::px(1.32));
-    }
     zahlendiagramm->hide();
     haeufigkeitstabelle->hide();
     lblhaeufigkeit->hide();
@@ -247,8 +247,9 @@ frmvergleich::frmvergleich(QWidget* hauptfenster)
     gewinnetabelle =
         tabelle(Frmgewinne, u"gewinnetabelle"_s,
                 {u"Datum"_s, u"Gewinnzahlen"_s, u"Superzahl"_s, u"Ergebnis"_s}, cmrect(0, 0.80, 11.30, 5.10));
+    gewinnetabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     gewinnetabelle->setColumnWidth(0, einheiten::px(1.70));
-    gewinnetabelle->setColumnWidth(1, einheiten::px(3.00));
+    gewinnetabelle->setColumnWidth(1, einheiten::px(2.70));
     gewinnetabelle->setColumnWidth(2, einheiten::px(1.50));
     gewinnetabelle->horizontalHeader()->setStretchLastSection(true);
     gewinnetabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -287,6 +288,11 @@ frmvergleich::frmvergleich(QWidget* hauptfenster)
     m_ladenmenue = new QMenu(this);
     m_ladenmenue->setObjectName(u"ziehungenmenue"_s);
     m_ladenmenue->setFont(arial(9.75, true));
+    // In the colours of the period's open list, not white over the dark window.
+    m_ladenmenue->setStyleSheet(
+        u"QMenu { background: rgb(10, 16, 48); color: rgb(128, 128, 255); border: 1px solid rgb(128, 128, "
+        u"255); } QMenu::item { padding: 3px 14px; } QMenu::item:selected { background: rgb(128, 128, 255); "
+        u"color: black; }"_s);
     m_ladenmenue->addAction(u"aus einer Datei …"_s, this, &frmvergleich::ziehungenladen)
         ->setObjectName(u"ausdatei"_s);
     m_ladenmenue->addAction(u"aus dem Internet aktualisieren"_s, this, &frmvergleich::ziehungenholen)
@@ -450,7 +456,9 @@ void frmvergleich::geholt(const QByteArray& inhalt, const QString& fehler, bool 
     m_ziehungen = d.ziehungen;
     m_ziehungsdatei.clear();
     emit ziehungengeaendert(m_ziehungen);
-    lblvergleichhinweis->setText(u"Geholt: "_s + ziehungsablage::umfang(m_ziehungen) + u'.');
+    const QString eingetragen = neuesteeintragen();
+    lblvergleichhinweis->setText(u"Geholt: "_s + ziehungsablage::umfang(m_ziehungen) + u'.' +
+                                 (eingetragen.isEmpty() ? QString() : u' ' + eingetragen));
     bilanzzeigen();
     aufbewahren();
 }
@@ -484,6 +492,8 @@ void frmvergleich::ziehungenladen() {
     m_ziehungen = daten.ziehungen;
     m_ziehungsdatei = pfad;
     emit ziehungengeaendert(m_ziehungen);
+    if (const QString eingetragen = neuesteeintragen(); !eingetragen.isEmpty())
+        lblvergleichhinweis->setText(eingetragen);
     bilanzzeigen();
     // Kept for the next start, but a longer history only with the user's word.
     const auto aufbewahrt = ziehungsablage::lesen();
@@ -540,7 +550,8 @@ void frmvergleich::bilanzzeigen() {
     for (int r = 0; r < 12; ++r) {
         const pruefung::Reihenbilanz& b = bilanz[std::size_t(r)];
         zelle(r, 0, QString::number(r + 1));
-        zelle(r, 1, pruefung::bestestext(b));
+        // Over no draw there is no result, not "0 Treffer".
+        zelle(r, 1, auswahl.isEmpty() ? u"–"_s : pruefung::bestestext(b));
         for (int k = 1; k <= 9; ++k) {
             zelle(r, k + 1, b.gewertet ? QString::number(b.nachklasse[std::size_t(k)]) : u"–"_s);
             summe[std::size_t(k)] += b.nachklasse[std::size_t(k)];
@@ -578,6 +589,7 @@ void frmvergleich::bilanzzeigen() {
             haeufigkeitstabelle->setItem(zeile, 3 * gruppe + s, eintrag);
         }
     }
+    haeufigkeitsbreiten();
     for (QWidget* w : std::initializer_list<QWidget*>{lblziehungsinfo, lbltabellenkopf, lblzeitraum,
                                                       comzeitraum, lblhaeufigkeit})
         w->show();
@@ -610,9 +622,12 @@ void frmvergleich::gewinnezeigen(int zeile, bool fokus) {
     gewinnetabelle->setRowCount(int(b.gewinne.size()));
     for (qsizetype i = 0; i < b.gewinne.size(); ++i) {
         const pruefung::Gewinn& g = b.gewinne[i];
+        // The class as the table's columns name it: the whole word would be cut short.
+        const QString ergebnis = u"%1 Treffer%2, Kl. %3"_s.arg(g.treffer)
+                                     .arg(g.superzahlzaehlt ? u" + Superzahl"_s : QString())
+                                     .arg(g.klasse);
         const QStringList texte{datum::kurzform(g.datum), zahlentext(g.zahlen),
-                                g.superzahl ? QString::number(*g.superzahl) : u"–"_s,
-                                pruefung::gewinntext(g)};
+                                g.superzahl ? QString::number(*g.superzahl) : u"–"_s, ergebnis};
         for (int s = 0; s < int(texte.size()); ++s) {
             auto* eintrag = new QTableWidgetItem(texte[s]);
             eintrag->setTextAlignment(s == 3 ? (Qt::AlignLeft | Qt::AlignVCenter)
@@ -663,6 +678,31 @@ bool frmvergleich::eventFilter(QObject* objekt, QEvent* ereignis) {
     return QDialog::eventFilter(objekt, ereignis);
 }
 
+void frmvergleich::haeufigkeitsbreiten() {
+    // The four groups alike: each kind of column as wide as its widest heading or entry, and
+    // what the table has left over to the days, so no empty heading shows beside the last.
+    QTableWidget* t = haeufigkeitstabelle;
+    t->ensurePolished();
+    const int gitter = t->showGrid() ? 1 : 0;
+    std::array<int, 3> breite{};
+    for (int k = 0; k < t->columnCount(); ++k) {
+        int b = t->horizontalHeader()->sectionSizeHint(k);
+        for (int z = 0; z < t->rowCount(); ++z)
+            b = std::max(b, t->sizeHintForIndex(t->model()->index(z, k)).width() + gitter);
+        breite[std::size_t(k % 3)] = std::max(breite[std::size_t(k % 3)], b);
+    }
+    const int gruppen = t->columnCount() / 3;
+    const int frei = t->contentsRect().width() - gruppen * (breite[0] + breite[1] + breite[2]);
+    for (int g = 0; g < gruppen; ++g) {
+        const int dazu = frei > 0 ? frei / gruppen + (g == gruppen - 1 ? frei % gruppen : 0) : 0;
+        t->setColumnWidth(3 * g, breite[0]);
+        t->setColumnWidth(3 * g + 1, breite[1]);
+        t->setColumnWidth(3 * g + 2, breite[2] + dazu);
+    }
+    // Only counts beyond any real file of draws need more room than the table has.
+    t->setHorizontalScrollBarPolicy(frei < 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
 void frmvergleich::spaltenbreiten() {
     // Every figure shows whole, also the counts of many draws, which the view would cut short
     // ("2…"): each column at least as wide as its widest entry, the best result giving up what
@@ -699,7 +739,7 @@ void frmvergleich::spaltenbreiten() {
     ziehungstabelle->setVerticalScrollBarPolicy(frei < 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
-void frmvergleich::oeffnen() {
+QString frmvergleich::neuesteeintragen() {
     // The newest draw filled in, unless other numbers are typed already: fields still holding
     // the draw filled in before take a newer one.
     const auto steht = [this](const std::optional<pruefung::Ziehung>& z) {
@@ -715,9 +755,14 @@ void frmvergleich::oeffnen() {
         for (std::size_t k = 0; k < txtzahl.size(); ++k)
             txtzahl[k]->setText(QString::number(neueste->zahlen[k]));
         txtsuperzahl->setText(neueste->superzahl ? QString::number(*neueste->superzahl) : QString());
-        lblvergleichhinweis->setText(
-            u"Eingetragen ist die letzte Ziehung, vom %1."_s.arg(datum::kurzform(neueste->datum)));
+        return u"Eingetragen ist die letzte Ziehung, vom %1."_s.arg(datum::kurzform(neueste->datum));
     }
+    return {};
+}
+
+void frmvergleich::oeffnen() {
+    if (const QString eingetragen = neuesteeintragen(); !eingetragen.isEmpty())
+        lblvergleichhinweis->setText(eingetragen);
     platzieren();
     open();
     activateWindow();
@@ -745,8 +790,23 @@ void frmvergleich::platzieren() {
                              : h;
     const QSize groesse = frameGeometry().size().expandedTo(size());
     const vergleichsplatz::Platz platz = vergleichsplatz::waehlen(frei, h, reihen, groesse);
+    // The main window steps aside only where the window would else cover its rows; it goes back
+    // when the window closes, unless the user has moved it meanwhile.
+    if (!platz.hauptversatz.isNull()) {
+        const QPoint vorher = m_hauptzurueck ? m_hauptzurueck->first : haupt->pos();
+        haupt->move(haupt->pos() + platz.hauptversatz);
+        m_hauptzurueck = std::pair{vorher, haupt->pos()};
+    }
     // The frame's place, the window's own offset inside it kept.
     move(platz.rahmen.topLeft() + (pos() - frameGeometry().topLeft()));
+}
+
+void frmvergleich::hideEvent(QHideEvent* ereignis) {
+    QDialog::hideEvent(ereignis);
+    QWidget* haupt = parentWidget() ? parentWidget()->window() : nullptr;
+    if (haupt && m_hauptzurueck && haupt->pos() == m_hauptzurueck->second)
+        haupt->move(m_hauptzurueck->first);
+    m_hauptzurueck.reset();
 }
 
 void frmvergleich::mousePressEvent(QMouseEvent* ereignis) {

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <array>
 #include <optional>
+#include <utility>
 
 class QComboBox;
 class QFrame;
@@ -67,6 +68,8 @@ protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    // A main window that stepped aside for the window goes back where it was.
+    void hideEvent(QHideEvent* ereignis) override;
 
 private:
     std::array<QLineEdit*, 6> txtzahl{};
@@ -101,7 +104,12 @@ private:
     void gewinneschliessen();
     // The table's columns fitted to what they hold.
     void spaltenbreiten();
+    // The frequency table's columns fitted to what they hold.
+    void haeufigkeitsbreiten();
     void platzieren();
+    // The newest of the draws into the fields where they are empty or hold the draw filled in
+    // before; what the hint then says, empty when nothing was filled in.
+    QString neuesteeintragen();
 
     bool m_reihengesetzt = false;
     QString m_spiel;
@@ -133,4 +141,6 @@ private:
     QPointer<QWidget> m_freihalten;
     std::optional<QPoint> m_ziehen;
     Ziehungsabruf* m_abruf = nullptr;
+    // Where the main window was before it stepped aside, and where it went.
+    std::optional<std::pair<QPoint, QPoint>> m_hauptzurueck;
 };

@@ -20,6 +20,10 @@ constexpr double randoben = 18;
 constexpr double zahlraum = 20;
 constexpr double randrechts = 6;
 
+QFont zahlschrift() {
+    return arial(6.5);
+}
+
 } // namespace
 
 Trefferdiagramm::Trefferdiagramm(QWidget* eltern) : QWidget(eltern) {
@@ -77,6 +81,11 @@ QRectF Trefferdiagramm::zahlort(int reihe, int treffer) const {
     return QRectF(b.left(), b.top() - zahlraum, b.width(), zahlraum - 1);
 }
 
+bool Trefferdiagramm::zahlaufrecht(int reihe, int treffer) const {
+    return QFontMetricsF(zahlschrift()).horizontalAdvance(zahltext(reihe, treffer)) <=
+           zahlort(reihe, treffer).width();
+}
+
 double Trefferdiagramm::hoehe(qint64 wert) const {
     if (wert <= 0)
         return 0;
@@ -120,7 +129,6 @@ void Trefferdiagramm::paintEvent(QPaintEvent*) {
     p.drawLine(f.bottomLeft(), f.bottomRight());
     p.drawLine(f.bottomLeft(), f.topLeft());
 
-    QFont zahlschrift = arial(6.5);
     for (int r = 1; r <= 12; ++r) {
         for (int t = ersteanzahl; t <= 6; ++t) {
             const QRectF b = balken(r, t);
@@ -129,11 +137,16 @@ void Trefferdiagramm::paintEvent(QPaintEvent*) {
             const QString text = zahltext(r, t);
             if (text.isEmpty())
                 continue;
-            // Bottom to top, from just above the bar.
             const QRectF ort = zahlort(r, t);
             p.save();
-            p.setFont(zahlschrift);
+            p.setFont(zahlschrift());
             p.setPen(farbe(t));
+            if (zahlaufrecht(r, t)) {
+                p.drawText(ort, Qt::AlignHCenter | Qt::AlignBottom, text);
+                p.restore();
+                continue;
+            }
+            // Bottom to top, from just above the bar.
             p.translate(ort.center());
             p.rotate(-90);
             p.drawText(QRectF(-ort.height() / 2, -ort.width() / 2, ort.height(), ort.width()),

@@ -25,6 +25,9 @@ public:
     // a box as wide as the bar, just above it.
     QString zahltext(int reihe, int treffer) const;
     QRectF zahlort(int reihe, int treffer) const;
+    // A figure as narrow as the bar stands upright, so that a turned "0" is not read as an "o";
+    // wider ones are turned to read from bottom to top.
+    bool zahlaufrecht(int reihe, int treffer) const;
 
     // The colours of the bars for 3, 4, 5 and 6 hits.
     static QColor farbe(int treffer);

@@ -13,8 +13,14 @@ namespace {
 constexpr double randlinks = 6;
 constexpr double randrechts = 6;
 constexpr double randoben = 18;
-constexpr double randunten = 16;
+// Two lines of numbers below the bars.
+constexpr double zeilenhoehe = 10;
+constexpr double randunten = 2 * zeilenhoehe + 1;
 constexpr double zahlraum = 20;
+
+QFont zahlschrift() {
+    return arial(6.5);
+}
 
 } // namespace
 
@@ -55,6 +61,19 @@ QRectF Zahlendiagramm::zahlort(int zahl) const {
     return QRectF(b.left(), b.top() - zahlraum, b.width(), zahlraum - 1);
 }
 
+bool Zahlendiagramm::zahlaufrecht(int zahl) const {
+    return QFontMetricsF(zahlschrift()).horizontalAdvance(zahltext(zahl)) <= zahlort(zahl).width();
+}
+
+QRectF Zahlendiagramm::nummerort(int zahl) const {
+    const QRectF f = flaeche();
+    const double breite = f.width() / 49.0;
+    const double mitte = f.left() + breite * (zahl - 0.5);
+    const double oben = f.bottom() + 1 + (zahl % 2 == 0 ? zeilenhoehe : 0);
+    // A pixel apart from the next on its line.
+    return QRectF(mitte - breite + 0.5, oben, 2 * breite - 1, zeilenhoehe);
+}
+
 void Zahlendiagramm::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -65,17 +84,22 @@ void Zahlendiagramm::paintEvent(QPaintEvent*) {
     p.drawText(QRectF(2, 1, width() - 4, randoben - 4), Qt::AlignLeft | Qt::AlignVCenter,
                u"Wie oft jede Zahl gezogen wurde"_s);
     p.drawLine(f.bottomLeft(), f.bottomRight());
-    const double breite = f.width() / 49.0;
     for (int z = 1; z <= 49; ++z) {
-        p.fillRect(balken(z), z % 2 ? stil::lila : stil::hellblau);
-        p.setPen(stil::lila);
+        // The number in its bar's colour, which tells the two lines apart.
+        const QColor farbe = z % 2 ? stil::lila : stil::hellblau;
+        p.fillRect(balken(z), farbe);
+        p.setPen(farbe);
         p.setFont(arial(6));
-        p.drawText(QRectF(f.left() + breite * (z - 1), f.bottom() + 1, breite, randunten - 1),
-                   Qt::AlignCenter, QString::number(z));
+        p.drawText(nummerort(z), Qt::AlignCenter, QString::number(z));
         const QRectF ort = zahlort(z);
         p.save();
-        p.setFont(arial(6.5));
+        p.setFont(zahlschrift());
         p.setPen(QColor(255, 255, 255));
+        if (zahlaufrecht(z)) {
+            p.drawText(ort, Qt::AlignHCenter | Qt::AlignBottom, zahltext(z));
+            p.restore();
+            continue;
+        }
         p.translate(ort.center());
         p.rotate(-90);
         p.drawText(QRectF(-ort.height() / 2, -ort.width() / 2 - 2, ort.height(), ort.width() + 4),

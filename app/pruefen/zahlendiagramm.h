@@ -20,6 +20,11 @@ public:
     // Its figure, and where it stands: just above the bar.
     QString zahltext(int zahl) const;
     QRectF zahlort(int zahl) const;
+    // Upright when as narrow as the bar, else turned to read from bottom to top.
+    bool zahlaufrecht(int zahl) const;
+    // Where the number 1..49 stands below its bar: the odd ones on the first line, the even ones
+    // on the second, each as wide as two bars, so that two-digit numbers never run together.
+    QRectF nummerort(int zahl) const;
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;

@@ -450,20 +450,27 @@ void TestVergleich::windowLeavesTheRowsInSight_data() {
     QTest::addColumn<QPoint>("haupt"); // the main window's frame, 697 × 500
     QTest::addColumn<QRect>("platz");  // the window's frame, 835 × 473
     QTest::addColumn<bool>("frei");
+    QTest::addColumn<QPoint>("versatz"); // how far the main window steps aside
 
     // The rows lie 160 px in and 168 px down, 384 × 142.
     QTest::addRow("beside on the right")
-        << QRect(0, 0, 1920, 1080) << QPoint(100, 100) << QRect(797, 100, 835, 473) << true;
+        << QRect(0, 0, 1920, 1080) << QPoint(100, 100) << QRect(797, 100, 835, 473) << true << QPoint();
     QTest::addRow("beside on the left")
-        << QRect(0, 0, 1920, 1080) << QPoint(1200, 100) << QRect(365, 100, 835, 473) << true;
+        << QRect(0, 0, 1920, 1080) << QPoint(1200, 100) << QRect(365, 100, 835, 473) << true << QPoint();
     QTest::addRow("beside, moved up into the screen")
-        << QRect(0, 0, 1920, 1080) << QPoint(100, 700) << QRect(797, 607, 835, 473) << true;
+        << QRect(0, 0, 1920, 1080) << QPoint(100, 700) << QRect(797, 607, 835, 473) << true << QPoint();
     QTest::addRow("below the rows on a narrow screen")
-        << QRect(0, 0, 1280, 1024) << QPoint(0, 0) << QRect(0, 310, 835, 473) << true;
+        << QRect(0, 0, 1280, 1024) << QPoint(0, 0) << QRect(0, 310, 835, 473) << true << QPoint();
     QTest::addRow("right of the rows on a panel's screen")
-        << QRect(0, 30, 1440, 870) << QPoint(0, 30) << QRect(544, 30, 835, 473) << true;
+        << QRect(0, 30, 1440, 870) << QPoint(0, 30) << QRect(544, 30, 835, 473) << true << QPoint();
+    // In the middle of these screens no place leaves the rows free; the main window steps aside
+    // as little as one place needs: 17 px down, or 13 px up.
+    QTest::addRow("centred on 1680 × 1050: above the rows, the main window 17 px down")
+        << QRect(0, 0, 1680, 1050) << QPoint(491, 288) << QRect(491, 0, 835, 473) << true << QPoint(0, 17);
+    QTest::addRow("centred on 1920 × 1040 beside a panel: below the rows, the main window 13 px up")
+        << QRect(0, 0, 1920, 1040) << QPoint(611, 270) << QRect(611, 567, 835, 473) << true << QPoint(0, -13);
     QTest::addRow("no room: the place covering the least of the rows")
-        << QRect(0, 0, 1024, 768) << QPoint(100, 50) << QRect(100, 295, 835, 473) << false;
+        << QRect(0, 0, 1024, 768) << QPoint(100, 50) << QRect(100, 295, 835, 473) << false << QPoint();
 }
 
 void TestVergleich::windowLeavesTheRowsInSight() {
@@ -471,12 +478,17 @@ void TestVergleich::windowLeavesTheRowsInSight() {
     QFETCH(QPoint, haupt);
     QFETCH(QRect, platz);
     QFETCH(bool, frei);
+    QFETCH(QPoint, versatz);
     const QRect h(haupt, QSize(697, 500));
     const QRect reihen(haupt + QPoint(160, 168), QSize(384, 142));
     const vergleichsplatz::Platz p = vergleichsplatz::waehlen(bildschirm, h, reihen, QSize(835, 473));
     QCOMPARE(p.rahmen, platz);
     QCOMPARE(p.frei, frei);
-    QCOMPARE(p.frei, bildschirm.contains(p.rahmen) && !p.rahmen.intersects(reihen));
+    QCOMPARE(p.hauptversatz, versatz);
+    // Free means on the screen and clear of the rows where they then are; a main window that
+    // steps aside stays whole on the screen.
+    QCOMPARE(p.frei, bildschirm.contains(p.rahmen) && !p.rahmen.intersects(reihen.translated(versatz)));
+    QVERIFY(versatz.isNull() || bildschirm.contains(h.translated(versatz)));
 }
 
 void TestVergleich::frequencyOfTheNumbers() {

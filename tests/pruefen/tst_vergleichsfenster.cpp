@@ -47,6 +47,34 @@ QLineEdit* zahlfeld(const QWidget* fenster, std::size_t k) {
     return teil<QLineEdit>(fenster, qPrintable(u"txtzahl%1"_s.arg(k + 1)));
 }
 
+// What of a table does not show whole ("2…"): an entry must fit its cell within the margins the
+// item view keeps, a heading its column.
+QStringList abgeschnitten(const QTableWidget* t) {
+    QStringList liste;
+    const int rand = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+    for (int z = 0; z < t->rowCount(); ++z) {
+        for (int s = 0; s < t->columnCount(); ++s) {
+            const QTableWidgetItem* eintrag = t->item(z, s);
+            if (eintrag && t->fontMetrics().horizontalAdvance(eintrag->text()) + rand >
+                               t->visualItemRect(eintrag).width())
+                liste.append(u"row %1, column %2: %3"_s.arg(z).arg(s).arg(eintrag->text()));
+        }
+    }
+    for (int s = 0; s < t->columnCount(); ++s) {
+        const QString kopf = t->horizontalHeaderItem(s)->text();
+        if (t->horizontalHeader()->fontMetrics().horizontalAdvance(kopf) >= t->columnWidth(s))
+            liste.append(u"heading %1: %2"_s.arg(s).arg(kopf));
+    }
+    return liste;
+}
+
+// The last column ends where the table does: no empty heading beside it, no scroll bar.
+bool fuellt(const QTableWidget* t) {
+    const int letzte = t->columnCount() - 1;
+    return t->columnViewportPosition(letzte) + t->columnWidth(letzte) == t->viewport()->width() &&
+           !t->horizontalScrollBar()->isVisible();
+}
+
 QList<QLabel*> ergebnislabels(const QWidget* fenster) {
     QList<QLabel*> liste;
     for (int r = 1; r <= 12; ++r)
@@ -721,25 +749,15 @@ void TestVergleichsfenster::tableShowsEveryFigureWhole() {
                                     u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"2500"_s}));
     QCOMPARE(zeile(12), (QStringList{u"Alle"_s, QString(), u"0"_s, u"2500"_s, u"2500"_s, u"0"_s, u"2500"_s,
                                      u"0"_s, u"2500"_s, u"0"_s, u"2500"_s}));
-    // No entry is cut short ("2…"): each fits its cell within the margins the item view keeps,
-    // each heading its column, and the columns the table, which has no scroll bar.
-    const int rand = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
-    for (int z = 0; z < t->rowCount(); ++z) {
-        for (int s = 0; s < t->columnCount(); ++s) {
-            const QString text = t->item(z, s)->text();
-            QVERIFY2(t->fontMetrics().horizontalAdvance(text) + rand <=
-                         t->visualItemRect(t->item(z, s)).width(),
-                     qPrintable(u"row %1, column %2: %3"_s.arg(z).arg(s).arg(text)));
-        }
-    }
-    for (int s = 0; s < t->columnCount(); ++s) {
-        const QString kopf = t->horizontalHeaderItem(s)->text();
-        QVERIFY2(t->horizontalHeader()->fontMetrics().horizontalAdvance(kopf) < t->columnWidth(s),
-                 qPrintable(kopf));
-    }
-    const int letzte = t->columnCount() - 1;
-    QVERIFY(t->columnViewportPosition(letzte) + t->columnWidth(letzte) <= t->viewport()->width());
-    QVERIFY(!t->horizontalScrollBar()->isVisible());
+    // No entry is cut short ("2…"), and the columns fill the table.
+    QCOMPARE(abgeschnitten(t), QStringList());
+    QVERIFY(fuellt(t));
+    // The longest line about the draws, a span of four-digit years and the last digit, shows
+    // whole beside the link to the frequency of the numbers.
+    auto* info = teil<QLabel>(v, "lblziehungsinfo");
+    QVERIFY(info->fontMetrics().horizontalAdvance(info->text()) <= info->contentsRect().width());
+    QVERIFY(!info->geometry().intersects(teil<QLabel>(v, "lblhaeufigkeit")->geometry()));
+    QVERIFY(v->rect().contains(teil<QLabel>(v, "lblhaeufigkeit")->geometry()));
 }
 
 void TestVergleichsfenster::periodSwitchedAndWinsListed() {
@@ -810,6 +828,13 @@ void TestVergleichsfenster::periodSwitchedAndWinsListed() {
              u"„32.1.2023“ ist kein Datum (etwa 01.01.2020)."_s);
     QCOMPARE(teil<QLabel>(v, "lblziehungsinfo")->text(),
              u"2 Ziehungen vom 21.01.2023 bis 28.01.2023, Endziffer 7"_s);
+    // A period after the last draw: no draw, and so no best result, not "0 Treffer".
+    ab->selectAll();
+    QTest::keyClicks(ab, u"1.2.2023"_s);
+    QTest::keyClick(ab, Qt::Key_Return);
+    QCOMPARE(stand().mid(1),
+             (QStringList{u"keine Ziehung, Endziffer 7"_s,
+                          u"Ab 01.02.2023, nach den heutigen Gewinnklassen"_s + klick, u"–"_s, u"–"_s}));
 
     // Back to all draws; a click on row 3 lists its wins, the latest first.
     zeitraum->setFocus();
@@ -831,10 +856,11 @@ void TestVergleichsfenster::periodSwitchedAndWinsListed() {
             zellen.append(liste->item(z, s)->text());
         zeilen.append(zellen.join(u" | "_s));
     }
-    QCOMPARE(zeilen,
-             (QStringList{u"21.01.2023 | 1 2 8 15 17 28 | 7 | 2 Treffer + Superzahl, Gewinnklasse 9"_s,
-                          u"07.01.2023 | 4 8 15 17 23 31 | 7 | 5 Treffer + Superzahl, Gewinnklasse 3"_s,
-                          u"05.05.2012 | 4 8 15 23 31 42 | 7 | 6 Treffer + Superzahl, Gewinnklasse 1"_s}));
+    QCOMPARE(zeilen, (QStringList{u"21.01.2023 | 1 2 8 15 17 28 | 7 | 2 Treffer + Superzahl, Kl. 9"_s,
+                                  u"07.01.2023 | 4 8 15 17 23 31 | 7 | 5 Treffer + Superzahl, Kl. 3"_s,
+                                  u"05.05.2012 | 4 8 15 23 31 42 | 7 | 6 Treffer + Superzahl, Kl. 1"_s}));
+    // The longest result a win can have, two hits and the Superzahl, shows whole.
+    QCOMPARE(abgeschnitten(liste), QStringList());
     // The list follows the period; "zurück" shows the table again.
     QTest::keyClick(zeitraum, Qt::Key_Up);
     QCOMPARE(v->findChild<QLabel*>(u"lblgewinnekopf"_s)->text(),
@@ -892,7 +918,7 @@ void TestVergleichsfenster::winsListReachedByKeyboard() {
     QCOMPARE(kopf->text(), u"Reihe 3 (4,8,15,23,31,42): 3 Gewinne, alle Ziehungen"_s);
     QCOMPARE(QApplication::focusWidget(), liste);
     QCOMPARE(name(liste), u"Reihe 3 (4,8,15,23,31,42): 3 Gewinne, alle Ziehungen"_s);
-    QCOMPARE(ersteszeile(), u"21.01.2023 | 1 2 8 15 17 28 | 7 | 2 Treffer + Superzahl, Gewinnklasse 9"_s);
+    QCOMPARE(ersteszeile(), u"21.01.2023 | 1 2 8 15 17 28 | 7 | 2 Treffer + Superzahl, Kl. 9"_s);
 
     // Esc in the list goes back to the table at row 3; the window stays.
     QTest::keyClick(liste, Qt::Key_Escape);
@@ -906,7 +932,7 @@ void TestVergleichsfenster::winsListReachedByKeyboard() {
         QTest::keyClick(tabelle, Qt::Key_Down);
     QTest::keyClick(tabelle, Qt::Key_Space);
     QCOMPARE(kopf->text(), u"Reihe 7 (8,15,17,28,39,46): 3 Gewinne, alle Ziehungen"_s);
-    QCOMPARE(ersteszeile(), u"21.01.2023 | 1 2 8 15 17 28 | 7 | 4 Treffer + Superzahl, Gewinnklasse 5"_s);
+    QCOMPARE(ersteszeile(), u"21.01.2023 | 1 2 8 15 17 28 | 7 | 4 Treffer + Superzahl, Kl. 5"_s);
     QTest::keyClick(liste, Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), v->findChild<QWidget*>(u"lblgewinneschliessen"_s));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -937,17 +963,22 @@ void TestVergleichsfenster::chartShowsFiguresOnASteadyScale() {
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     const double hundert = d.balken(1, 3).height();
     const double zehn = d.balken(1, 4).height();
-    // Each bar's figure, upright just above it and within the chart; none for a line that is no row.
+    // Each bar's figure just above it and within the chart, the one-digit ones upright (a turned
+    // "0" reads as an "o"), the others turned; each fits its box so; none for a line that is no row.
     QFont klein = d.font();
     klein.setPointSizeF(6.5);
     for (int t = 3; t <= 6; ++t) {
         const QRectF ort = d.zahlort(1, t);
         QVERIFY(QRectF(d.rect()).contains(ort));
         QVERIFY(ort.bottom() <= d.balken(1, t).top());
-        QVERIFY(QFontMetricsF(klein).horizontalAdvance(d.zahltext(1, t)) <= ort.height());
+        QVERIFY(QFontMetricsF(klein).horizontalAdvance(d.zahltext(1, t)) <=
+                (d.zahlaufrecht(1, t) ? ort.width() : ort.height()));
     }
     QCOMPARE((QStringList{d.zahltext(1, 3), d.zahltext(1, 4), d.zahltext(1, 5), d.zahltext(1, 6)}),
              (QStringList{u"100"_s, u"10"_s, u"1"_s, u"0"_s}));
+    QCOMPARE(
+        (QList<bool>{d.zahlaufrecht(1, 3), d.zahlaufrecht(1, 4), d.zahlaufrecht(1, 5), d.zahlaufrecht(1, 6)}),
+        (QList<bool>{false, false, true, true}));
     QCOMPARE(d.zahltext(12, 3), QString());
 
     // Another row reaching 101 leaves the scale as it was: it is the draws of the period, not
@@ -1017,6 +1048,23 @@ void TestVergleichsfenster::frequencyChartForThePeriod() {
     QCOMPARE(zeile(0, 0), (QStringList{u"1"_s, u"0"_s, u"–"_s}));
     QCOMPARE(zeile(12, 0), (QStringList{u"13"_s, u"1"_s, u"14.01.23"_s}));
     QCOMPARE(zeile(2, 3), (QStringList{u"42"_s, u"0"_s, u"–"_s}));
+    // Twelve columns, each heading and entry whole, and no empty heading beside the last.
+    QCOMPARE(abgeschnitten(tabelle), QStringList());
+    QVERIFY(fuellt(tabelle));
+    // The numbers below the bars on two lines, odd and even: neighbours never run together,
+    // and each has room for two digits.
+    QFont klein = diagramm->font();
+    klein.setPointSizeF(6);
+    for (int z = 1; z <= 48; ++z) {
+        QVERIFY(!diagramm->nummerort(z).intersects(diagramm->nummerort(z + 1)));
+        if (z <= 47)
+            QVERIFY(!diagramm->nummerort(z).intersects(diagramm->nummerort(z + 2)));
+        QVERIFY(QFontMetricsF(klein).horizontalAdvance(u"49"_s) <= diagramm->nummerort(z).width());
+        QVERIFY(QRectF(diagramm->rect()).contains(diagramm->nummerort(z)));
+    }
+    QVERIFY(diagramm->nummerort(1).top() < diagramm->nummerort(2).top());
+    // One-digit figures stand upright: a turned "0" reads as an "o".
+    QVERIFY(diagramm->zahlaufrecht(4) && diagramm->zahlaufrecht(1));
     // The period switched: the numbers of 2012 count too.
     auto* zeitraum = v->findChild<QComboBox*>(u"comzeitraum"_s);
     zeitraum->setFocus();
@@ -1054,8 +1102,15 @@ void TestVergleichsfenster::drawsFetchedKeptAndCancelled() {
     QTRY_COMPARE(teil<QLabel>(v, "lblziehungsinfo")->text(),
                  u"2 Ziehungen vom 07.01.2023 bis 14.01.2023, ohne Endziffer"_s);
     QVERIFY(teil<Trefferdiagramm>(v, "ziehungsdiagramm")->isVisible());
+    // The fields were empty: the newest draw fetched stands in them, as when the window opens.
     QCOMPARE(teil<QLabel>(v, "lblvergleichhinweis")->text(),
-             u"Geholt: 2 Ziehungen vom 07.01.2023 bis 14.01.2023."_s);
+             u"Geholt: 2 Ziehungen vom 07.01.2023 bis 14.01.2023. Eingetragen ist die letzte Ziehung, vom "
+             u"14.01.2023."_s);
+    QStringList felder;
+    for (std::size_t k = 0; k < 6; ++k)
+        felder.append(zahlfeld(v, k)->text());
+    felder.append(teil<QLineEdit>(v, "txtsuperzahl")->text());
+    QCOMPARE(felder, (QStringList{u"13"_s, u"16"_s, u"24"_s, u"30"_s, u"36"_s, u"44"_s, u"2"_s}));
     QCOMPARE(f.meldungen.gezeigt.size(), 0);
     QFile datei(testheim() + u"/cache/Fortolan/ziehungen.json"_s);
     QVERIFY(datei.open(QIODevice::ReadOnly));

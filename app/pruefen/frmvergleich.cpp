@@ -385,7 +385,7 @@ void frmvergleich::vergleichen() {
         fehlerzeigen(e.feld, e.fehler);
         return;
     }
-    lblvergleichhinweis->setText(pruefung::superzahltext(e.ziehung->superzahl, e.endziffer));
+    lblvergleichhinweis->setText(pruefung::superzahltext(e.ziehung->superzahl(), e.endziffer));
     for (std::size_t r = 0; r < m_zahlen.size(); ++r) {
         QString text = u"keine Reihe"_s;
         if (m_zahlen[r])
@@ -651,7 +651,7 @@ void frmvergleich::oeffnen() {
     // the draw filled in before take a newer one.
     const auto steht = [this](const std::optional<pruefung::Ziehung>& z) {
         for (std::size_t k = 0; k < txtzahl.size(); ++k) {
-            if (txtzahl[k]->text().trimmed() != (z ? QString::number(z->zahlen[k]) : QString()))
+            if (txtzahl[k]->text().trimmed() != (z ? QString::number(z->zahl(k)) : QString()))
                 return false;
         }
         return true;
@@ -660,10 +660,10 @@ void frmvergleich::oeffnen() {
     if (neueste && (steht(std::nullopt) || (m_eingetragen && steht(m_eingetragen)))) {
         m_eingetragen = neueste;
         for (std::size_t k = 0; k < txtzahl.size(); ++k)
-            txtzahl[k]->setText(QString::number(neueste->zahlen[k]));
-        txtsuperzahl->setText(neueste->superzahl ? QString::number(*neueste->superzahl) : QString());
+            txtzahl[k]->setText(QString::number(neueste->zahl(k)));
+        txtsuperzahl->setText(neueste->superzahl() ? QString::number(*neueste->superzahl()) : QString());
         lblvergleichhinweis->setText(
-            u"Eingetragen ist die letzte Ziehung, vom %1."_s.arg(datum::kurzform(neueste->datum)));
+            u"Eingetragen ist die letzte Ziehung, vom %1."_s.arg(datum::kurzform(neueste->datum())));
     }
     platzieren();
     open();

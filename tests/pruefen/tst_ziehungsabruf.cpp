@@ -217,8 +217,8 @@ void TestZiehungsabruf::keptWholeInTheCacheFolder() {
     const auto zurueck = ziehungsablage::lesen();
     QVERIFY(zurueck);
     QCOMPARE(zurueck->ziehungen.size(), 3);
-    QCOMPARE(zurueck->ziehungen.last().datum, QDate(2026, 7, 22));
-    QCOMPARE(zurueck->ziehungen.last().superzahl, 3);
+    QCOMPARE(zurueck->ziehungen.last().datum(), QDate(2026, 7, 22));
+    QCOMPARE(zurueck->ziehungen.last().superzahl(), 3);
 
     // A folder where the file belongs: the write fails and says where.
     QVERIFY(QFile::remove(pfad));

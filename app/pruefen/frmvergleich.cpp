@@ -287,9 +287,12 @@ frmvergleich::frmvergleich(QWidget* hauptfenster)
                 : u"Die Ziehungen werden geholt … %1 kB"_s.arg(empfangen / 1024));
     });
     connect(m_abruf, &Ziehungsabruf::fertig, this, &frmvergleich::geholt);
-    // The draws kept from the last fetch or file are there at once.
+    // The draws kept from the last fetch or file are there at once; kept draws that cannot be
+    // read are told when the window first opens.
     if (const auto aufbewahrt = ziehungsablage::lesen(); aufbewahrt && aufbewahrt->fehler.isEmpty())
         m_ziehungen = aufbewahrt->ziehungen;
+    else if (aufbewahrt)
+        m_ablagefehler = aufbewahrt->fehler;
     connect(lblvergleichschliessen, &Klickbild::geklickt, this, &QDialog::reject);
 }
 
@@ -669,6 +672,13 @@ void frmvergleich::oeffnen() {
     open();
     activateWindow();
     txtzahl[0]->setFocus();
+    if (!m_ablagefehler.isEmpty()) {
+        const QString text = std::exchange(m_ablagefehler, QString()) +
+                             u"\rDie Datei bleibt, bis Ziehungen, die Sie laden oder aus dem Internet holen, "
+                             u"sie ersetzen."_s;
+        Meldung::zeige(this,
+                       {text, Meldung::Knoepfe::ok, Meldung::Symbol::warnung, u"Ziehungen nicht geladen"_s});
+    }
 }
 
 void frmvergleich::freihalten(QWidget* bereich) {

@@ -514,7 +514,15 @@ Ziehungsdaten ziehungenlesen(const QByteArray& inhalt) {
     return d;
 }
 
-Ziehungsdaten ziehungsdateilesen(const QString& pfad) {
+QString groessentext(qint64 bytes) {
+    if (bytes > 0 && bytes % (1024 * 1024) == 0)
+        return u"%1 MiB"_s.arg(bytes >> 20);
+    if (bytes > 0 && bytes % 1024 == 0)
+        return u"%1 KiB"_s.arg(bytes >> 10);
+    return u"%1 Bytes"_s.arg(bytes);
+}
+
+Ziehungsdaten ziehungsdateilesen(const QString& pfad, qint64 hoechstgroesse) {
     const auto abgelehnt = [&pfad](const QString& grund) {
         Ziehungsdaten d;
         d.fehler = u"Die Datei „%1“ %2"_s.arg(pfad, grund);
@@ -528,18 +536,21 @@ Ziehungsdaten ziehungsdateilesen(const QString& pfad) {
         d.fehler = u"„%1“ ist keine Datei."_s.arg(pfad);
         return d;
     }
-    if (info.size() > dateihoechstgroesse)
-        return abgelehnt(u"ist größer als %1 MiB und wird nicht gelesen."_s.arg(dateihoechstgroesse >> 20));
+    const auto zugross = [&] {
+        return abgelehnt(u"ist größer als %1 und wird nicht gelesen."_s.arg(groessentext(hoechstgroesse)));
+    };
+    if (info.size() > hoechstgroesse)
+        return zugross();
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return abgelehnt(u"lässt sich nicht lesen."_s);
     // As many bytes as the file has, not as many as it may have: read(n) would take n at once.
     // A file that grew since it was looked at is read on, one more byte than allowed telling it.
-    QByteArray inhalt(std::min<qint64>(datei.size() + 1, dateihoechstgroesse + 1), Qt::Uninitialized);
+    QByteArray inhalt(std::min<qint64>(datei.size() + 1, hoechstgroesse + 1), Qt::Uninitialized);
     qsizetype gelesen = 0;
-    while (gelesen <= dateihoechstgroesse) {
+    while (gelesen <= hoechstgroesse) {
         if (gelesen == inhalt.size())
-            inhalt.resize(std::min<qsizetype>(inhalt.size() + 65536, dateihoechstgroesse + 1));
+            inhalt.resize(std::min<qsizetype>(inhalt.size() + 65536, hoechstgroesse + 1));
         const qint64 stueck = datei.read(inhalt.data() + gelesen, inhalt.size() - gelesen);
         if (stueck < 0 || datei.error() != QFileDevice::NoError)
             return abgelehnt(u"lässt sich nicht lesen."_s);
@@ -548,8 +559,8 @@ Ziehungsdaten ziehungsdateilesen(const QString& pfad) {
         gelesen += qsizetype(stueck);
     }
     inhalt.truncate(gelesen);
-    if (inhalt.size() > dateihoechstgroesse)
-        return abgelehnt(u"ist größer als %1 MiB und wird nicht gelesen."_s.arg(dateihoechstgroesse >> 20));
+    if (inhalt.size() > hoechstgroesse)
+        return zugross();
     Ziehungsdaten d = ziehungenlesen(inhalt);
     if (!d.fehler.isEmpty())
         d.fehler = u"Die Datei „%1“ wird nicht verwendet. "_s.arg(pfad) + d.fehler;

@@ -1017,9 +1017,7 @@ void TestZugang::rowsReadAsList() {
     QCOMPARE(QApplication::focusWidget(), f.element("tippsvergleich"));
 
     // The comparison of tst_vergleichsfenster's draw: 1 2 3 4 5 7, Superzahl 7, ticket ending in 7.
-    pruefung::Ziehung ziehung;
-    ziehung.zahlen = {1, 2, 3, 4, 5, 7};
-    ziehung.superzahl = 7;
+    const pruefung::Ziehung ziehung({1, 2, 3, 4, 5, 7}, 7);
     QTest::mouseClick(f.element("tippsvergleich"), Qt::LeftButton);
     auto* vergleich = f.fenster->findChild<frmvergleich*>();
     QVERIFY(vergleich);

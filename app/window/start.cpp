@@ -528,10 +528,8 @@ void start::closeEvent(QCloseEvent* ereignis) {
         return;
     }
     // Esc during a drawing ends it as End does; the program never runs on without its window.
-    if (m_ziehungpanel && m_ziehungpanel->laeuft()) {
-        m_zustand.abbruch = true;
-        m_zustand.endeklick = true;
-    }
+    if (m_ziehungpanel)
+        m_ziehungpanel->fensterschliesst();
     // The hint window goes with the main window: a window left behind it would keep the
     // program running unseen, and the next start would be refused.
     if (m_hinweisfenster)

@@ -15,7 +15,7 @@ struct Zustand {
     // The user stopped the drawing: "Ziehung abbrechen", Ende or Esc. Nothing else sets it:
     // a failed step tells its caller by what it returns.
     bool abbruch = false;
-    // Ende was clicked (or Esc during a drawing): a running drawing closes the window when it sees it.
+    // Ende was clicked, or the window closed while a drawing ran.
     bool endeklick = false;
     // The current game, chosen with "Spiel beginnen": the game every panel loads, stores and draws.
     QString spielname;

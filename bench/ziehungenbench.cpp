@@ -1,9 +1,10 @@
 // The reader of past draws against a tight reader written by hand for speed alone (handleser),
 // on generated files of 10^3 to 2*10^6 draws: text with ";" and German dates, text with tabs and
 // ISO dates, and the archive's JSON. For each: the time of both, and the most each held at once
-// against the size of the file (every allocation counted, see speicherzaehler). Then the text
-// file loaded into the comparison window with chart and table painted, as "Ziehungen laden …"
-// does, its message boxes answered at once and listed.
+// against the size of the file (every allocation counted, see speicherzaehler), without and
+// with the file's own bytes. Then the files read from disk, and the text file loaded into the
+// comparison window with chart and table painted, as "Ziehungen laden …" does, its message boxes
+// answered at once and listed.
 //
 // Usage: bench_ziehungen [DRAWS ...]           (default 1000 10000 100000 1000000 2000000)
 //        bench_ziehungen --vergleich FILE ...  both readers' figures for the files, and whether
@@ -296,9 +297,10 @@ int main(int argc, char** argv) {
         "Draws on consecutive days from 09.10.1955 (distinct days; 2,000,000 end in 7431), and per\n"
         "1000 draws one repeated (counted once) and one unreadable line (30.02.). Times are the best\n"
         "of several runs; memory is the most the call held at once, its result included, against\n"
-        "the file's size (the bytes it is given are not counted).\n\n");
-    std::printf("%9s  %-12s %10s  %10s %10s %6s  %8s %8s\n", "draws", "form", "bytes", "reader ms",
-                "tight ms", "ratio", "reader", "tight");
+        "the file's size: \"reader\" and \"tight\" without the bytes each is given, \"+file\" with them\n"
+        "(the file's bytes held while it is read, and the result).\n\n");
+    std::printf("%9s  %-12s %10s  %10s %10s %6s  %8s %8s %8s %8s\n", "draws", "form", "bytes", "reader ms",
+                "tight ms", "ratio", "reader", "+file", "tight", "+file");
     for (const int anzahl : groessen) {
         for (const Form form : {Form::textdeutsch, Form::textiso, Form::json}) {
             const QByteArray inhalt = ziehungsdatei(anzahl, form);
@@ -336,16 +338,18 @@ int main(int argc, char** argv) {
             }
             z.leser = *std::min_element(leser.begin(), leser.end());
             z.hand = *std::min_element(hand2.begin(), hand2.end());
-            std::printf("%9d  %-12s %10lld  %10.2f %10.2f %5.2fx  %7.2fx %7.2fx\n", anzahl, formname(form),
-                        static_cast<long long>(z.bytes), z.leser, z.hand, z.leser / z.hand,
-                        double(z.leserspeicher) / double(z.bytes), double(z.handspeicher) / double(z.bytes));
+            const auto anteil = [&z](std::size_t speicher) { return double(speicher) / double(z.bytes); };
+            std::printf("%9d  %-12s %10lld  %10.2f %10.2f %5.2fx  %7.2fx %7.2fx %7.2fx %7.2fx\n", anzahl,
+                        formname(form), static_cast<long long>(z.bytes), z.leser, z.hand, z.leser / z.hand,
+                        anteil(z.leserspeicher), 1 + anteil(z.leserspeicher), anteil(z.handspeicher),
+                        1 + anteil(z.handspeicher));
             std::fflush(stdout);
         }
     }
 
-    // The same text files read from disk, the bytes of the file held while they are read.
-    std::printf(
-        "\nFrom the file (pruefung::ziehungsdateilesen), text ; d.m.y, memory with the file's bytes:\n");
+    // The same files read from disk, the bytes of the file held while they are read.
+    std::printf("\nFrom the file (pruefung::ziehungsdateilesen), text ; d.m.y and the JSON archive, memory "
+                "with the file's bytes:\n");
     const ziehung::Tippreihen reihen{
         u" 3,11,19,25,33,47,"_s, u" 5, 9,16,27,38,44,"_s, u" 4, 8,15,23,31,42,"_s, u" 2,13,21,29,36,45,"_s,
         u" 6,12,18,24,30,40,"_s, u" 1,10,20,26,34,49,"_s, u" 8,15,17,28,39,46,"_s, u" 7,14,22,32,41,48,"_s,
@@ -379,6 +383,29 @@ int main(int argc, char** argv) {
         const double zaehlen = ms(uhr);
         std::printf("%9d draws: read %.1f ms, %.2fx the file; twelve rows counted over them %.1f ms\n",
                     anzahl, lesen, double(speicher) / double(bytes), zaehlen);
+        {
+            // The archive's JSON of the same draws, as far as a file of it is read at all.
+            const QString jsonpfad = ordner.filePath(u"ziehungen-%1.json"_s.arg(anzahl));
+            const QByteArray inhalt = ziehungsdatei(anzahl, Form::json);
+            QFile f(jsonpfad);
+            if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.flush()) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(jsonpfad));
+                return 1;
+            }
+            f.close();
+            pruefung::Ziehungsdaten j;
+            uhr.restart();
+            const std::size_t jsonspeicher = spitze([&] { j = pruefung::ziehungsdateilesen(jsonpfad); });
+            const double jsonlesen = ms(uhr);
+            if (j.fehler.isEmpty())
+                std::printf("%9s  JSON archive: read %.1f ms, %.2fx the file\n", "", jsonlesen,
+                            double(jsonspeicher) / double(inhalt.size()));
+            else
+                std::printf("%9s  JSON archive of %lld bytes: refused, %s\n", "",
+                            static_cast<long long>(inhalt.size()),
+                            qPrintable(j.fehler.mid(j.fehler.indexOf(u"“ "_s) + 2)));
+            QFile::remove(jsonpfad);
+        }
 
         // The window as the user meets it: shown, the file loaded, chart and table painted. The
         // rows are as old as the file, so its period holds every draw.

@@ -449,11 +449,19 @@ class Fortolan:
             raise Fehlschlag(f"{stand}: Tab did not come round within {hoechstens} steps")
         if not folge:
             raise Fehlschlag(f"{stand}: Tab moved the keyboard nowhere")
-        # Begun at the item that had the keyboard, the order is shown ending with "über Fortolan".
-        ueber = next((i for i, e in enumerate(folge) if e == "Knopf \u201eüber Fortolan\u201c"), None)
-        if ueber is not None:
-            folge = folge[ueber + 1:] + folge[:ueber + 1]
-        sage(f"reading order ({stand}): " + " > ".join(folge))
+        # Begun wherever the keyboard was, the round is shown as the window reads it, Ende last;
+        # where the first Tab went is said beside it.
+        erster = folge[0]
+        ende = next((i for i, e in enumerate(folge) if e == "Knopf \u201eEnde\u201c"), None)
+        if ende is not None:
+            folge = folge[ende + 1:] + folge[:ende + 1]
+        sage(f"reading order ({stand}): " + " > ".join(folge) + f"  (first Tab: {erster})")
+        # Ende is in every round, and after it the round begins again at the path's start, or at
+        # "über Fortolan" while the about panel hides the path.
+        if ende is None:
+            raise Fehlschlag(f"{stand}: Tab never reached Ende")
+        if folge[0] not in ("Knopf \u201eStart\u201c", "Knopf \u201eüber Fortolan\u201c"):
+            raise Fehlschlag(f"{stand}: after Ende Tab goes to {folge[0]}, not to the start of the order")
         return folge
 
     # -- the hint window ----------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "personal/persdaten.h"
 #include "store/datenordner.h"
 #include "store/einstellungen.h"
+#include "store/speichermeldung.h"
 #include "store/spielliste.h"
 #include "store/spielordnermeldung.h"
 #include "tippreihen/reihen.h"
@@ -22,6 +23,8 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace ziehung;
@@ -63,7 +66,7 @@ QLabel* rahmenlabel(QWidget* eltern, const QString& name, const QRect& ort) {
 Ziehungpanel::Ziehungpanel(QWidget& fenster, lotto::Zustand& zustand, einstellungen::Speicher& speicher,
                            persdaten::Daten& daten, zugang::Melder& melder)
     : QObject(&fenster), m_fenster(fenster), m_zustand(zustand), m_speicher(speicher), m_daten(daten),
-      m_melder(melder), m_kugeln(zustand.zufall) {
+      m_melder(melder), m_lauf(zustand.zufall) {
     bauen(fenster);
     connect(Lblweiterzutipps, &Klickbild::geklickt, this, [this] { weiterklick(); });
 }
@@ -151,84 +154,322 @@ void Ziehungpanel::ziehungframe(bool boolwert) {
 void Ziehungpanel::teilzeigen(Teil teil, bool boolwert) {
     (teil == Teil::lauf ? static_cast<QWidget*>(Frmziehung) : ziehlblallg)->setVisible(boolwert);
     Lblweiterzutipps->setVisible(boolwert);
+    if (teil != Teil::text)
+        return;
+    // The text shown again over a run left behind stops that run; the button offers what the
+    // current game has.
+    if (boolwert && unterwegs())
+        setzen(angebot(true), Sicht::lassen);
+    // Hidden before it could start, the next run asked for is given up.
+    else if (!boolwert && m_stand == Stand::neustart)
+        setzen(Stand::endet, Sicht::lassen);
 }
 
 void Ziehungpanel::zusehen(bool ja) {
-    m_zusehen = ja;
+    if (m_stand == Stand::laeuft && !ja)
+        setzen(Stand::verdeckt, Sicht::lassen);
+    else if (m_stand == Stand::verdeckt && ja)
+        setzen(Stand::laeuft, Sicht::lassen);
+    else if (m_stand == Stand::neustart && !ja)
+        setzen(Stand::endet, Sicht::lassen);
 }
 
 void Ziehungpanel::hinweiseverbergen() {
     for (QLabel* l : Lblziehungfertig)
         l->hide();
     ziehlblallg->hide();
+    if (m_stand == Stand::neustart)
+        setzen(Stand::endet, Sicht::lassen);
+}
+
+void Ziehungpanel::fensterschliesst() {
+    if (!laeuft())
+        return;
+    m_zustand.abbruch = true;
+    m_zustand.endeklick = true;
+    setzen(Stand::geschlossen, Sicht::lassen);
+}
+
+bool Ziehungpanel::reihenda() const {
+    const auto ordner = datenordner::spielordner(m_zustand.datenpfad, m_zustand.spielname);
+    return ordner && tippdateivorhanden(*ordner);
+}
+
+Ziehungpanel::Stand Ziehungpanel::angebot(bool laufend) const {
+    if (reihenda())
+        return laufend ? Stand::endetfortolan : Stand::fortolan;
+    return laufend ? Stand::endet : Stand::beginnen;
 }
 
 void Ziehungpanel::betreten() {
-    const auto ordner = datenordner::spielordner(m_zustand.datenpfad, m_zustand.spielname);
-    if (ordner && tippdateivorhanden(*ordner)) {
+    if (reihenda()) {
         ziehungframe(false);
         for (QLabel* l : Lblziehungfertig)
             l->show();
-        Lblweiterzutipps->setText(beschriftungfortolan);
-        weiterklick();
+        // A run under way for another game goes on unseen; otherwise the button offers these rows.
+        if (!unterwegs())
+            setzen(angebot(laeuft()), Sicht::verbergen);
+        uebergabe();
         return;
     }
     verzloeschenmitmeldung(&m_fenster, u"daten"_s, m_zustand.datenpfad, m_zustand.spielname);
-    ziehungframe(false);
-    Lblweiterzutipps->setText(beschriftungbeginnen);
-    Lblweiterzutipps->show();
-    ziehlblallg->setText(einfuehrung);
-    ziehlblallg->show();
+    // The introduction is back: a run left behind stops.
+    setzen(laeuft() ? Stand::endet : Stand::beginnen, Sicht::zeigen);
 }
 
 void Ziehungpanel::vorbereiten() {
-    if (!m_laeuft)
-        anbieten();
-}
-
-void Ziehungpanel::anbieten() {
-    const auto ordner = datenordner::spielordner(m_zustand.datenpfad, m_zustand.spielname);
-    const bool reihenda = ordner && tippdateivorhanden(*ordner);
-    Lblweiterzutipps->setText(reihenda ? beschriftungfortolan : beschriftungbeginnen);
-    ziehlblallg->setText(reihenda ? abschluss : einfuehrung);
+    // A run under way offers its own end; a run that has yet to return keeps that.
+    if (!unterwegs() && m_stand != Stand::geschlossen)
+        setzen(angebot(laeuft()), Sicht::lassen);
 }
 
 Ziehungpanel::Modus Ziehungpanel::modus() const {
-    const QString beschriftung = Lblweiterzutipps->text();
-    if (beschriftung == beschriftungfortolan)
+    switch (m_stand) {
+    case Stand::beginnen:
+    case Stand::endet:
+    case Stand::neustart:
+        return Modus::beginnen;
+    case Stand::fortolan:
+    case Stand::endetfortolan:
         return Modus::fortolan;
-    if (beschriftung == beschriftungabbrechen)
-        return Modus::abbrechen;
-    return Modus::beginnen;
+    case Stand::laeuft:
+    case Stand::verdeckt:
+    case Stand::geschlossen:
+        break;
+    }
+    return Modus::abbrechen;
+}
+
+bool Ziehungpanel::laeuft() const {
+    return m_stand != Stand::beginnen && m_stand != Stand::fortolan;
+}
+
+void Ziehungpanel::setzen(Stand stand, Sicht sicht) {
+    // Closed, the window takes nothing more: the run ends as End ends it.
+    if (m_stand == Stand::geschlossen)
+        return;
+    m_stand = stand;
+    switch (modus()) {
+    case Modus::beginnen:
+        Lblweiterzutipps->setText(beschriftungbeginnen);
+        ziehlblallg->setText(einfuehrung);
+        break;
+    case Modus::fortolan:
+        Lblweiterzutipps->setText(beschriftungfortolan);
+        ziehlblallg->setText(abschluss);
+        break;
+    case Modus::abbrechen:
+        Lblweiterzutipps->setText(beschriftungabbrechen);
+        break;
+    }
+    if (sicht == Sicht::lassen)
+        return;
+    if (modus() == Modus::abbrechen) {
+        // The frame of a run shows as it begins, once the hint is out.
+        ziehlblallg->hide();
+        return;
+    }
+    ziehungframe(false);
+    for (QLabel* k : kugeln)
+        k->hide();
+    Lblweiterzutipps->setVisible(sicht == Sicht::zeigen);
+    ziehlblallg->setVisible(sicht == Sicht::zeigen);
 }
 
 void Ziehungpanel::weiterklick() {
-    switch (modus()) {
-    case Modus::fortolan:
+    switch (m_stand) {
+    case Stand::beginnen:
+        starten();
+        return;
+    case Stand::fortolan:
+    case Stand::endetfortolan:
         uebergabe();
         return;
-    case Modus::beginnen:
-        // A run left behind by the path is still unwinding: it ends first, then the new one starts.
-        if (m_laeuft) {
-            m_nochmal = true;
-            return;
-        }
-        // The restart asks whether the introduction is shown, not laufstand(): a run the user
-        // cancelled keeps abbruch set, and "Ziehung beginnen" clicked meanwhile still starts anew.
-        do {
-            m_nochmal = false;
-            lauf();
-        } while (m_nochmal && modus() == Modus::beginnen && ziehlblallg->isVisible());
-        return;
-    case Modus::abbrechen:
+    case Stand::laeuft:
+    case Stand::verdeckt:
+        // "Ziehung abbrechen": the run stops at its next look, and the panel offers a new one now.
         m_zustand.abbruch = true;
-        ende(ziehung::Ausgang::abgebrochen);
+        setzen(Stand::endet, m_stand == Stand::laeuft ? Sicht::zeigen : Sicht::verbergen);
+        return;
+    case Stand::endet:
+        setzen(Stand::neustart, Sicht::lassen);
+        return;
+    case Stand::neustart:
+    case Stand::geschlossen:
         return;
     }
+}
+
+void Ziehungpanel::starten() {
+    // Never one run inside another: a click while a run has yet to return asks for the next one,
+    // which starts here once that run has returned.
+    do {
+        lauf();
+    } while (m_stand == Stand::neustart);
 }
 
 void Ziehungpanel::uebergabe() {
     Lblweiterzutipps->hide();
     ziehlblallg->hide();
     emit weiter();
+}
+
+// What the run shows, and whether it goes on.
+
+bool Ziehungpanel::darfweiter() const {
+    return unterwegs();
+}
+
+bool Ziehungpanel::ereignisse() {
+    QCoreApplication::processEvents();
+    return unterwegs();
+}
+
+void Ziehungpanel::kugelnzeigen(const Kugeln& stand) {
+    for (int n = 0; n < 6; ++n) {
+        const Kugel& k = stand.kugel(n + 1);
+        QLabel* l = kugeln[n];
+        if (k.platz > 0)
+            l->move(einheiten::twiprect(ziehpos(k.platz).left, ziehpos(k.platz).top, 375, 375).topLeft());
+        l->setText(k.text);
+        l->setVisible(k.sichtbar);
+    }
+}
+
+void Ziehungpanel::phasentext(const QString& text) {
+    // Each text is told once, as it comes; the progress that follows it is told at once.
+    if (text == statusinf->text())
+        return;
+    statusinf->setText(text);
+    m_melder.textgeaendert(statusinf);
+    m_neuephase = true;
+}
+
+void Ziehungpanel::phasenbalken(double twips) {
+    statusobermittel->resize(einheiten::twippx(twips), statusobermittel->height());
+}
+
+void Ziehungpanel::gesamtanzeige(float gesamtstand, Untergrenze untergrenze) {
+    statusobergross->setText(prozenttext(gesamtstand));
+    m_melder.fortschrittsetzen(statusobergross, prozentwert(gesamtstand), std::exchange(m_neuephase, false));
+    statusobergross->resize(einheiten::twippx(gesamtbalken(gesamtstand, untergrenze)),
+                            statusobergross->height());
+}
+
+void Ziehungpanel::endstand(float gesamtstand) {
+    // The value the run ends with, however soon after the last one told.
+    m_melder.fortschrittsetzen(statusobergross, prozentwert(gesamtstand), true);
+}
+
+void Ziehungpanel::lauf() {
+    // What the run starts with stays its own: the game, its folder, the record its ordinals
+    // were made from, the ordinals and the star signs. Another game may be made current meanwhile.
+    Laufauftrag auftrag;
+    auftrag.spiel = m_zustand.spielname;
+    auftrag.datenpfad = m_zustand.datenpfad;
+    auftrag.nummern = m_zustand.ordnungsnummern;
+    auftrag.sternbilder = m_daten.angekreuzt(persdaten::Chhoroskop);
+    auftrag.sternwerte = {m_daten.text(persdaten::Txthoroeuro), m_daten.text(persdaten::Txthorohaus),
+                          m_daten.text(persdaten::Txthoroelement), m_daten.text(persdaten::Txthoroplanet)};
+    // Without the stored record the rows could not be told to belong to it: no run, and the user
+    // is told why.
+    m_speicher.erneutmelden();
+    const auto satz = spielliste::satzlesen(m_speicher, auftrag.spiel);
+    if (!satz) {
+        if (m_stand == Stand::neustart)
+            setzen(Stand::beginnen, Sicht::lassen);
+        return;
+    }
+    auftrag.satz = *satz;
+
+    setzen(Stand::laeuft, Sicht::zeigen);
+    m_zustand.abbruch = false;
+
+    // The birthday test chooses the hint.
+    const QDate heute = Uhr::instanz().heute();
+    qint16 hinweisnum = 2;
+    if (datum::gueltig(m_daten.text(persdaten::Txtgeburtstag), heute))
+        hinweisnum = m_daten.geburtstagdiesesjahr() == heute ? 0 : 1;
+    emit hinweis(hinweisnum);
+
+    statusinfgross->setText(u"Status der Gesamtziehung"_s);
+    ziehungframe(true);
+    // A new run tells its first phase and its start at once, whatever the last run told.
+    statusinf->clear();
+    m_neuephase = true;
+    gesamtanzeige(0, Untergrenze::mit);
+    statusobergross->show();
+    statusinfgross->show();
+    statusinfproz->setText(QString());
+    statusinfproz->show();
+    phasenbalken(0);
+
+    const Laufergebnis ergebnis = m_lauf.laufen(auftrag, *this, m_speicher, Uhr::instanz());
+    abschlussmelden(ergebnis.abschluss, auftrag);
+    const bool geschrieben =
+        ergebnis.abschluss == Abschluss::geschrieben || ergebnis.abschluss == Abschluss::datumfehler;
+    // What the tip display and the print page show belongs to the current game only.
+    if (geschrieben && auftrag.spiel == m_zustand.spielname) {
+        m_zustand.tippreihen = ergebnis.tipptexte;
+        emit reihenfertig(ergebnis.tipptexte);
+    }
+    ende(auftrag, ergebnis.abschluss);
+}
+
+void Ziehungpanel::abschlussmelden(Abschluss ergebnis, const Laufauftrag& auftrag) {
+    if (ergebnis == Abschluss::dateifehler) {
+        const auto ordner = datenordner::spielordner(auftrag.datenpfad, auftrag.spiel);
+        Meldung::zeige(
+            &m_fenster,
+            {u"Die Tippreihen konnten nicht in der Datei "_s + tippdateipfad(ordner.value_or(QString())) +
+                 u" gespeichert werden.\rBitte prüfen Sie, ob genug Platz frei ist und ob in den Ordner "
+                 u"geschrieben werden darf.\rBeginnen Sie die Ziehung dann noch einmal."_s,
+             Meldung::Knoepfe::ok, Meldung::Symbol::fehler, u"Tippreihen nicht gespeichert"_s});
+    } else if (ergebnis == Abschluss::datumfehler) {
+        speichermeldung::nichtgespeichert(
+            &m_fenster,
+            u"Die Tippreihen des Spiels „%1“ sind gespeichert, der Tag ihrer Erstellung aber nicht."_s.arg(
+                auftrag.spiel),
+            u"Erstellungsdatum nicht gespeichert"_s, m_speicher);
+    }
+}
+
+void Ziehungpanel::ende(const Laufauftrag& auftrag, Abschluss ergebnis) {
+    switch (m_stand) {
+    case Stand::geschlossen:
+        emit schliessen();
+        return;
+    // Cancelled or left: the panel shows already what it offers.
+    case Stand::endet:
+        setzen(Stand::beginnen, Sicht::lassen);
+        return;
+    case Stand::endetfortolan:
+        setzen(Stand::fortolan, Sicht::lassen);
+        return;
+    // The next run follows (starten).
+    case Stand::neustart:
+    // Never with a run on the stack.
+    case Stand::beginnen:
+    case Stand::fortolan:
+        return;
+    case Stand::laeuft:
+    case Stand::verdeckt:
+        break;
+    }
+    const Sicht sicht = m_stand == Stand::laeuft ? Sicht::zeigen : Sicht::verbergen;
+    // Another game became current meanwhile, or the run's game is gone or was stored anew: the
+    // panel offers what the current game has, unseen.
+    if (auftrag.spiel != m_zustand.spielname || ergebnis == Abschluss::ungueltig) {
+        setzen(angebot(false), Sicht::verbergen);
+        return;
+    }
+    if (ergebnis != Abschluss::geschrieben && ergebnis != Abschluss::datumfehler) {
+        setzen(Stand::beginnen, sicht);
+        return;
+    }
+    // A run the path left behind finishes unseen; "zurück" or entering the panel shows it.
+    setzen(Stand::fortolan, sicht);
+    // The completion is news: a screen reader speaks it, once.
+    if (sicht == Sicht::zeigen)
+        m_melder.ansagen(&m_fenster, abschluss.simplified());
 }

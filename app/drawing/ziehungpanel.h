@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drawing/kugeln.h"
-#include "drawing/lauf.h"
+#include "drawing/ziehungslauf.h"
 
 #include <QLabel>
 #include <QObject>
@@ -23,9 +23,10 @@ namespace zugang {
 class Melder;
 }
 
-// The drawing panel: the introduction, the button whose caption carries the run's
-// state, the frame with the status line, the two bars and the six balls, the
-// messages that a game has rows already, and the run itself.
+// The drawing panel: the introduction, the button, the frame with the status line, the two
+// bars and the six balls, the messages that a game has rows already, and the run it drives.
+// How the panel and its run stand is held in one place, m_stand: the button's caption and the
+// introduction are set from it, never read back.
 class Ziehungpanel : public QObject, private ziehung::Laufanzeige {
     Q_OBJECT
 public:
@@ -38,11 +39,11 @@ public:
     static const QString einfuehrung;
     static const QString abschluss;
 
-    // What the button offers, read from its caption, which carries the run's state.
+    // What the button offers.
     enum class Modus { beginnen, abbrechen, fortolan };
     Modus modus() const;
-    // A run is under way (its handler is on the stack).
-    bool laeuft() const { return m_laeuft; }
+    // A run is under way or has yet to return (its handler is on the stack).
+    bool laeuft() const;
 
     // The parts of the panel that the about panel hides and "zurück" shows again.
     enum class Teil {
@@ -60,10 +61,12 @@ public slots:
     // The data of the current game were stored: the button and the text say what the
     // panel offers now (rows already there, or a run), as "zurück" may show them.
     void vorbereiten();
-    // A click on the button, by its caption.
+    // A click on the button: what it offers.
     void weiterklick();
     // Whether the panel is the one the user sees (the path at Ziehung, no about panel over it).
     void zusehen(bool ja);
+    // The window closes: a run under way ends as by End, and the window stays closed.
+    void fensterschliesst();
 
 signals:
     // The hand-over: the path moves on to "Die Zwölf".
@@ -76,15 +79,34 @@ signals:
     void schliessen();
 
 private:
+    enum class Stand {
+        beginnen,      // "Ziehung beginnen": a run is offered
+        fortolan,      // "zu den Fortolan": the game has rows; the hand-over is offered
+        laeuft,        // "Ziehung abbrechen": a run under way, in sight
+        verdeckt,      // a run under way behind the path or the about panel; its end shows nothing
+        endet,         // "Ziehung beginnen": cancelled, or left as the introduction came back; the
+                       // run has yet to return
+        endetfortolan, // left so for a game that has rows: "zu den Fortolan"
+        neustart,      // "Ziehung beginnen" clicked before the run returned: the next one follows it
+        geschlossen,   // the window closed during a run: it ends as by End, and none starts again
+    };
+    // How the panel's parts follow a new stand: shown as it has them (the panel is in sight),
+    // hidden, or left as they are with only the caption and the text set.
+    enum class Sicht { zeigen, verbergen, lassen };
+
     void bauen(QWidget& fenster);
+    // The one place the stand changes, and with it the caption, the text and what is shown.
+    void setzen(Stand stand, Sicht sicht);
+    // Runs one after another until no next one is asked for.
+    void starten();
     void lauf();
-    // The common end of a run: End, cancel or completion.
-    void ende(ziehung::Ausgang ausgang);
-    void abbruchaufraeumen();
-    // Caption and text for the current game: its rows, or a run.
-    void anbieten();
-    // The run leaves at once because the introduction is shown again.
-    void verlassen();
+    // The end of a run, once it has returned: what the panel offers and shows then.
+    void ende(const ziehung::Laufauftrag& auftrag, ziehung::Abschluss ergebnis);
+    // The rows of the current game are there.
+    bool reihenda() const;
+    // What the current game offers; laufend: while a run has yet to return.
+    Stand angebot(bool laufend) const;
+    bool unterwegs() const { return m_stand == Stand::laeuft || m_stand == Stand::verdeckt; }
     void uebergabe();
     void abschlussmelden(ziehung::Abschluss ergebnis, const ziehung::Laufauftrag& auftrag);
 
@@ -93,21 +115,17 @@ private:
     void phasenbalken(double twips) override;
     void gesamtanzeige(float gesamtstand, ziehung::Untergrenze untergrenze) override;
     void kugelnzeigen(const ziehung::Kugeln& kugeln) override;
-    ziehung::Laufstand laufstand() const override;
-    ziehung::Laufstand ereignisse() override;
+    void endstand(float gesamtstand) override;
+    bool darfweiter() const override;
+    bool ereignisse() override;
 
     QWidget& m_fenster;
     lotto::Zustand& m_zustand;
     einstellungen::Speicher& m_speicher;
     persdaten::Daten& m_daten;
     zugang::Melder& m_melder;
-    ziehung::Kugeln m_kugeln;
-    bool m_laeuft = false;
-    bool m_zusehen = false;
-    // The game the run under way (or the last one) was started for.
-    QString m_laufspiel;
-    // "Ziehung beginnen" was clicked while a run left behind was still unwinding.
-    bool m_nochmal = false;
+    ziehung::Ziehungslauf m_lauf;
+    Stand m_stand = Stand::beginnen;
     // A phase text was just told: the progress after it is told at once.
     bool m_neuephase = false;
 

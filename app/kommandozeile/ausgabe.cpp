@@ -109,10 +109,10 @@ struct Umfang {
 Umfang umfang(const QList<pruefung::Ziehung>& ziehungen) {
     Umfang u;
     for (const pruefung::Ziehung& z : ziehungen) {
-        if (!u.erste.isValid() || z.datum < u.erste)
-            u.erste = z.datum;
-        if (!u.letzte.isValid() || z.datum > u.letzte)
-            u.letzte = z.datum;
+        if (!u.erste.isValid() || z.datum() < u.erste)
+            u.erste = z.datum();
+        if (!u.letzte.isValid() || z.datum() > u.letzte)
+            u.letzte = z.datum();
     }
     return u;
 }
@@ -133,11 +133,11 @@ pruefung::Reihenliste reihenliste(const QList<Pruefreihe>& reihen) {
 
 QByteArray pruefungstextausgabe(const QList<Pruefreihe>& reihen, const pruefung::Ziehung& ziehung,
                                 std::optional<int> endziffer) {
-    QString text = u"Gewinnzahlen: "_s + zahlentext(ziehung.zahlen);
-    text += u"; Superzahl: "_s + (ziehung.superzahl ? QString::number(*ziehung.superzahl) : u"keine"_s);
+    QString text = u"Gewinnzahlen: "_s + zahlentext(ziehung.zahlen());
+    text += u"; Superzahl: "_s + (ziehung.superzahl() ? QString::number(*ziehung.superzahl()) : u"keine"_s);
     text += u"; Endziffer: "_s + (endziffer ? QString::number(*endziffer) : u"keine"_s);
-    text += pruefung::superzahlzaehlt(ziehung.superzahl, endziffer) ? u" (die Superzahl zählt)\n"_s
-                                                                    : u" (die Superzahl zählt nicht)\n"_s;
+    text += pruefung::superzahlzaehlt(ziehung.superzahl(), endziffer) ? u" (die Superzahl zählt)\n"_s
+                                                                      : u" (die Superzahl zählt nicht)\n"_s;
     for (qsizetype r = 0; r < reihen.size(); ++r) {
         const Pruefreihe& p = reihen[r];
         const QString ergebnis =
@@ -151,10 +151,10 @@ QByteArray pruefungstextausgabe(const QList<Pruefreihe>& reihen, const pruefung:
 QByteArray pruefungsjsonausgabe(const QList<Pruefreihe>& reihen, const pruefung::Ziehung& ziehung,
                                 std::optional<int> endziffer) {
     const QJsonObject gezogen{
-        {u"zahlen"_s, zahlenliste(ziehung.zahlen)},
-        {u"superzahl"_s, ziffer(ziehung.superzahl)},
+        {u"zahlen"_s, zahlenliste(ziehung.zahlen())},
+        {u"superzahl"_s, ziffer(ziehung.superzahl())},
         {u"endziffer"_s, ziffer(endziffer)},
-        {u"superzahlzaehlt"_s, pruefung::superzahlzaehlt(ziehung.superzahl, endziffer)}};
+        {u"superzahlzaehlt"_s, pruefung::superzahlzaehlt(ziehung.superzahl(), endziffer)}};
     QJsonArray liste;
     for (const Pruefreihe& p : reihen) {
         QJsonObject reihe{{u"text"_s, p.text}};

@@ -305,9 +305,12 @@ frmvergleich::frmvergleich(QWidget* hauptfenster)
                 : u"Die Ziehungen werden geholt … %1 kB"_s.arg(empfangen / 1024));
     });
     connect(m_abruf, &Ziehungsabruf::fertig, this, &frmvergleich::geholt);
-    // The draws kept from the last fetch or file are there at once.
+    // The draws kept from the last fetch or file are there at once; kept draws that cannot be
+    // read are told when the window first opens.
     if (const auto aufbewahrt = ziehungsablage::lesen(); aufbewahrt && aufbewahrt->fehler.isEmpty())
         m_ziehungen = aufbewahrt->ziehungen;
+    else if (aufbewahrt)
+        m_ablagefehler = aufbewahrt->fehler;
     connect(lblvergleichschliessen, &Klickbild::geklickt, this, &QDialog::reject);
 }
 
@@ -403,7 +406,7 @@ void frmvergleich::vergleichen() {
         fehlerzeigen(e.feld, e.fehler);
         return;
     }
-    lblvergleichhinweis->setText(pruefung::superzahltext(e.ziehung->superzahl, e.endziffer));
+    lblvergleichhinweis->setText(pruefung::superzahltext(e.ziehung->superzahl(), e.endziffer));
     for (std::size_t r = 0; r < m_zahlen.size(); ++r) {
         QString text = u"keine Reihe"_s;
         if (m_zahlen[r])
@@ -744,7 +747,7 @@ QString frmvergleich::neuesteeintragen() {
     // the draw filled in before take a newer one.
     const auto steht = [this](const std::optional<pruefung::Ziehung>& z) {
         for (std::size_t k = 0; k < txtzahl.size(); ++k) {
-            if (txtzahl[k]->text().trimmed() != (z ? QString::number(z->zahlen[k]) : QString()))
+            if (txtzahl[k]->text().trimmed() != (z ? QString::number(z->zahl(k)) : QString()))
                 return false;
         }
         return true;
@@ -753,9 +756,9 @@ QString frmvergleich::neuesteeintragen() {
     if (neueste && (steht(std::nullopt) || (m_eingetragen && steht(m_eingetragen)))) {
         m_eingetragen = neueste;
         for (std::size_t k = 0; k < txtzahl.size(); ++k)
-            txtzahl[k]->setText(QString::number(neueste->zahlen[k]));
-        txtsuperzahl->setText(neueste->superzahl ? QString::number(*neueste->superzahl) : QString());
-        return u"Eingetragen ist die letzte Ziehung, vom %1."_s.arg(datum::kurzform(neueste->datum));
+            txtzahl[k]->setText(QString::number(neueste->zahl(k)));
+        txtsuperzahl->setText(neueste->superzahl() ? QString::number(*neueste->superzahl()) : QString());
+        return u"Eingetragen ist die letzte Ziehung, vom %1."_s.arg(datum::kurzform(neueste->datum()));
     }
     return {};
 }
@@ -767,6 +770,13 @@ void frmvergleich::oeffnen() {
     open();
     activateWindow();
     txtzahl[0]->setFocus();
+    if (!m_ablagefehler.isEmpty()) {
+        const QString text = std::exchange(m_ablagefehler, QString()) +
+                             u"\rDie Datei bleibt, bis Ziehungen, die Sie laden oder aus dem Internet holen, "
+                             u"sie ersetzen."_s;
+        Meldung::zeige(this,
+                       {text, Meldung::Knoepfe::ok, Meldung::Symbol::warnung, u"Ziehungen nicht geladen"_s});
+    }
 }
 
 void frmvergleich::freihalten(QWidget* bereich) {

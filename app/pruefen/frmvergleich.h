@@ -116,6 +116,8 @@ private:
     ziehung::Tippreihen m_reihen{};
     pruefung::Reihenliste m_zahlen{};
     QList<pruefung::Ziehung> m_ziehungen;
+    // Why the kept draws could not be read, until the window has told it.
+    QString m_ablagefehler;
     QDate m_erstellt;
     // The draw filled in when the window opened.
     std::optional<pruefung::Ziehung> m_eingetragen;

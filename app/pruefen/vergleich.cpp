@@ -46,6 +46,36 @@ std::uint64_t maske(const std::array<int, 6>& zahlen) {
 
 } // namespace
 
+Ziehung::Ziehung(const std::array<int, 6>& zahlen, std::optional<int> superzahl, QDate datum) {
+    for (std::size_t k = 0; k < zahlen.size(); ++k)
+        setzezahl(k, zahlen[k]);
+    setzesuperzahl(superzahl);
+    setzedatum(datum);
+}
+
+std::array<int, 6> Ziehung::zahlen() const {
+    std::array<int, 6> liste{};
+    for (std::size_t k = 0; k < liste.size(); ++k)
+        liste[k] = m_zahlen[k];
+    return liste;
+}
+
+std::int32_t Ziehung::tagnummer(QDate datum) {
+    constexpr std::int32_t keiner = std::numeric_limits<std::int32_t>::min();
+    if (!datum.isValid())
+        return keiner;
+    const qint64 tag = datum.toJulianDay();
+    return tag > keiner && tag <= std::numeric_limits<std::int32_t>::max() ? std::int32_t(tag) : keiner;
+}
+
+QDate Ziehung::datum() const {
+    return m_tag == std::numeric_limits<std::int32_t>::min() ? QDate() : QDate::fromJulianDay(m_tag);
+}
+
+void Ziehung::setzedatum(QDate datum) {
+    m_tag = tagnummer(datum);
+}
+
 int gewinnklasse(int treffer, bool superzahl) {
     switch (treffer) {
     case 6:
@@ -69,13 +99,13 @@ bool superzahlzaehlt(std::optional<int> superzahl, std::optional<int> endziffer)
 
 Ergebnis vergleichen(const ziehung::Reihe& reihe, const Ziehung& ziehung, std::optional<int> endziffer) {
     Ergebnis e;
-    const std::uint64_t gezogen = maske(ziehung.zahlen);
+    const std::uint64_t gezogen = maske(ziehung.zahlen());
     for (std::size_t i = 0; i < reihe.size(); ++i) {
         const int z = reihe[i];
         e.getroffen[i] = z >= 1 && z <= 49 && (gezogen >> z & 1) != 0;
         e.treffer += e.getroffen[i] ? 1 : 0;
     }
-    e.superzahl = superzahlzaehlt(ziehung.superzahl, endziffer);
+    e.superzahl = superzahlzaehlt(ziehung.superzahl(), endziffer);
     e.klasse = gewinnklasse(e.treffer, e.superzahl);
     return e;
 }
@@ -153,7 +183,7 @@ Eingabe eingabelesen(const QStringList& zahlen, const QString& superzahl, const 
             return fehler(feld, u"Die Zahl %1 steht zweimal da."_s.arg(*wert));
         schon |= std::uint64_t{1} << *wert;
         if (stelle < 6)
-            z.zahlen[std::size_t(stelle)] = *wert;
+            z.setzezahl(std::size_t(stelle), *wert);
         ++stelle;
     }
     if (gegeben > 6)
@@ -169,7 +199,7 @@ Eingabe eingabelesen(const QStringList& zahlen, const QString& superzahl, const 
         return fehler(feldendziffer, u"Die Endziffer der Losnummer ist eine Ziffer von 0 bis 9 oder bleibt "
                                      u"leer; "_s +
                                          zitat(endziffer.trimmed()) + u" ist keine."_s);
-    z.superzahl = sz.wert;
+    z.setzesuperzahl(sz.wert);
     e.ziehung = z;
     e.endziffer = ez.wert;
     return e;
@@ -198,8 +228,9 @@ std::array<Reihenbilanz, 12> bilanz(const Reihenliste& reihen, const QList<Ziehu
     };
     std::array<bool, 12> hatbestes{};
     for (const Ziehung& z : ziehungen) {
-        const std::uint64_t gezogen = maske(z.zahlen);
-        const bool sz = superzahlzaehlt(z.superzahl, endziffer);
+        const std::uint64_t gezogen = maske(z.zahlen());
+        const bool sz = superzahlzaehlt(z.superzahl(), endziffer);
+        const QDate tag = z.datum();
         for (std::size_t r = 0; r < reihen.size(); ++r) {
             Reihenbilanz& b = bilanzen[r];
             if (!b.gewertet)
@@ -209,13 +240,13 @@ std::array<Reihenbilanz, 12> bilanz(const Reihenliste& reihen, const QList<Ziehu
             ++b.nachtreffer[std::size_t(treffer)];
             ++b.nachklasse[std::size_t(klasse)];
             if (klasse > 0)
-                b.gewinne.append({z.datum, z.zahlen, z.superzahl, treffer, sz, klasse});
-            if (!hatbestes[r] || besser(klasse, treffer, z.datum, b)) {
+                b.gewinne.append({tag, z.zahlen(), z.superzahl(), treffer, sz, klasse});
+            if (!hatbestes[r] || besser(klasse, treffer, tag, b)) {
                 hatbestes[r] = true;
                 b.besteklasse = klasse;
                 b.bestetreffer = treffer;
                 b.bestesuperzahl = klasse > 0 && sz;
-                b.bestesdatum = z.datum;
+                b.bestesdatum = tag;
             }
         }
     }
@@ -262,9 +293,10 @@ QList<Ziehung> imzeitraum(const QList<Ziehung>& ziehungen, const Zeitraum& zeitr
     const QDate ab = zeitraumbeginn(zeitraum);
     if (!ab.isValid())
         return ziehungen;
+    const std::int32_t erster = Ziehung::tagnummer(ab);
     QList<Ziehung> auswahl;
     for (const Ziehung& z : ziehungen) {
-        if (z.datum >= ab)
+        if (z.tag() >= erster)
             auswahl.append(z);
     }
     return auswahl;
@@ -287,11 +319,11 @@ QString zeitraumname(const Zeitraum& zeitraum) {
 QString ziehungsumfang(const QList<Ziehung>& ziehungen) {
     if (ziehungen.isEmpty())
         return u"keine Ziehung"_s;
-    QDate erste = ziehungen.first().datum;
+    QDate erste = ziehungen.first().datum();
     QDate letzte = erste;
     for (const Ziehung& z : ziehungen) {
-        erste = std::min(erste, z.datum);
-        letzte = std::max(letzte, z.datum);
+        erste = std::min(erste, z.datum());
+        letzte = std::max(letzte, z.datum());
     }
     if (ziehungen.size() == 1)
         return u"1 Ziehung am %1"_s.arg(datum::kurzform(erste));
@@ -307,7 +339,7 @@ QString zeitraumkopf(const Zeitraum& zeitraum, const QList<Ziehung>& imzeitraum)
     const QString text = name + u", nach den heutigen Gewinnklassen"_s;
     // Over draws before the classes of today it tells what those draws would bring now.
     const bool frueher = std::any_of(imzeitraum.begin(), imzeitraum.end(),
-                                     [](const Ziehung& z) { return z.datum < heutigeklassenab; });
+                                     [](const Ziehung& z) { return z.datum() < heutigeklassenab; });
     if (frueher)
         return text + u", die erst seit %1 gelten"_s.arg(datum::kurzform(heutigeklassenab));
     return text;
@@ -318,7 +350,7 @@ std::optional<Ziehung> neuesteziehung(const QList<Ziehung>& ziehungen) {
         return std::nullopt;
     const auto neueste =
         std::max_element(ziehungen.begin(), ziehungen.end(),
-                         [](const Ziehung& a, const Ziehung& b) { return a.datum < b.datum; });
+                         [](const Ziehung& a, const Ziehung& b) { return a.tag() < b.tag(); });
     return *neueste;
 }
 
@@ -340,7 +372,7 @@ QString letzteziehungtext(const Reihenliste& reihen, const Ziehung& ziehung, std
         }
         nummern.append(QString::number(r + 1));
     }
-    QString text = u"Letzte Ziehung vom %1: "_s.arg(datum::kurzform(ziehung.datum));
+    QString text = u"Letzte Ziehung vom %1: "_s.arg(datum::kurzform(ziehung.datum()));
     if (beste == 0)
         return text + u"keine Gewinnklasse"_s;
     if (nummern.size() == 1)
@@ -356,13 +388,14 @@ QString letzteziehungtext(const Reihenliste& reihen, const Ziehung& ziehung, std
 std::array<Zahlhaeufigkeit, 50> haeufigkeit(const QList<Ziehung>& ziehungen) {
     std::array<Zahlhaeufigkeit, 50> liste{};
     for (const Ziehung& z : ziehungen) {
-        for (const int zahl : z.zahlen) {
+        const QDate tag = z.datum();
+        for (const int zahl : z.zahlen()) {
             if (zahl < 1 || zahl > 49)
                 continue;
             Zahlhaeufigkeit& h = liste[std::size_t(zahl)];
             ++h.anzahl;
-            if (!h.zuletzt.isValid() || z.datum > h.zuletzt)
-                h.zuletzt = z.datum;
+            if (!h.zuletzt.isValid() || tag > h.zuletzt)
+                h.zuletzt = tag;
         }
     }
     return liste;

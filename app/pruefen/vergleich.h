@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 // The rows against the numbers of "6 aus 49": hits, the Superzahl and the prize classes.
@@ -14,12 +16,40 @@
 namespace pruefung {
 
 // One draw: six distinct numbers 1..49 in the order they were drawn, the Superzahl when
-// the draw has one, and its day when it comes from a file of draws.
-struct Ziehung {
-    std::array<int, 6> zahlen{};
-    std::optional<int> superzahl;
-    QDate datum;
+// the draw has one, and its day when it comes from a file of draws. Twelve bytes, so that the
+// draws of a file take less room than the file's text: the day as a number, each number and
+// the Superzahl as one byte.
+class Ziehung {
+public:
+    Ziehung() = default;
+    // A day beyond the range of a 32-bit day number counts as none.
+    Ziehung(const std::array<int, 6>& zahlen, std::optional<int> superzahl, QDate datum = {});
+
+    std::array<int, 6> zahlen() const;
+    int zahl(std::size_t stelle) const { return m_zahlen[stelle]; }
+    void setzezahl(std::size_t stelle, int zahl) { m_zahlen[stelle] = std::uint8_t(zahl); }
+
+    // 0..9, or none.
+    std::optional<int> superzahl() const {
+        return m_superzahl < 0 ? std::nullopt : std::optional<int>(m_superzahl);
+    }
+    void setzesuperzahl(std::optional<int> superzahl) {
+        m_superzahl = superzahl ? std::int8_t(*superzahl) : std::int8_t{-1};
+    }
+
+    QDate datum() const;
+    void setzedatum(QDate datum);
+    // The day as a number that orders as the days do (QDate's Julian day), the lowest of all
+    // without a day.
+    std::int32_t tag() const { return m_tag; }
+    static std::int32_t tagnummer(QDate datum);
+
+private:
+    std::int32_t m_tag = std::numeric_limits<std::int32_t>::min();
+    std::array<std::uint8_t, 6> m_zahlen{};
+    std::int8_t m_superzahl = -1;
 };
+static_assert(sizeof(Ziehung) == 12);
 
 // The prize class of "6 aus 49" for hits and a Superzahl that counts: 1 six and Superzahl,
 // 2 six, 3 five and Superzahl, 4 five, 5 four and Superzahl, 6 four, 7 three and

@@ -17,17 +17,37 @@ QString pfad() {
            u"/Fortolan/ziehungen.json"_s;
 }
 
-std::optional<pruefung::Ziehungsdaten> lesen() {
+namespace {
+
+// The days of the years 1000 to 9999, and the longest entry archivjson writes for one of them:
+// ",\n{"id":3287182,"date":"31.12.9999","Lottozahl":[10,11,12,13,14,15],"Superzahl":9}", besides
+// the 13 bytes around the list.
+constexpr qint64 lesbaretage = 3287182;
+constexpr qint64 laengstereintrag = 82;
+static_assert(lesbaretage * laengstereintrag + 13 <= ablagehoechstgroesse);
+
+} // namespace
+
+std::optional<pruefung::Ziehungsdaten> lesen(qint64 hoechstgroesse) {
     const QString datei = pfad();
     if (!QFileInfo::exists(datei))
         return std::nullopt;
-    return pruefung::ziehungsdateilesen(datei);
+    pruefung::Ziehungsdaten d = pruefung::ziehungsdateilesen(datei, hoechstgroesse);
+    if (!d.fehler.isEmpty())
+        d.fehler = u"Die aufbewahrten Ziehungen lassen sich nicht laden. "_s + d.fehler;
+    return d;
 }
 
-std::optional<QString> schreiben(const QList<pruefung::Ziehung>& ziehungen) {
+std::optional<QString> schreiben(const QList<pruefung::Ziehung>& ziehungen, qint64 hoechstgroesse) {
     const QString datei = pfad();
+    const QByteArray text = pruefung::archivjson(ziehungen);
+    // Never a file that the next start would not read.
+    if (text.size() > hoechstgroesse)
+        return u"Die %1 Ziehungen lassen sich nicht aufbewahren: als Datei wären sie größer als %2. Die in "
+               u"„%3“ aufbewahrten bleiben, wie sie waren."_s.arg(ziehungen.size())
+                   .arg(pruefung::groessentext(hoechstgroesse), QDir::toNativeSeparators(datei));
     const QString ordner = QFileInfo(datei).absolutePath();
-    if (!QDir().mkpath(ordner) || !sicherschreiben::ersetzen(datei, pruefung::archivjson(ziehungen)))
+    if (!QDir().mkpath(ordner) || !sicherschreiben::ersetzen(datei, text))
         return u"Die Ziehungen lassen sich nicht in „%1“ aufbewahren; die dort aufbewahrten bleiben, wie sie "
                u"waren."_s.arg(QDir::toNativeSeparators(datei));
     return std::nullopt;

@@ -24,11 +24,20 @@ inline constexpr int zeitlimitvorgabe = 30;
 // $XDG_CACHE_HOME/Fortolan/ziehungen.json (~/.cache when unset).
 QString pfad();
 
-// The kept draws; nullopt when none are kept. A kept file that cannot be read is told in fehler.
-std::optional<pruefung::Ziehungsdaten> lesen();
+// The kept file holds whatever draws a file or the archive brings, so that the next start reads
+// what was kept: at most one draw a day (a repeat counts once) of the years 1000 to 9999 that the
+// readers take, as archivjson writes them, is at most 257 MiB. A larger kept file is none that
+// was written here, and is not read.
+inline constexpr qint64 ablagehoechstgroesse = qint64{260} * 1024 * 1024;
 
-// Keeps the draws, written whole or not at all; the reason in German when it failed.
-std::optional<QString> schreiben(const QList<pruefung::Ziehung>& ziehungen);
+// The kept draws; nullopt when none are kept. A kept file that cannot be read or is larger than
+// hoechstgroesse is told in fehler and stays as it is.
+std::optional<pruefung::Ziehungsdaten> lesen(qint64 hoechstgroesse = ablagehoechstgroesse);
+
+// Keeps the draws, written whole or not at all; the reason in German when it failed, also when
+// the file would be larger than hoechstgroesse. The kept file then stays as it was.
+std::optional<QString> schreiben(const QList<pruefung::Ziehung>& ziehungen,
+                                 qint64 hoechstgroesse = ablagehoechstgroesse);
 
 // The source as the settings name it: only https, and http only to this machine (for tests).
 struct Quelle {

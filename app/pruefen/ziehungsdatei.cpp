@@ -115,7 +115,7 @@ Zeilenergebnis zeilelesen(QByteArrayView zeile) {
         return e;
     }
     Ziehung z;
-    z.datum = *tag;
+    z.setzedatum(*tag);
     std::uint64_t schon = 0;
     for (int k = 0; k < 6; ++k) {
         const QByteArrayView feld = felder[std::size_t(k + 1)];
@@ -130,7 +130,7 @@ Zeilenergebnis zeilelesen(QByteArrayView zeile) {
             return e;
         }
         schon |= std::uint64_t{1} << *wert;
-        z.zahlen[std::size_t(k)] = *wert;
+        z.setzezahl(std::size_t(k), *wert);
     }
     // With two fields after the numbers the first is the old Zusatzzahl, which no class uses.
     if (zahlen >= 7) {
@@ -141,7 +141,7 @@ Zeilenergebnis zeilelesen(QByteArrayView zeile) {
                 e.grund = lesen::zitat(feld) + u" ist keine Superzahl von 0 bis 9."_s;
                 return e;
             }
-            z.superzahl = *wert;
+            z.setzesuperzahl(*wert);
         }
     }
     e.ziehung = z;
@@ -189,11 +189,11 @@ void textlesen(QByteArrayView rest, qsizetype zeilen, Ziehungsdaten& d, lesen::S
 
 // The same draw: the same numbers, in whatever order, and the same Superzahl or none.
 bool gleicheziehung(const Ziehung& a, const Ziehung& b) {
-    std::array<int, 6> x = a.zahlen;
-    std::array<int, 6> y = b.zahlen;
+    std::array<int, 6> x = a.zahlen();
+    std::array<int, 6> y = b.zahlen();
     std::sort(x.begin(), x.end());
     std::sort(y.begin(), y.end());
-    return x == y && a.superzahl == b.superzahl;
+    return x == y && a.superzahl() == b.superzahl();
 }
 
 QString stellenwort(const Ziehungsdaten& d) {
@@ -207,18 +207,18 @@ void doppeltetage(Ziehungsdaten& d, const lesen::Stellen& stellen) {
         return;
     // The draws to look at: where a bit a day of the file's span takes no more room than the
     // keys below would, only those of the days that a first pass finds twice.
-    qint64 erster = d.ziehungen[0].datum.toJulianDay();
+    qint64 erster = d.ziehungen[0].tag();
     qint64 letzter = erster;
     for (const Ziehung& z : std::as_const(d.ziehungen)) {
-        erster = std::min(erster, z.datum.toJulianDay());
-        letzter = std::max(letzter, z.datum.toJulianDay());
+        erster = std::min<qint64>(erster, z.tag());
+        letzter = std::max<qint64>(letzter, z.tag());
     }
     const auto tage = quint64(letzter - erster) + 1;
     std::vector<quint64> doppelt;
     if (tage <= quint64(anzahl) * 64) {
         std::vector<quint64> gesehen(std::size_t((tage + 63) / 64));
         for (const Ziehung& z : std::as_const(d.ziehungen)) {
-            const auto t = quint64(z.datum.toJulianDay() - erster);
+            const auto t = quint64(z.tag() - erster);
             const quint64 bit = quint64{1} << (t & 63);
             if ((gesehen[t >> 6] & bit) != 0) {
                 if (doppelt.empty())
@@ -234,7 +234,7 @@ void doppeltetage(Ziehungsdaten& d, const lesen::Stellen& stellen) {
     // each day's draws in the order of the file.
     std::vector<quint64> schluessel;
     for (qsizetype i = 0; i < anzahl; ++i) {
-        const auto t = quint64(d.ziehungen[i].datum.toJulianDay() - erster);
+        const auto t = quint64(d.ziehungen[i].tag() - erster);
         if (doppelt.empty() || (doppelt[t >> 6] >> (t & 63) & 1) != 0)
             schluessel.push_back(t << 32 | quint64(i));
     }
@@ -255,7 +255,7 @@ void doppeltetage(Ziehungsdaten& d, const lesen::Stellen& stellen) {
             bool einig = true;
             for (std::size_t k = a + 1; k < b && einig; ++k)
                 einig = gleicheziehung(d.ziehungen[index(k)], erste);
-            const QString tag = datum::kurzform(erste.datum);
+            const QString tag = datum::kurzform(erste.datum());
             for (std::size_t k = a; k < b; ++k) {
                 const qsizetype i = index(k);
                 if (einig) {
@@ -514,7 +514,15 @@ Ziehungsdaten ziehungenlesen(const QByteArray& inhalt) {
     return d;
 }
 
-Ziehungsdaten ziehungsdateilesen(const QString& pfad) {
+QString groessentext(qint64 bytes) {
+    if (bytes > 0 && bytes % (1024 * 1024) == 0)
+        return u"%1 MiB"_s.arg(bytes >> 20);
+    if (bytes > 0 && bytes % 1024 == 0)
+        return u"%1 KiB"_s.arg(bytes >> 10);
+    return u"%1 Bytes"_s.arg(bytes);
+}
+
+Ziehungsdaten ziehungsdateilesen(const QString& pfad, qint64 hoechstgroesse) {
     const auto abgelehnt = [&pfad](const QString& grund) {
         Ziehungsdaten d;
         d.fehler = u"Die Datei „%1“ %2"_s.arg(pfad, grund);
@@ -528,18 +536,21 @@ Ziehungsdaten ziehungsdateilesen(const QString& pfad) {
         d.fehler = u"„%1“ ist keine Datei."_s.arg(pfad);
         return d;
     }
-    if (info.size() > dateihoechstgroesse)
-        return abgelehnt(u"ist größer als %1 MiB und wird nicht gelesen."_s.arg(dateihoechstgroesse >> 20));
+    const auto zugross = [&] {
+        return abgelehnt(u"ist größer als %1 und wird nicht gelesen."_s.arg(groessentext(hoechstgroesse)));
+    };
+    if (info.size() > hoechstgroesse)
+        return zugross();
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return abgelehnt(u"lässt sich nicht lesen."_s);
     // As many bytes as the file has, not as many as it may have: read(n) would take n at once.
     // A file that grew since it was looked at is read on, one more byte than allowed telling it.
-    QByteArray inhalt(std::min<qint64>(datei.size() + 1, dateihoechstgroesse + 1), Qt::Uninitialized);
+    QByteArray inhalt(std::min<qint64>(datei.size() + 1, hoechstgroesse + 1), Qt::Uninitialized);
     qsizetype gelesen = 0;
-    while (gelesen <= dateihoechstgroesse) {
+    while (gelesen <= hoechstgroesse) {
         if (gelesen == inhalt.size())
-            inhalt.resize(std::min<qsizetype>(inhalt.size() + 65536, dateihoechstgroesse + 1));
+            inhalt.resize(std::min<qsizetype>(inhalt.size() + 65536, hoechstgroesse + 1));
         const qint64 stueck = datei.read(inhalt.data() + gelesen, inhalt.size() - gelesen);
         if (stueck < 0 || datei.error() != QFileDevice::NoError)
             return abgelehnt(u"lässt sich nicht lesen."_s);
@@ -548,8 +559,8 @@ Ziehungsdaten ziehungsdateilesen(const QString& pfad) {
         gelesen += qsizetype(stueck);
     }
     inhalt.truncate(gelesen);
-    if (inhalt.size() > dateihoechstgroesse)
-        return abgelehnt(u"ist größer als %1 MiB und wird nicht gelesen."_s.arg(dateihoechstgroesse >> 20));
+    if (inhalt.size() > hoechstgroesse)
+        return zugross();
     Ziehungsdaten d = ziehungenlesen(inhalt);
     if (!d.fehler.isEmpty())
         d.fehler = u"Die Datei „%1“ wird nicht verwendet. "_s.arg(pfad) + d.fehler;

@@ -62,8 +62,11 @@ inline constexpr qint64 dateihoechstgroesse = 64 * 1024 * 1024;
 Ziehungsdaten ziehungenlesen(const QByteArray& inhalt);
 
 // The same for a file by its path; a file that is missing, no regular file, unreadable or
-// larger than dateihoechstgroesse is refused. fehler names the file.
-Ziehungsdaten ziehungsdateilesen(const QString& pfad);
+// larger than hoechstgroesse is refused. fehler names the file.
+Ziehungsdaten ziehungsdateilesen(const QString& pfad, qint64 hoechstgroesse = dateihoechstgroesse);
+
+// A size as the messages name it: "64 MiB", "4 KiB", "100 Bytes".
+QString groessentext(qint64 bytes);
 
 // "Zeile 4: … " lines for the first problems (at most hoechstens), then how many more;
 // "Eintrag 4: …" for JSON. Lines separated by CR.

@@ -282,7 +282,7 @@ private:
         if (zahlanzahl != 6)
             return fehler(u"„Lottozahl“ hat %1 statt sechs Zahlen."_s.arg(zahlanzahl));
         Ziehung z;
-        z.datum = *tag;
+        z.setzedatum(*tag);
         for (std::size_t k = 0; k < 6; ++k) {
             const QByteArrayView feld = zahlen[k];
             int wert = 0;
@@ -296,14 +296,14 @@ private:
             }
             if (!gut || wert < 1 || wert > 49)
                 return fehler(lesen::zitat(feld) + u" ist keine Zahl von 1 bis 49."_s);
-            z.zahlen[k] = wert;
+            z.setzezahl(k, wert);
         }
-        if (const QString grund = lesen::zahlenpruefen(z.zahlen); !grund.isEmpty())
+        if (const QString grund = lesen::zahlenpruefen(z.zahlen()); !grund.isEmpty())
             return fehler(grund);
         if (superzahlda) {
             if (superzahl.size() != 1 || !ziffer(superzahl.front()))
                 return fehler(lesen::zitat(superzahl) + u" ist keine Superzahl von 0 bis 9."_s);
-            z.superzahl = superzahl.front() - '0';
+            z.setzesuperzahl(superzahl.front() - '0');
         }
         m_d.ziehungen.append(z);
         m_stellen.anhaengen(nummer);
@@ -332,16 +332,16 @@ QByteArray archivjson(const QList<Ziehung>& ziehungen) {
     qsizetype id = 0;
     for (const Ziehung& z : ziehungen) {
         text += id == 0 ? "\n" : ",\n";
-        text += "{\"id\":" + QByteArray::number(++id) + ",\"date\":\"" + datum::kurzform(z.datum).toLatin1() +
-                "\",\"Lottozahl\":[";
-        for (std::size_t k = 0; k < z.zahlen.size(); ++k) {
+        text += "{\"id\":" + QByteArray::number(++id) + ",\"date\":\"" +
+                datum::kurzform(z.datum()).toLatin1() + "\",\"Lottozahl\":[";
+        for (std::size_t k = 0; k < 6; ++k) {
             if (k > 0)
                 text += ',';
-            text += QByteArray::number(z.zahlen[k]);
+            text += QByteArray::number(z.zahl(k));
         }
         text += ']';
-        if (z.superzahl)
-            text += ",\"Superzahl\":" + QByteArray::number(*z.superzahl);
+        if (const std::optional<int> superzahl = z.superzahl())
+            text += ",\"Superzahl\":" + QByteArray::number(*superzahl);
         text += '}';
     }
     text += "\n]}\n";

@@ -2,6 +2,7 @@
 
 #include "basis/bilder.h"
 #include "basis/einheiten.h"
+#include "basis/innenfenster.h"
 #include "basis/klickbild.h"
 #include "basis/schrift.h"
 #include "basis/stil.h"
@@ -62,6 +63,11 @@ frmneuspiel::frmneuspiel(QWidget* hauptfenster)
     connect(persdatenlblweiter, &Klickbild::geklickt, this, &QDialog::accept);
     connect(txtneuname, &QLineEdit::returnPressed, this, &QDialog::accept);
     connect(Label2, &Klickbild::geklickt, this, &frmneuspiel::reject);
+
+    // Where the window system would put a window of its own anywhere, the dialog lies inside the
+    // main window, on its corner.
+    if (hauptfenster && innenfenster::noetig())
+        innenfenster::einbetten(*this, true);
 }
 
 QString frmneuspiel::name() const {
@@ -76,11 +82,11 @@ void frmneuspiel::reject() {
 
 void frmneuspiel::showEvent(QShowEvent* ereignis) {
     if (QWidget* haupt = parentWidget())
-        move(haupt->window()->pos());
+        move(isWindow() ? haupt->window()->pos() : QPoint(0, 0));
     QDialog::showEvent(ereignis);
     // Typing replaces the preset, as it replaces a refused name.
     txtneuname->selectAll();
-    txtneuname->setFocus();
+    innenfenster::fokusgeben(txtneuname);
 }
 
 void frmneuspiel::paintEvent(QPaintEvent*) {

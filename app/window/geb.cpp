@@ -2,6 +2,7 @@
 
 #include "basis/bilder.h"
 #include "basis/einheiten.h"
+#include "basis/innenfenster.h"
 #include "basis/klickbild.h"
 #include "basis/schrift.h"
 #include "basis/stil.h"
@@ -51,10 +52,15 @@ QLabel* textfeld(QWidget* eltern, const QString& name, const QString& text, cons
 
 } // namespace
 
-geb::geb(QWidget* eltern) : QWidget(eltern) {
+geb::geb(QWidget* hauptfenster) : QWidget(hauptfenster) {
     setObjectName(u"geb"_s);
-    // A window of its own with a task-bar entry, but no title bar.
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    if (hauptfenster) {
+        innenfenster::einbetten(*this, false);
+        move(0, 0);
+    } else {
+        // A window of its own with a task-bar entry, but no title bar.
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    }
     setAttribute(Qt::WA_DeleteOnClose, true);
     setAttribute(Qt::WA_QuitOnClose, true);
     // Its icon is the application's.
@@ -106,7 +112,7 @@ void geb::zeigen(qint16 hinweisnum) {
     raise();
     hinweistext(hinweisnum);
     activateWindow();
-    persdatenlblweiter->setFocus(Qt::ActiveWindowFocusReason);
+    innenfenster::fokusgeben(persdatenlblweiter, Qt::ActiveWindowFocusReason);
 }
 
 void geb::hinweistext(qint16 hinweisnum) {

@@ -11,7 +11,9 @@ class Klickbild;
 class geb : public QWidget {
     Q_OBJECT
 public:
-    explicit geb(QWidget* eltern = nullptr);
+    // Without a main window, a window of its own. With one, a window laid inside it on its top-left
+    // corner (for a window system that places every window itself); the main window stays usable.
+    explicit geb(QWidget* hauptfenster = nullptr);
 
 public slots:
     // Shows hint hinweisnum over the other windows and takes the keyboard on "Hinweis

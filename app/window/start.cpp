@@ -2,6 +2,7 @@
 
 #include "basis/bilder.h"
 #include "basis/einheiten.h"
+#include "basis/innenfenster.h"
 #include "basis/klickbild.h"
 #include "basis/stil.h"
 #include "basis/uhr.h"
@@ -336,8 +337,14 @@ geb* start::hinweisfenster() const {
 void start::hinweiszeigen(qint16 nummer) {
     m_zustand.hinweisnum = nummer;
     if (!m_hinweisfenster) {
-        m_hinweisfenster = new geb;
-        fensterplatz::zeigen(*m_hinweisfenster, pos());
+        if (innenfenster::noetig()) {
+            // The window system would put a window of its own anywhere: the hint lies inside
+            // this one, on its corner.
+            m_hinweisfenster = new geb(this);
+        } else {
+            m_hinweisfenster = new geb;
+            fensterplatz::zeigen(*m_hinweisfenster, pos());
+        }
         // Closing unloads it: the next hint loads a new one, even before the old one is deleted.
         connect(m_hinweisfenster, &geb::entladen, this, [this] {
             m_hinweisfenster = nullptr;
@@ -521,10 +528,8 @@ void start::closeEvent(QCloseEvent* ereignis) {
         return;
     }
     // Esc during a drawing ends it as End does; the program never runs on without its window.
-    if (m_ziehungpanel && m_ziehungpanel->laeuft()) {
-        m_zustand.abbruch = true;
-        m_zustand.endeklick = true;
-    }
+    if (m_ziehungpanel)
+        m_ziehungpanel->fensterschliesst();
     // The hint window goes with the main window: a window left behind it would keep the
     // program running unseen, and the next start would be refused.
     if (m_hinweisfenster)
@@ -609,7 +614,7 @@ void start::paintEvent(QPaintEvent* ereignis) {
 QList<QWidget*> start::tabfolge() const {
     const auto bedienbar = [this](QWidget* w) {
         return w && w->window() == this && w->isVisible() && w->isEnabled() &&
-               (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+               (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !innenfenster::eigenertab(w);
     };
     QList<QWidget*> pfad;
     for (qint16 n = Menuepfad::startpunkt; n <= Menuepfad::ende; ++n) {
@@ -676,14 +681,22 @@ bool start::tabweiter(bool vor, Qt::FocusReason grund) {
 
 const QWidget* start::besitzer(const QWidget* w) const {
     const QWidget* fenster = w ? w->window() : nullptr;
-    while (fenster && fenster->windowType() == Qt::Popup && fenster->parentWidget())
-        fenster = fenster->parentWidget()->window();
+    while (fenster && fenster->windowType() == Qt::Popup && fenster->parentWidget()) {
+        w = fenster->parentWidget();
+        fenster = w->window();
+    }
+    // A window laid inside this one (the hint, a dialog) has the keys of what lies in it.
+    if (fenster == this) {
+        if (const QWidget* innen = innenfenster::umgebend(w))
+            return innen;
+    }
     return fenster;
 }
 
 bool start::eventFilter(QObject* ziel, QEvent* ereignis) {
     if (ereignis->type() == QEvent::KeyPress && qobject_cast<QWidget*>(ziel) &&
-        static_cast<QWidget*>(ziel)->window() == this && !QApplication::activePopupWidget()) {
+        static_cast<QWidget*>(ziel)->window() == this && !QApplication::activePopupWidget() &&
+        !innenfenster::eigenertab(static_cast<QWidget*>(ziel))) {
         const auto* taste = static_cast<QKeyEvent*>(ereignis);
         const bool tab = taste->key() == Qt::Key_Tab && !(taste->modifiers() & ~Qt::ShiftModifier);
         if (tab || taste->key() == Qt::Key_Backtab) {

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTimer>
 
 #include <csignal>
@@ -150,6 +151,86 @@ int farbpunkte(const QImage& bild, const QColor& farbe, const QRect& bereich) {
     return anzahl;
 }
 
+// The program's text colour, in which the rows are written.
+const QColor textfarbe(128, 128, 255);
+
+// Centimetres of the main window in logical pixels, at 96 pixels per inch.
+int px(double cm) {
+    return qRound(cm * 96 / 2.54);
+}
+
+// Where the label of row j (1..12) stands on the frame: rows 1 to 6 at left 0, 7 to 12 at left
+// 3060 twips, 360 twips apart, 3015 or 2775 by 255 twips; 15 twips make a pixel.
+QRect reihenort(int j) {
+    const bool links = j <= 6;
+    return {(links ? 0 : 3060) / 15, 360 * ((j - 1) % 6) / 15, (links ? 3015 : 2775) / 15, 255 / 15};
+}
+
+// The black frame of 10.16 by 3.76 cm with a label for each text, as twelve labels paint it:
+// Courier New 12 pt bold in the text colour on a transparent ground, at the left of the label
+// and in the middle of its height.
+QImage zwoelflabels(const QStringList& texte) {
+    QImage bild(px(10.16), px(3.76), QImage::Format_RGB32);
+    bild.fill(Qt::black);
+    QPainter maler(&bild);
+    QFont schrift(u"Courier New"_s);
+    schrift.setPixelSize(16); // 12 pt at 96 pixels per inch
+    schrift.setBold(true);
+    maler.setFont(schrift);
+    maler.setPen(textfarbe);
+    for (int j = 1; j <= texte.size(); ++j)
+        maler.drawText(reihenort(j), Qt::AlignLeft | Qt::AlignVCenter, texte[j - 1]);
+    return bild;
+}
+
+// The main window's pixels where the frame of the rows stands: left 4.23, top 4.45 cm.
+QImage zwoelfbild(QWidget* fenster) {
+    return fenster->grab(QRect(px(4.23), px(4.45), px(10.16), px(3.76)))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels in which two pictures of the same size differ.
+QList<QPoint> unterschiede(const QImage& a, const QImage& b) {
+    QList<QPoint> punkte;
+    for (int y = 0; y < qMin(a.height(), b.height()); ++y)
+        for (int x = 0; x < qMin(a.width(), b.width()); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                punkte.append({x, y});
+    return punkte;
+}
+
+// Differences from the reference kept for a look: a failing comparison names the files.
+QString ablegen(const QImage& gesehen, const QImage& erwartet, const QString& name) {
+    const QString basis = QDir::tempPath() + u"/tst_tipppanel-"_s + name;
+    gesehen.save(basis + u"-gesehen.png"_s);
+    erwartet.save(basis + u"-erwartet.png"_s);
+    return basis + u"-{gesehen,erwartet}.png"_s;
+}
+
+// A focus mark as it is seen: the pixels that differ from the twelve labels lie all on the edge
+// of the row's label, in the text colour, and they are enough to be seen (a dotted edge marks
+// at least a quarter of it).
+bool nuralsrand(const QImage& bild, const QImage& ohne, int reihe, QString& warum) {
+    const QRect ort = reihenort(reihe);
+    const QList<QPoint> anders = unterschiede(bild, ohne);
+    for (const QPoint& p : anders) {
+        const bool rand = ort.contains(p) && (p.x() == ort.left() || p.x() == ort.right() ||
+                                              p.y() == ort.top() || p.y() == ort.bottom());
+        if (!rand || bild.pixelColor(p) != textfarbe) {
+            warum = u"pixel %1,%2 (%3) beyond the mark of row %4"_s.arg(p.x()).arg(p.y()).arg(
+                bild.pixelColor(p).name(), QString::number(reihe));
+            return false;
+        }
+    }
+    const int umfang = 2 * (ort.width() + ort.height()) - 4;
+    if (anders.size() < umfang / 4) {
+        warum = u"only %1 pixels of row %2's edge of %3 marked"_s.arg(anders.size()).arg(reihe).arg(umfang);
+        return false;
+    }
+    return true;
+}
+
 // The game Anna with stored data; the main window brought to "Die Zwölf" as the user gets
 // there: Start, Spiel, "Spiel beginnen", Daten, "weiter zur Ziehung", Ziehung, Die Zwölf.
 struct Zwoelffixture : Fensterfixture {
@@ -250,6 +331,8 @@ private slots:
 
     void runFileShownInTwoColumns_data();
     void runFileShownInTwoColumns();
+    void rowsLookLikeTwelveLabels_data();
+    void rowsLookLikeTwelveLabels();
     void rowsOfACompletedDrawing();
     void hintAndPrintLink_data();
     void hintAndPrintLink();
@@ -443,6 +526,91 @@ void TestTipppanel::runFileShownInTwoColumns() {
     }
     // The file is only read.
     QVERIFY(QFile::exists(tippdatei()));
+}
+
+void TestTipppanel::rowsLookLikeTwelveLabels_data() {
+    QTest::addColumn<Reihen>("geschrieben");
+    QTest::addColumn<bool>("dunkel");
+    QTest::addRow("twelve rows") << zwoelfreihen << false;
+    QTest::addRow("other twelve rows") << andereihen << false;
+    QTest::addRow("three rows") << Reihen{u" 3,17,22,30,41,49,"_s, u"10,11,12,13,14,15,"_s,
+                                          u" 1, 2, 3, 4, 5, 7,"_s}
+                                << false;
+    QTest::addRow("under a dark desktop theme") << zwoelfreihen << true;
+}
+
+// The rows are one list for the keyboard and a screen reader, but they look as twelve labels
+// did, pixel for pixel; only while the list has the keyboard is the row it stands on marked, by
+// its edge.
+void TestTipppanel::rowsLookLikeTwelveLabels() {
+    QFETCH(Reihen, geschrieben);
+    QFETCH(bool, dunkel);
+    const auto zurueck =
+        qScopeGuard([] { QApplication::setPalette(QApplication::style()->standardPalette()); });
+    if (dunkel) {
+        // Light text on dark grey and a light window-text colour, as Qt takes a dark GTK theme.
+        QPalette p;
+        p.setColor(QPalette::Window, QColor(53, 53, 53));
+        p.setColor(QPalette::WindowText, QColor(238, 238, 236));
+        p.setColor(QPalette::Base, QColor(45, 45, 45));
+        p.setColor(QPalette::Text, QColor(238, 238, 236));
+        p.setColor(QPalette::Button, QColor(53, 53, 53));
+        p.setColor(QPalette::ButtonText, QColor(238, 238, 236));
+        p.setColor(QPalette::Highlight, QColor(21, 83, 158));
+        QApplication::setPalette(p);
+    }
+    Zwoelffixture f;
+    Zwoelffixture::geburtstag(u"5.2.1975"_s);
+    f.bisziehung();
+    QVERIFY(Zwoelffixture::schreiben(geschrieben));
+    f.zwoelf();
+    QVERIFY(!f.hinweissichtbar());
+    QApplication::setActiveWindow(f.fenster.get());
+
+    QStringList texte;
+    for (const QString& t : geschrieben) {
+        if (!t.isEmpty())
+            texte.append(t);
+    }
+    const QImage erwartet = zwoelflabels(texte);
+    const QString name = QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'-');
+    const auto gleich = [&](const QString& stand) {
+        const QImage bild = zwoelfbild(f.fenster.get());
+        const qsizetype anders = unterschiede(bild, erwartet).size();
+        if (anders == 0)
+            return true;
+        qWarning("%s: %lld pixels differ from twelve labels, see %s", qPrintable(stand), qlonglong(anders),
+                 qPrintable(ablegen(bild, erwartet, name + u'-' + stand)));
+        return false;
+    };
+    QVERIFY(gleich(u"shown"_s));
+    // A click on a row, or between two, gives them no mark.
+    QWidget* rahmen = f.element("Frmtipps");
+    for (const QPoint stelle :
+         {reihenort(2).center(), QPoint(reihenort(2).center().x(), reihenort(2).top() - 3)}) {
+        QWidget* ziel = rahmen->childAt(stelle) ? rahmen->childAt(stelle) : rahmen;
+        QTest::mouseClick(ziel, Qt::LeftButton, {}, ziel->mapFrom(rahmen, stelle));
+    }
+    QVERIFY(gleich(u"clicked"_s));
+
+    // Tab from the item: the first row is marked, the arrow keys move the mark.
+    f.element("lbltipps_klick")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.element("lbltipps_klick"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.element("Frmtipps"));
+    QString warum;
+    QVERIFY2(nuralsrand(zwoelfbild(f.fenster.get()), erwartet, 1, warum), qPrintable(warum));
+    QTest::keyClick(f.element("Frmtipps"), Qt::Key_Down);
+    QVERIFY2(nuralsrand(zwoelfbild(f.fenster.get()), erwartet, 2, warum), qPrintable(warum));
+    if (texte.size() == 12) {
+        QTest::keyClick(f.element("Frmtipps"), Qt::Key_Right);
+        QVERIFY2(nuralsrand(zwoelfbild(f.fenster.get()), erwartet, 8, warum), qPrintable(warum));
+    }
+    QTest::keyClick(f.element("Frmtipps"), Qt::Key_End);
+    QVERIFY2(nuralsrand(zwoelfbild(f.fenster.get()), erwartet, int(texte.size()), warum), qPrintable(warum));
+    // Tab on: the mark goes with the keyboard.
+    QTest::keyClick(f.element("Frmtipps"), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != f.element("Frmtipps"));
+    QVERIFY(gleich(u"left"_s));
 }
 
 void TestTipppanel::rowsOfACompletedDrawing() {

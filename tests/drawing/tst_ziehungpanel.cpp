@@ -109,6 +109,8 @@ private slots:
     void cancel_data();
     void cancel();
     void beginClickedJustAfterCancelStartsAnew();
+    void beginClickedThenPanelLeftStartsNothing();
+    void cancelledRunLeavesNothingOverThePath();
     void endAndEscapeDuringTheWalk_data();
     void endAndEscapeDuringTheWalk();
     void runWritesTheGameItStartedFor();
@@ -133,6 +135,7 @@ private slots:
     void runStartedAfterZurueckEndsInSight_data();
     void runStartedAfterZurueckEndsInSight();
     void zurueckAfterStoringTellsWhatIsOffered();
+    void zurueckOverALeftRunOffersTheCurrentGamesRows();
 };
 
 void TestZiehungpanel::wholeRunWithoutStarSigns() {
@@ -275,6 +278,66 @@ void TestZiehungpanel::beginClickedJustAfterCancelStartsAnew() {
     QCOMPARE(knopfnachabbruch, u"Ziehung beginnen"_s);
     QCOMPARE(f.knopf(), u"zu den Fortolan"_s);
     QCOMPARE(gespeichertereihen(u"Anna"_s), reihentexte(abcnummern));
+}
+
+// The new run asked for while the cancelled one unwinds is given up once the user goes
+// elsewhere on the path before it could start.
+void TestZiehungpanel::beginClickedThenPanelLeftStartsNothing() {
+    spielanlegen(u"Anna"_s, nurabc);
+    Ziehfixture f;
+    f.oeffnen(u"Anna"_s);
+    bool geklickt = false;
+    int hinweise = 0;
+    QObject::connect(&f.fenster->ziehungpanel(), &Ziehungpanel::hinweis, [&] { ++hinweise; });
+    Beobachter b;
+    f.einmalbei(b, u"Gezogen wird Tipp Nr: 2"_s, geklickt, [&] {
+        f.beginnen();
+        f.beginnen();
+        f.klick("lblpersdaten_klick");
+    });
+    f.beginnen();
+    QVERIFY(geklickt);
+    QCOMPARE(hinweise, 1);
+    QVERIFY(!QFile::exists(spielordner(u"Anna"_s) + u"/die12.txt"_s));
+    QCOMPARE(f.pfad().linstat(), qint16(2));
+    QVERIFY(!f.element("Frmziehung")->isVisible());
+    QVERIFY(!f.element("Lblweiterzutipps")->isVisible());
+    QVERIFY(!f.element("ziehlblallg")->isVisible());
+}
+
+// Cancelled, then Daten and "weiter zur Ziehung" before the run could return: the path
+// stands at Ziehung with no panel open, as after any "weiter zur Ziehung", and the end of
+// the cancelled run puts nothing of the drawing over it.
+void TestZiehungpanel::cancelledRunLeavesNothingOverThePath() {
+    spielanlegen(u"Anna"_s, tigerabc);
+    Ziehfixture f;
+    f.oeffnen(u"Anna"_s);
+    bool geklickt = false;
+    bool sichtbarnachabbruch = false;
+    Beobachter b;
+    f.einmalbei(b, u"Analyse für das"_s, geklickt, [&] {
+        f.beginnen();
+        sichtbarnachabbruch = f.element("ziehlblallg")->isVisible() &&
+                              f.element("Lblweiterzutipps")->isVisible() &&
+                              !f.element("Frmziehung")->isVisible();
+        f.klick("lblpersdaten_klick");
+        f.klick("persdatenlblweiter");
+    });
+    f.beginnen();
+    QVERIFY(geklickt);
+    // The cancel showed the introduction and the button at once.
+    QVERIFY(sichtbarnachabbruch);
+    QCOMPARE(f.pfad().linstat(), qint16(3));
+    QCOMPARE(f.pfad().klicknum(), qint16(2));
+    QVERIFY(!f.element("ziehlblallg")->isVisible());
+    QVERIFY(!f.element("Lblweiterzutipps")->isVisible());
+    QVERIFY(!f.element("Frmziehung")->isVisible());
+    QVERIFY(!QFile::exists(spielordner(u"Anna"_s) + u"/die12.txt"_s));
+    // Entering the panel offers a run again.
+    f.klick("lblziehung_klick");
+    QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
+    QVERIFY(f.element("ziehlblallg")->isVisible());
+    QVERIFY(f.element("Lblweiterzutipps")->isVisible());
 }
 
 void TestZiehungpanel::endAndEscapeDuringTheWalk_data() {
@@ -781,6 +844,46 @@ void TestZiehungpanel::zurueckAfterStoringTellsWhatIsOffered() {
     f.klick("lblimpresszurück");
     QCOMPARE(f.knopf(), u"Ziehung beginnen"_s);
     QVERIFY(f.label("ziehlblallg")->text().startsWith(u"Das Ermitteln Ihrer Fortolan kann beginnen."_s));
+}
+
+// Anna's run goes on behind the path while Bert, whose rows are kept, is made current and his
+// data are stored; "zurück" then shows the drawing's text, which stops Anna's run. The panel
+// offers Bert's rows, never a new run over them.
+void TestZiehungpanel::zurueckOverALeftRunOffersTheCurrentGamesRows() {
+    spielanlegen(u"Anna"_s, tigerabc);
+    spielanlegen(u"Bert"_s, nurabc);
+    std::array<QString, 12> bertreihen;
+    const QStringList texte = reihentexte(abcnummern);
+    for (int r = 0; r < 12; ++r)
+        bertreihen[r] = texte[r];
+    spielanlegen(u"Bert"_s, {{u"Txtbasiszahl"_s, u"618"_s}});
+    QVERIFY(
+        ziehung::tippdateischreiben(testheim() + u"/data/Fortolan/"_s, spielordner(u"Bert"_s), bertreihen));
+    Ziehfixture f;
+    f.oeffnen(u"Anna"_s);
+    bool gewechselt = false;
+    Beobachter b;
+    f.einmalbei(b, u"Analyse für das"_s, gewechselt, [&] {
+        f.bisdaten(u"Bert"_s);
+        f.klick("persdatenlblweiter");
+        f.klick("lblimpress");
+        f.klick("lblimpresszurück");
+    });
+    f.beginnen();
+    QVERIFY(gewechselt);
+    QVERIFY(!QFile::exists(spielordner(u"Anna"_s) + u"/die12.txt"_s));
+    QVERIFY(f.element("ziehlblallg")->isVisible());
+    QVERIFY(f.element("Lblweiterzutipps")->isVisible());
+    QVERIFY(!f.element("Frmziehung")->isVisible());
+    QCOMPARE(f.knopf(), u"zu den Fortolan"_s);
+    QVERIFY(f.label("ziehlblallg")
+                ->text()
+                .startsWith(u"Das Ermitteln Ihrer zwölf Glücksreihen ist abgeschlossen."_s));
+    // The way on leads to Bert's rows as they were.
+    f.beginnen();
+    QCOMPARE(f.pfad().linstat(), qint16(4));
+    QCOMPARE(gespeichertereihen(u"Bert"_s), texte);
+    QCOMPARE(gespeichert(u"Bert"_s, u"erstelldat"_s), std::nullopt);
 }
 
 void TestZiehungpanel::unreadableSettingsAreTold_data() {

@@ -62,21 +62,23 @@ qsizetype zeilenmitinhalt(QByteArrayView inhalt, qsizetype& alle) {
 }
 
 QString ziehungstext(const pruefung::Ziehung& z) {
-    QString t = z.datum.toString(Qt::ISODate);
-    for (const int zahl : z.zahlen)
+    QString t = z.datum().toString(Qt::ISODate);
+    for (const int zahl : z.zahlen())
         t += u' ' + QString::number(zahl);
-    return t + u" SZ "_s + (z.superzahl ? QString::number(*z.superzahl) : u"-"_s);
+    return t + u" SZ "_s + (z.superzahl() ? QString::number(*z.superzahl()) : u"-"_s);
 }
 
 bool gueltig(const pruefung::Ziehung& z) {
     std::uint64_t schon = 0;
-    for (const int zahl : z.zahlen) {
+    for (const int zahl : z.zahlen()) {
         if (zahl < 1 || zahl > 49 || (schon >> zahl & 1))
             return false;
         schon |= std::uint64_t{1} << zahl;
     }
-    return (!z.superzahl || (*z.superzahl >= 0 && *z.superzahl <= 9)) && z.datum.isValid() &&
-           z.datum.year() >= 1000 && z.datum.year() <= 9999;
+    const std::optional<int> superzahl = z.superzahl();
+    const QDate tag = z.datum();
+    return (!superzahl || (*superzahl >= 0 && *superzahl <= 9)) && tag.isValid() && tag.year() >= 1000 &&
+           tag.year() <= 9999;
 }
 
 // What the reader gives, held to its documented rules.
@@ -146,13 +148,13 @@ pruefung::Ziehung ziehungaus(Quelle& q) {
     for (int k = 0; k < 6; ++k) {
         const unsigned j = static_cast<unsigned>(k) + q.naechstes() % (49u - static_cast<unsigned>(k));
         std::swap(topf[std::size_t(k)], topf[j]);
-        z.zahlen[std::size_t(k)] = topf[std::size_t(k)];
+        z.setzezahl(std::size_t(k), topf[std::size_t(k)]);
     }
     const unsigned s = q.naechstes();
     if (s % 3 != 0)
-        z.superzahl = static_cast<int>(s % 10);
+        z.setzesuperzahl(static_cast<int>(s % 10));
     const unsigned tage = q.naechstes() << 8;
-    z.datum = QDate(1955, 10, 9).addDays(static_cast<qint64>(tage | q.naechstes()));
+    z.setzedatum(QDate(1955, 10, 9).addDays(static_cast<qint64>(tage | q.naechstes())));
     return z;
 }
 
@@ -171,19 +173,19 @@ QByteArray dateiaus(const QList<pruefung::Ziehung>& ziehungen, Quelle& q, bool& 
         datei += "Datum" + QByteArray(1, t) + "Zahlen" + ende;
     for (const pruefung::Ziehung& z : ziehungen) {
         const unsigned form = q.naechstes();
-        const QString datum = form & 1 ? z.datum.toString(u"d.M.yyyy"_s) : z.datum.toString(u"dd.MM.yyyy"_s);
+        const QString datum = z.datum().toString(form & 1 ? u"d.M.yyyy"_s : u"dd.MM.yyyy"_s);
         datei += (form & 2 ? " " : "") + datum.toLatin1();
-        for (const int zahl : z.zahlen) {
+        for (const int zahl : z.zahlen()) {
             datei += t;
             const QByteArray text = QByteArray::number(zahl);
             datei += form & 4 ? '"' + text + '"' : text;
         }
         // The Superzahl alone, or behind an old Zusatzzahl (then its field is there, empty or
         // not); without one, maybe an empty field.
-        const QByteArray superzahl = z.superzahl ? QByteArray::number(*z.superzahl) : QByteArray();
+        const QByteArray superzahl = z.superzahl() ? QByteArray::number(*z.superzahl()) : QByteArray();
         if (form & 8)
             datei += t + QByteArray::number(1 + q.naechstes() % 49) + t + superzahl;
-        else if (z.superzahl || form & 16)
+        else if (z.superzahl() || form & 16)
             datei += t + superzahl;
         datei += ende;
     }
@@ -191,7 +193,7 @@ QByteArray dateiaus(const QList<pruefung::Ziehung>& ziehungen, Quelle& q, bool& 
 }
 
 bool gleich(const pruefung::Ziehung& a, const pruefung::Ziehung& b) {
-    return a.zahlen == b.zahlen && a.superzahl == b.superzahl && a.datum == b.datum;
+    return a.zahlen() == b.zahlen() && a.superzahl() == b.superzahl() && a.datum() == b.datum();
 }
 
 // Draws written well are read back as they were; a line of the input set among them (one
@@ -204,8 +206,8 @@ void rundweg(const QByteArray& inhalt) {
         // One draw a day: a day named twice is read as a repeat or as a conflict.
         pruefung::Ziehung z = ziehungaus(q);
         while (std::any_of(ziehungen.begin(), ziehungen.end(),
-                           [&z](const pruefung::Ziehung& y) { return y.datum == z.datum; }))
-            z.datum = z.datum.addDays(1);
+                           [&z](const pruefung::Ziehung& y) { return y.datum() == z.datum(); }))
+            z.setzedatum(z.datum().addDays(1));
         ziehungen.append(z);
     }
     bool kopf = false;
@@ -267,7 +269,7 @@ void bilanzpruefen(const QByteArray& inhalt, const QList<pruefung::Ziehung>& zie
             continue;
         // Some rows are a draw's numbers, or all but one of them, so that the high classes come up.
         if (wert % 13 <= 2 && !ziehungen.isEmpty()) {
-            ziehung::Reihe r = ziehungen[qsizetype(wert / 13 % unsigned(ziehungen.size()))].zahlen;
+            ziehung::Reihe r = ziehungen[qsizetype(wert / 13 % unsigned(ziehungen.size()))].zahlen();
             if (wert % 13 == 2) {
                 int neu = 1;
                 while (std::find(r.begin(), r.end(), neu) != r.end())
@@ -301,13 +303,13 @@ void bilanzpruefen(const QByteArray& inhalt, const QList<pruefung::Ziehung>& zie
             const pruefung::Ergebnis e = pruefung::vergleichen(*reihen[k], z, endziffer);
             // Hits, Superzahl and class worked out here by hand, number by number.
             int treffer = 0;
+            const std::array<int, 6> zahlen = z.zahlen();
             for (std::size_t n = 0; n < 6; ++n) {
-                const bool gezogen =
-                    std::find(z.zahlen.begin(), z.zahlen.end(), (*reihen[k])[n]) != z.zahlen.end();
+                const bool gezogen = std::find(zahlen.begin(), zahlen.end(), (*reihen[k])[n]) != zahlen.end();
                 EIGENSCHAFT(e.getroffen[n] == gezogen, was());
                 treffer += gezogen;
             }
-            const bool superzahl = z.superzahl && endziffer && *z.superzahl == *endziffer;
+            const bool superzahl = z.superzahl() && endziffer && *z.superzahl() == *endziffer;
             EIGENSCHAFT(e.treffer == treffer && e.superzahl == superzahl, was());
             EIGENSCHAFT(e.klasse == klasse(treffer, superzahl), was());
             ++klassen[std::size_t(e.klasse)];

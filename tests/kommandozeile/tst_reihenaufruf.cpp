@@ -1186,6 +1186,26 @@ void TestReihenaufruf::drawsFetchedAndKept() {
         QString::fromUtf8(lauf.fehler),
         u"fortolan-reihen: Die Ziehungsquelle „http://example.org/a.json“ ist keine https-Adresse; Ziehungen "
         u"werden nur verschlüsselt geholt.\n"_s);
+
+    // A kept file larger than any kept here (it only claims the room) is told, not taken for none,
+    // and the next fetch replaces it.
+    const qint64 zugross = qint64{260} * 1024 * 1024 + 1;
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    QVERIFY(datei.resize(zugross));
+    datei.close();
+    lauf = starten({u"--vorname"_s, u"abc"_s, u"--ziehungen"_s});
+    QCOMPARE(lauf.status, 2);
+    QCOMPARE(
+        QString::fromUtf8(lauf.fehler),
+        u"fortolan-reihen: Die aufbewahrten Ziehungen lassen sich nicht laden. Die Datei „%1“ ist größer als "
+        u"260 MiB und wird nicht gelesen.\n"_s.arg(aufbewahrt));
+    QCOMPARE(QFileInfo(aufbewahrt).size(), zugross);
+    quelle(u"/archiv.json"_s);
+    lauf = starten({u"--ziehungen-holen"_s});
+    QCOMPARE(lauf.status, 0);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QCOMPARE(datei.readAll(), gehalten);
+    datei.close();
 }
 
 FORTOLAN_KERNTEST_MAIN(TestReihenaufruf)

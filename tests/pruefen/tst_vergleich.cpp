@@ -21,11 +21,7 @@ namespace {
 const Ziffer keine;
 
 Ziehung ziehungvon(const Zahlen& zahlen, Ziffer superzahl, QDate tag = {}) {
-    Ziehung z;
-    z.zahlen = zahlen;
-    z.superzahl = superzahl;
-    z.datum = tag;
-    return z;
+    return Ziehung(zahlen, superzahl, tag);
 }
 
 } // namespace
@@ -40,6 +36,8 @@ private slots:
     void inputFaultsAtTheirField_data();
     void inputFaultsAtTheirField();
     void inputAccepted();
+    void drawKeepsWhatItHolds_data();
+    void drawKeepsWhatItHolds();
     void balanceOverDraws();
     void bestResultLatestWhateverTheOrder_data();
     void bestResultLatestWhateverTheOrder();
@@ -212,16 +210,67 @@ void TestVergleich::inputAccepted() {
     pruefung::Eingabe e =
         pruefung::eingabelesen({u" 49"_s, u"3 "_s, u"07"_s, u"22"_s, u"1"_s, u"30"_s}, QString(), u" "_s);
     QVERIFY(e.ziehung);
-    QCOMPARE(e.ziehung->zahlen, (Zahlen{49, 3, 7, 22, 1, 30}));
-    QCOMPARE(e.ziehung->superzahl, keine);
+    QCOMPARE(e.ziehung->zahlen(), (Zahlen{49, 3, 7, 22, 1, 30}));
+    QCOMPARE(e.ziehung->superzahl(), keine);
     QCOMPARE(e.endziffer, keine);
     QCOMPARE(e.feld, -1);
     QVERIFY(e.fehler.isEmpty());
 
     e = pruefung::eingabelesen({u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s}, u"0"_s, u"9"_s);
     QVERIFY(e.ziehung);
-    QCOMPARE(e.ziehung->superzahl, Ziffer(0));
+    QCOMPARE(e.ziehung->superzahl(), Ziffer(0));
     QCOMPARE(e.endziffer, Ziffer(9));
+}
+
+void TestVergleich::drawKeepsWhatItHolds_data() {
+    QTest::addColumn<Zahlen>("zahlen");
+    QTest::addColumn<Ziffer>("superzahl");
+    QTest::addColumn<QDate>("tag");
+    QTest::addColumn<QDate>("gehalten");
+
+    QTest::newRow("first draw of the archive")
+        << Zahlen{3, 12, 13, 16, 23, 41} << keine << QDate(1955, 10, 9) << QDate(1955, 10, 9);
+    QTest::newRow("lowest numbers, Superzahl 0, first day a file can name")
+        << Zahlen{1, 2, 3, 4, 5, 6} << Ziffer(0) << QDate(1000, 1, 1) << QDate(1000, 1, 1);
+    QTest::newRow("highest numbers, Superzahl 9, last day a file can name")
+        << Zahlen{49, 48, 47, 46, 45, 44} << Ziffer(9) << QDate(9999, 12, 31) << QDate(9999, 12, 31);
+    QTest::newRow("typed, without a day") << Zahlen{49, 3, 7, 22, 1, 30} << Ziffer(7) << QDate() << QDate();
+    // About 750 million years on: no day of a file, and held as none rather than as another day.
+    QTest::newRow("a day beyond what the draw can hold")
+        << Zahlen{1, 2, 3, 4, 5, 6} << Ziffer(5) << QDate::fromJulianDay(qint64{1} << 38) << QDate();
+}
+
+void TestVergleich::drawKeepsWhatItHolds() {
+    QFETCH(Zahlen, zahlen);
+    QFETCH(Ziffer, superzahl);
+    QFETCH(QDate, tag);
+    QFETCH(QDate, gehalten);
+    QCOMPARE(tag.isValid(), !tag.isNull());
+
+    Ziehung z(zahlen, superzahl, tag);
+    QCOMPARE(z.zahlen(), zahlen);
+    for (std::size_t k = 0; k < 6; ++k)
+        QCOMPARE(z.zahl(k), zahlen[k]);
+    QCOMPARE(z.superzahl(), superzahl);
+    QCOMPARE(z.datum(), gehalten);
+
+    // Changed field by field, each keeps the others.
+    z.setzesuperzahl(std::nullopt);
+    QCOMPARE(z.superzahl(), keine);
+    QCOMPARE(z.zahlen(), zahlen);
+    z.setzezahl(5, 17);
+    QCOMPARE(z.zahl(5), 17);
+    QCOMPARE(z.zahl(4), zahlen[4]);
+    z.setzedatum(QDate(2026, 7, 22));
+    QCOMPARE(z.datum(), QDate(2026, 7, 22));
+    QCOMPARE(z.superzahl(), keine);
+    z.setzesuperzahl(superzahl);
+    z.setzedatum(tag);
+    QCOMPARE(z.superzahl(), superzahl);
+    QCOMPARE(z.datum(), gehalten);
+    // A draw without a day comes before every day, as a date that is none does.
+    QVERIFY(Ziehung({1, 2, 3, 4, 5, 6}, keine).tag() <
+            Ziehung({1, 2, 3, 4, 5, 6}, keine, QDate(1000, 1, 1)).tag());
 }
 
 void TestVergleich::balanceOverDraws() {
@@ -391,7 +440,7 @@ void TestVergleich::periodPicksItsDraws() {
     const Ziehungen auswahl = pruefung::imzeitraum(alle, zeitraum);
     QList<QDate> gewaehlt;
     for (const Ziehung& z : auswahl)
-        gewaehlt.append(z.datum);
+        gewaehlt.append(z.datum());
     std::sort(gewaehlt.begin(), gewaehlt.end());
     QCOMPARE(gewaehlt, tage);
     QCOMPARE(pruefung::zeitraumname(zeitraum), name);
@@ -440,7 +489,7 @@ void TestVergleich::newestDrawLine() {
                               ziehungvon({5, 9, 16, 27, 38, 44}, 1, QDate(2025, 1, 4))};
     const auto neueste = pruefung::neuesteziehung(ziehungen);
     QVERIFY(neueste);
-    QCOMPARE(neueste->datum, QDate(2026, 7, 22));
+    QCOMPARE(neueste->datum(), QDate(2026, 7, 22));
     QCOMPARE(pruefung::letzteziehungtext(reihen, *neueste, endziffer), text);
     QVERIFY(!pruefung::neuesteziehung({}));
 }

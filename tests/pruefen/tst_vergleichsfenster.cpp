@@ -305,6 +305,8 @@ private slots:
     void drawsFileRefused_data();
     void drawsFileRefused();
     void drawsFetchedKeptAndCancelled();
+    void keptDrawsUnreadableTold_data();
+    void keptDrawsUnreadableTold();
     void pdfIsOnePageWithTheTwelveRows();
     void pdfCancelledWritesNothing();
     void pdfWrittenWholeOrNotAtAll();
@@ -1200,6 +1202,72 @@ void TestVergleichsfenster::drawsFileRefused() {
     QCOMPARE(teil<Trefferdiagramm>(v, "ziehungsdiagramm")->anzahl(3, 5), 1);
     // The next dialog starts in the folder of the file last loaded.
     QCOMPARE(f.dateien.gefragt.last().anfrage.vorschlag, testheim());
+}
+
+void TestVergleichsfenster::keptDrawsUnreadableTold_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<qint64>("groesse");  // > 0: a file of that size that claims the room only
+    QTest::addColumn<QString>("meldung"); // %1 the kept file
+
+    QTest::newRow("larger than a kept file can be")
+        << QByteArray() << qint64{260} * 1024 * 1024 + 1
+        << u"Die aufbewahrten Ziehungen lassen sich nicht laden. Die Datei „%1“ ist größer als 260 MiB und "
+           u"wird nicht gelesen.\rDie Datei bleibt, bis Ziehungen, die Sie laden oder aus dem Internet "
+           u"holen, "
+           u"sie ersetzen."_s;
+    QTest::newRow("cut off")
+        << QByteArray(R"({"data":[{"id":1,"date":"09.10.1955","Lottozahl":[3,12)") << qint64{0}
+        << u"Die aufbewahrten Ziehungen lassen sich nicht laden. Die Datei „%1“ wird nicht "
+           u"verwendet. Ihr JSON bricht mitten im Text ab: die Datei ist unvollständig.\rDie "
+           u"Datei bleibt, bis Ziehungen, die Sie laden oder aus dem Internet holen, sie "
+           u"ersetzen."_s;
+}
+
+void TestVergleichsfenster::keptDrawsUnreadableTold() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(qint64, groesse);
+    QFETCH(QString, meldung);
+    const QString aufbewahrt = testheim() + u"/cache/Fortolan/ziehungen.json"_s;
+    QVERIFY(QDir().mkpath(QFileInfo(aufbewahrt).absolutePath()));
+    {
+        QFile datei(aufbewahrt);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        QCOMPARE(datei.write(inhalt), inhalt.size());
+        if (groesse > 0)
+            QVERIFY(datei.resize(groesse));
+    }
+    const auto unveraendert = [&] {
+        return groesse > 0 ? QFileInfo(aufbewahrt).size() == groesse : dateiinhalt(aufbewahrt) == inhalt;
+    };
+
+    Vergleichsfixture f;
+    f.zwoelf(u"Anna"_s, annasreihen);
+    frmvergleich* v = f.oeffnen();
+
+    // Told once as the window opens; it has no draws, and the kept file stays.
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    QCOMPARE(f.meldungen.gezeigt.first().titel, u"Ziehungen nicht geladen"_s);
+    QCOMPARE(f.meldungen.gezeigt.first().symbol, Meldung::Symbol::warnung);
+    QCOMPARE(f.meldungen.gezeigt.first().text, meldung.arg(aufbewahrt));
+    QVERIFY(!teil<Trefferdiagramm>(v, "ziehungsdiagramm")->isVisible());
+    QVERIFY(unveraendert());
+    f.schliessen();
+    f.oeffnen();
+    QCOMPARE(f.meldungen.gezeigt.size(), 1);
+    QVERIFY(unveraendert());
+
+    // A file loaded replaces it without a question: the kept draws were none the window could use.
+    f.dateien.antworten = {textdatei(u"lotto.csv"_s, ziehungsdatei)};
+    Vergleichsfixture::menuewahl(v, "ausdatei");
+    QCOMPARE(f.meldungen.gezeigt.size(), 2);
+    QCOMPARE(f.meldungen.gezeigt.last().titel, u"Ziehungen geladen"_s);
+    QVERIFY(dateiinhalt(aufbewahrt)
+                .contains(R"("date":"28.01.2023","Lottozahl":[40,41,42,43,44,45],"Superzahl":0)"));
+    f.schliessen();
+    frmvergleich neu(nullptr);
+    neu.reihensetzen(u"Anna"_s, f.zustand().tippreihen);
+    QCOMPARE(teil<QLabel>(&neu, "lblziehungsinfo")->text(),
+             u"4 Ziehungen vom 07.01.2023 bis 28.01.2023, ohne Endziffer"_s);
 }
 
 void TestVergleichsfenster::pdfIsOnePageWithTheTwelveRows() {

@@ -1,3 +1,4 @@
+#include "dateien.h"
 #include "probeserver.h"
 #include "pruefen/ziehungsablage.h"
 #include "pruefen/ziehungsabruf.h"
@@ -65,6 +66,7 @@ private slots:
     void sourceFromTheSettings_data();
     void sourceFromTheSettings();
     void keptWholeInTheCacheFolder();
+    void keptFileWithinItsLimit();
 };
 
 void TestZiehungsabruf::answersOfTheSource_data() {
@@ -248,8 +250,8 @@ void TestZiehungsabruf::keptWholeInTheCacheFolder() {
     const auto zurueck = ziehungsablage::lesen();
     QVERIFY(zurueck);
     QCOMPARE(zurueck->ziehungen.size(), 3);
-    QCOMPARE(zurueck->ziehungen.last().datum, QDate(2026, 7, 22));
-    QCOMPARE(zurueck->ziehungen.last().superzahl, 3);
+    QCOMPARE(zurueck->ziehungen.last().datum(), QDate(2026, 7, 22));
+    QCOMPARE(zurueck->ziehungen.last().superzahl(), 3);
 
     // A folder where the file belongs: the write fails and says where.
     QVERIFY(QFile::remove(pfad));
@@ -258,6 +260,71 @@ void TestZiehungsabruf::keptWholeInTheCacheFolder() {
         ziehungsablage::schreiben(d.ziehungen),
         u"Die Ziehungen lassen sich nicht in „%1“ aufbewahren; die dort aufbewahrten bleiben, wie sie waren."_s
             .arg(pfad));
+}
+
+// Never kept larger than the next start reads: beyond the limit one message, and the kept file
+// as it was with nothing left beside it.
+void TestZiehungsabruf::keptFileWithinItsLimit() {
+    const QString pfad = testheim() + u"/cache/Fortolan/ziehungen.json"_s;
+    const QString ordner = QFileInfo(pfad).absolutePath();
+    const pruefung::Ziehungsdaten d = pruefung::ziehungenlesen(archiv);
+    const QList<pruefung::Ziehung> drei = d.ziehungen;
+    const QList<pruefung::Ziehung> zwei = drei.first(2);
+    QCOMPARE(drei.size(), 3);
+
+    QCOMPARE(ziehungsablage::schreiben(drei, 4096), std::nullopt);
+    const qint64 groesse = QFileInfo(pfad).size();
+    QVERIFY(groesse > 100);
+    QCOMPARE(ziehungsablage::schreiben(zwei, 4096), std::nullopt);
+    const QByteArray gehalten = dateiinhalt(pfad);
+    QVERIFY(qint64(gehalten.size()) < groesse);
+
+    const QString zuviel =
+        u"Die 3 Ziehungen lassen sich nicht aufbewahren: als Datei wären sie größer als %1. Die "
+        u"in „%2“ aufbewahrten bleiben, wie sie waren."_s;
+    QCOMPARE(ziehungsablage::schreiben(drei, 100), zuviel.arg(u"100 Bytes"_s, pfad));
+    QCOMPARE(ziehungsablage::schreiben(drei, groesse - 1), zuviel.arg(u"%1 Bytes"_s.arg(groesse - 1), pfad));
+    QCOMPARE(dateiinhalt(pfad), gehalten);
+    QCOMPARE(dateienim(ordner), QStringList{u"ziehungen.json"_s});
+    auto zurueck = ziehungsablage::lesen(4096);
+    QVERIFY(zurueck);
+    QCOMPARE(zurueck->ziehungen.size(), 2);
+
+    // At the limit exactly it is kept, and read back under the same limit.
+    QCOMPARE(ziehungsablage::schreiben(drei, groesse), std::nullopt);
+    QCOMPARE(QFileInfo(pfad).size(), groesse);
+    zurueck = ziehungsablage::lesen(groesse);
+    QVERIFY(zurueck);
+    QCOMPARE(zurueck->fehler, QString());
+    QCOMPARE(zurueck->ziehungen.size(), 3);
+    QCOMPARE(zurueck->ziehungen.last().datum(), QDate(2026, 7, 22));
+
+    // A kept file beyond the limit is told, not taken for none, and stays as it is.
+    const QByteArray dreigehalten = dateiinhalt(pfad);
+    zurueck = ziehungsablage::lesen(groesse - 1);
+    QVERIFY(zurueck);
+    QCOMPARE(zurueck->ziehungen.size(), 0);
+    QCOMPARE(zurueck->fehler,
+             u"Die aufbewahrten Ziehungen lassen sich nicht laden. Die Datei „%1“ ist größer als "
+             u"%2 Bytes und wird nicht gelesen."_s.arg(pfad)
+                 .arg(groesse - 1));
+    QCOMPARE(dateiinhalt(pfad), dreigehalten);
+
+    // The limit of the program, on a file that only claims the room (the disk holds none of it).
+    {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(260 * 1024 * 1024 + 1));
+    }
+    zurueck = ziehungsablage::lesen();
+    QVERIFY(zurueck);
+    QCOMPARE(zurueck->fehler,
+             u"Die aufbewahrten Ziehungen lassen sich nicht laden. Die Datei „%1“ ist größer als "
+             u"260 MiB und wird nicht gelesen."_s.arg(pfad));
+    QCOMPARE(QFileInfo(pfad).size(), 260 * 1024 * 1024 + 1);
+    // What the user loads or fetches next replaces it.
+    QCOMPARE(ziehungsablage::schreiben(drei), std::nullopt);
+    QCOMPARE(dateiinhalt(pfad), dreigehalten);
 }
 
 FORTOLAN_KERNTEST_MAIN(TestZiehungsabruf)

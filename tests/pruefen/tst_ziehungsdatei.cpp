@@ -20,7 +20,7 @@ struct Erwartet {
 QList<Erwartet> gelesen(const pruefung::Ziehungsdaten& d) {
     QList<Erwartet> liste;
     for (const pruefung::Ziehung& z : d.ziehungen)
-        liste.append({z.datum, z.zahlen, z.superzahl ? *z.superzahl : -1});
+        liste.append({z.datum(), z.zahlen(), z.superzahl().value_or(-1)});
     return liste;
 }
 
@@ -481,10 +481,10 @@ void TestZiehungsdatei::archiveAsJsonAndAsText() {
     QByteArray text = "Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ\r\n";
     for (qsizetype i = json.ziehungen.size() - 1; i >= 0; --i) {
         const pruefung::Ziehung& z = json.ziehungen[i];
-        text += z.datum.toString(Qt::ISODate).toLatin1();
-        for (const int zahl : z.zahlen)
+        text += z.datum().toString(Qt::ISODate).toLatin1();
+        for (const int zahl : z.zahlen())
             text += ';' + QByteArray::number(zahl);
-        text += (z.superzahl ? ';' + QByteArray::number(*z.superzahl) : QByteArray()) + "\r\n";
+        text += (z.superzahl() ? ';' + QByteArray::number(*z.superzahl()) : QByteArray()) + "\r\n";
     }
     const pruefung::Ziehungsdaten zeilen = pruefung::ziehungenlesen(text);
     QCOMPARE(zeilen.fehler, QString());

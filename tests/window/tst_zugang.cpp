@@ -261,6 +261,8 @@ private slots:
     void tabFollowsReadingOrder();
     void firstTabGoesIntoThePanel_data();
     void firstTabGoesIntoThePanel();
+    void tabGoesRoundWithEndeLast_data();
+    void tabGoesRoundWithEndeLast();
     void keyboardFollowsPanelChange_data();
     void keyboardFollowsPanelChange();
     void panelOpeningIsSaidOnce_data();
@@ -706,6 +708,161 @@ void TestZugang::tabFollowsReadingOrder() {
     QCOMPARE(QApplication::focusWidget(), f.element("lblende"));
 }
 
+namespace {
+
+// Where the window stands when its reading order is taken.
+enum Lesestand {
+    gestartet,     // just started, nothing clicked
+    amspiel,       // the game list open
+    andaten,       // the personal data open, the first name ticked
+    anziehung,     // the drawing panel before a run
+    ziehungfertig, // a run done: "zu den Fortolan" offered
+    uebergeben,    // "zu den Fortolan" clicked: Die Zwölf shown beyond the open Ziehung
+    anzwoelf,      // the rows shown
+    ueberzwoelf,   // the about panel opened over the rows
+    uebervorstart, // the about panel opened before Start
+};
+
+} // namespace
+
+void TestZugang::tabGoesRoundWithEndeLast_data() {
+    QTest::addColumn<int>("stand");
+    QTest::addColumn<QStringList>("folge"); // from the first Tab with nothing focused, once round
+    const QString start = u"lblstart_klick"_s, spiel = u"lblopt_klick"_s, daten = u"lblpersdaten_klick"_s,
+                  ziehung = u"lblziehung_klick"_s, zwoelf = u"lbltipps_klick"_s, ueber = u"lblimpress"_s,
+                  ende = u"lblende"_s;
+    QTest::addRow("just started") << int(gestartet) << QStringList{start, ueber, ende};
+    QTest::addRow("Spiel") << int(amspiel) << QStringList{start,
+                                                          spiel,
+                                                          u"Lstteilnehmer"_s,
+                                                          u"optlbldatenhinzu"_s,
+                                                          u"optlbldatenweg"_s,
+                                                          u"optlblweiter"_s,
+                                                          ueber,
+                                                          ende};
+    // Line by line from the top, along a line from the left, at the places the panel gives.
+    QTest::addRow("Daten") << int(andaten)
+                           << QStringList{start,
+                                          spiel,
+                                          daten,
+                                          u"Challes"_s,
+                                          u"Chvorname"_s,
+                                          u"Txtvorname"_s,
+                                          u"Chnachname"_s,
+                                          u"Chhaarfarbe"_s,
+                                          u"Chgeburtsort"_s,
+                                          u"Chaugenfarbe"_s,
+                                          u"Chgeschlecht"_s,
+                                          u"Chgeburtstag"_s,
+                                          u"Txtbasiszahl"_s,
+                                          u"lblbasiszahl"_s,
+                                          u"lblbasiszurück"_s,
+                                          u"persdatenlblweiter"_s,
+                                          ueber,
+                                          ende};
+    QTest::addRow("Ziehung") << int(anziehung)
+                             << QStringList{start, spiel, daten, ziehung, u"Lblweiterzutipps"_s, ueber, ende};
+    QTest::addRow("Ziehung, the run done")
+        << int(ziehungfertig)
+        << QStringList{start, spiel, daten, ziehung, u"Lblweiterzutipps"_s, ueber, ende};
+    QTest::addRow("Ziehung, Die Zwölf beyond it")
+        << int(uebergeben) << QStringList{start, spiel, daten, ziehung, zwoelf, ueber, ende};
+    // The rows, a list, before the links.
+    QTest::addRow("Die Zwölf")
+        << int(anzwoelf)
+        << QStringList{
+               start,           spiel,         daten, ziehung, zwoelf, u"Frmtipps"_s, u"tippsvergleich"_s,
+               u"tippsdruck"_s, u"tippspdf"_s, ueber, ende};
+    QTest::addRow("about panel over Die Zwölf")
+        << int(ueberzwoelf) << QStringList{ueber, u"Label6"_s, u"Label3"_s, u"lblimpresszurück"_s, ende};
+    QTest::addRow("about panel before Start")
+        << int(uebervorstart) << QStringList{ueber, u"Label6"_s, u"Label3"_s, u"lblimpresszurück"_s, ende};
+}
+
+// Tab reads the window in one order, whatever has the keyboard: the path up to the open item,
+// its panel, on along the path, "über Fortolan", and Ende last, so that Enter on a Tab from
+// anywhere never ends the program before the whole window was passed. From each item the first
+// Tab goes to the one after it in that order: from the open item into its panel.
+void TestZugang::tabGoesRoundWithEndeLast() {
+    QFETCH(int, stand);
+    QFETCH(QStringList, folge);
+    // With star signs, so that the rows are shown with every link.
+    Felder felder{{u"Txtvorname"_s, u"abc"_s}};
+    if (stand >= ziehungfertig)
+        felder += mitsternzeichen(u"5.2.1975"_s);
+    spielanlegen(u"Anna"_s, felder);
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    QApplication::setActiveWindow(f.fenster.get());
+    const auto hinweisweg = [&] {
+        if (f.fenster->hinweisfenster() && f.fenster->hinweisfenster()->isVisible())
+            QTest::mouseClick(steuerelement<Klickbild>(*f.fenster->hinweisfenster(), "persdatenlblweiter"),
+                              Qt::LeftButton);
+        QApplication::setActiveWindow(f.fenster.get());
+    };
+    // The window comes up with the keyboard on its first item or nowhere, never on Ende, where
+    // Enter would end the program at once.
+    if (stand == gestartet)
+        QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget() == f.element("lblstart_klick"));
+    if (stand != gestartet && stand != uebervorstart)
+        f.klick("lblstart_klick");
+    if (stand == amspiel)
+        f.klick("lblopt_klick");
+    if (stand >= andaten && stand <= ueberzwoelf) {
+        f.spielbeginnen(u"Anna"_s);
+        f.klick("lblpersdaten_klick");
+    }
+    if (stand >= anziehung && stand <= ueberzwoelf) {
+        f.klick("persdatenlblweiter");
+        f.klick("lblziehung_klick");
+    }
+    if (stand >= ziehungfertig && stand <= ueberzwoelf) {
+        f.klick("Lblweiterzutipps");
+        hinweisweg();
+        QCOMPARE(static_cast<QLabel*>(f.element("Lblweiterzutipps"))->text(), u"zu den Fortolan"_s);
+    }
+    if (stand >= uebergeben && stand <= ueberzwoelf)
+        f.klick("Lblweiterzutipps");
+    if (stand >= anzwoelf && stand <= ueberzwoelf) {
+        f.klick("lbltipps_klick");
+        hinweisweg();
+    }
+    if (stand == ueberzwoelf || stand == uebervorstart)
+        f.klick("lblimpress");
+
+    const auto fokus = [] {
+        QWidget* w = QApplication::focusWidget();
+        while (w && w->objectName().isEmpty())
+            w = w->parentWidget();
+        return w ? w->objectName() : QString();
+    };
+    const auto tab = [&] {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f.fenster.get(),
+                        Qt::Key_Tab);
+    };
+    // With nothing focused (as after clicks with the mouse) Tab begins at the start of the order.
+    if (QWidget* w = QApplication::focusWidget())
+        w->clearFocus();
+    QStringList gesehen;
+    for (qsizetype n = 0; n <= folge.size(); ++n) {
+        tab();
+        gesehen.append(fokus());
+    }
+    QCOMPARE(gesehen, folge + QStringList{folge.first()});
+    // From each item of the path and the about item (from Ende round to the start).
+    const QStringList punkte{u"lblstart_klick"_s,   u"lblopt_klick"_s,   u"lblpersdaten_klick"_s,
+                             u"lblziehung_klick"_s, u"lbltipps_klick"_s, u"lblimpress"_s,
+                             u"lblende"_s};
+    for (qsizetype i = 0; i < folge.size(); ++i) {
+        if (!punkte.contains(folge[i]))
+            continue;
+        QWidget* punkt = f.element(qPrintable(folge[i]));
+        punkt->setFocus(Qt::TabFocusReason);
+        tab();
+        QCOMPARE(fokus(), folge[(i + 1) % folge.size()]);
+    }
+}
+
 void TestZugang::firstTabGoesIntoThePanel_data() {
     QTest::addColumn<QString>("punkt");
     QTest::addColumn<QString>("erwartet"); // the first control of its panel
@@ -1017,9 +1174,7 @@ void TestZugang::rowsReadAsList() {
     QCOMPARE(QApplication::focusWidget(), f.element("tippsvergleich"));
 
     // The comparison of tst_vergleichsfenster's draw: 1 2 3 4 5 7, Superzahl 7, ticket ending in 7.
-    pruefung::Ziehung ziehung;
-    ziehung.zahlen = {1, 2, 3, 4, 5, 7};
-    ziehung.superzahl = 7;
+    const pruefung::Ziehung ziehung({1, 2, 3, 4, 5, 7}, 7);
     QTest::mouseClick(f.element("tippsvergleich"), Qt::LeftButton);
     auto* vergleich = f.fenster->findChild<frmvergleich*>();
     QVERIFY(vergleich);

@@ -275,13 +275,17 @@ class Fortolan:
                 wert = "on" if e.detail1 else "off"
             elif art.startswith("object:state-changed:showing"):
                 # A notification's showing is news (what Fortolan says), a dialog's its opening;
-                # a label shown is not.
+                # a label's is kept to tell decoration (a ball) that showed itself.
                 r = self.rolle(quelle)
-                if r not in (pyatspi.ROLE_NOTIFICATION, pyatspi.ROLE_DIALOG) or not e.detail1:
+                if r not in (pyatspi.ROLE_NOTIFICATION, pyatspi.ROLE_DIALOG, pyatspi.ROLE_LABEL):
+                    return
+                if r == pyatspi.ROLE_LABEL and not self.mitschnitt:
                     return
                 wert = name(quelle)
-                if r == pyatspi.ROLE_NOTIFICATION:
+                if r == pyatspi.ROLE_NOTIFICATION and e.detail1:
                     self.gesagt.append(wert)
+                if r != pyatspi.ROLE_LABEL and not e.detail1:
+                    return
             elif "accessible-value" in art or art.startswith("object:value-changed"):
                 wert = sicher(lambda: quelle.queryValue().currentValue)
                 wert = f"{wert:g}" if isinstance(wert, float) else str(wert)
@@ -423,7 +427,7 @@ class Fortolan:
         """Names, what is offered and the reading order, as a user finds the window in this state."""
         self.namen_pruefen(stand)
         self.angebote_pruefen(stand)
-        self.lesefolge(stand)
+        return self.lesefolge(stand)
 
     # -- reading order ------------------------------------------------------------------------
 
@@ -608,11 +612,15 @@ def ablauf(f, args):
     ende = beginn + args.ziehungszeit
     hinweis_zu = False
     tab_antwort = None
+    # How long each reading of the link waited for its answer, by the time into the run.
+    antworten = []
     while not namen or namen[-1] != "zu den Fortolan":
         if time.monotonic() > ende:
             raise Fehlschlag(f"the drawing did not end within {args.ziehungszeit:g} s")
         pumpen(0.1)
+        gefragt = time.monotonic()
         n = name(verweis)
+        antworten.append((gefragt - beginn, time.monotonic() - gefragt))
         if n and (not namen or namen[-1] != n):
             namen.append(n)
             sage(f"  after {time.monotonic() - beginn:4.1f} s the link reads \u201e{n}\u201c")
@@ -655,9 +663,11 @@ def ablauf(f, args):
     bezug = geoeffnet if geoeffnet is not None else beginn
     sage(f"  the hint window was active {(aktiv - bezug) * 1000:.0f} ms after it "
          f"{'opened' if geoeffnet is not None else 'was asked for'}")
-    # Measured, not yet held: under load the window manager's answer alone can take a second.
+    # A screen reader reads the hint as it takes the keyboard: within a second of its opening.
     if aktiv - bezug > 1.0:
-        sage(f"  NOTE: the hint window's activation came {aktiv - bezug:.1f} s after it opened (aim: 1 s)")
+        raise Fehlschlag(f"the hint window's activation came {aktiv - bezug:.1f} s after it opened")
+    if args.geburtstag:
+        antworten_pruefen(antworten)
     leicht_pruefen(gehoert, dauer)
     f.namen_pruefen("Ziehung, after the run")
     f.angebote_pruefen("Ziehung, after the run")
@@ -697,7 +707,10 @@ def ablauf(f, args):
         sage("  fortolan-reihen --datei reads the same twelve rows from it")
     else:
         sage("  (fortolan-reihen not built beside Fortolan: the file's rows are not compared)")
-    f.pruefen("Die Zwölf")
+    folge = f.pruefen("Die Zwölf")
+    # Tab into the list lands on its row, which a screen reader then reads, not on the bare list.
+    if folge and not any(e.startswith("list item \u201eReihe 1: ") for e in folge):
+        raise Fehlschlag("Tab into the rows of \u201eDie Zwölf\u201c did not reach row 1: " + " > ".join(folge))
 
     f.druecken("Knopf", "über Fortolan")
     f.finden("Verweis", "zurück")
@@ -716,6 +729,22 @@ def ablauf(f, args):
     return gehoert
 
 
+def antworten_pruefen(antworten):
+    """While the paced phases of 0.2 s a step run (the Haus, Element and Planeten phases, from some
+    51 s to 95 s into a drawing with star signs), Fortolan answers a question on the bus at once,
+    not only at its next step: a screen reader that waited for each answer would fall behind."""
+    dauern = sorted(d for t, d in antworten if 51.0 < t < 95.0)
+    if not dauern:
+        sage("  (no reading of the link in the slow phases)")
+        return
+    mitte = dauern[len(dauern) // 2]
+    sage(f"  in the slow phases the bus answered {len(dauern)} readings in {mitte * 1000:.0f} ms "
+         f"(median), {dauern[-1] * 1000:.0f} ms at most")
+    if mitte > 0.05:
+        raise Fehlschlag(f"during the drawing the bus answered a reading only after {mitte * 1000:.0f} ms "
+                         "(median): the answers wait for the next step")
+
+
 def leicht_pruefen(gehoert, dauer):
     """The drawing stays light: what decorates (the balls, the bars, the bar's caption) tells
     nothing, each phase text comes once, the progress at most once a second and at each phase."""
@@ -726,6 +755,18 @@ def leicht_pruefen(gehoert, dauer):
     if zier:
         beispiele = ", ".join(sorted({f"{a.split(':')[-1]} {w!r}" for a, w in zier})[:8])
         raise Fehlschlag(f"during the drawing, labels told {len(zier)} changes: {beispiele}")
+    # A ball (decoration, so without a name of its own) that shows or hides tells nothing either.
+    kugeln = [a for _, a, q, w in gehoert if q == "Label" and a.startswith("object:state-changed:showing")
+              and w == "fortolanStumm"]
+    if kugeln:
+        raise Fehlschlag(f"during the drawing, decorating labels told {len(kugeln)} times that they "
+                         "showed or hid")
+    # The rows of "Die Zwölf" are hidden during the drawing: set at its end, they tell nothing yet.
+    reihen = [w for _, a, q, w in gehoert if q.startswith("list item") or (
+        q == "Label" and REIHE.match(w or ""))]
+    if reihen:
+        raise Fehlschlag(f"during the drawing, the hidden rows told {len(reihen)} changes, "
+                         f"such as {reihen[0]!r}")
     texte = [w for _, a, q, w in gehoert if a.endswith("accessible-name") and q.startswith("status bar")]
     werte = [w for _, a, q, w in gehoert if "value" in a and q.startswith("progress bar")]
     namen = [w for _, a, q, w in gehoert if a.endswith("accessible-name") and q.startswith("progress bar")]

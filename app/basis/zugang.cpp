@@ -8,11 +8,15 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDBusConnection>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +34,13 @@ const char* const ansagetext = "fortolanAnsagetext";
 const QString stumm = u"fortolanStumm"_s;
 // How long a press from the bus waits, in ms, so that its answer leaves first.
 constexpr int antwortvorsprung = 50;
+// How long a paced wait sleeps at most before it answers a screen reader again, in seconds, and
+// while questions come (a screen reader asks in bursts, one question after the answer to the last).
+constexpr double antwortscheibe = 0.005;
+constexpr double kurzescheibe = 0.0002;
+constexpr double fragezeit = 0.1;
+
+void schweigen(QAccessibleEvent*) {}
 
 // Left out of the tree: decoration, and a menu caption, which is part of its picture's button.
 bool ausgelassen(const QWidget* w) {
@@ -309,8 +320,16 @@ void einrichten() {
 
 void benennen(QWidget* w, const QString& name) {
     w->setAccessibleName(name);
-    if (auto* liste = qobject_cast<QComboBox*>(w); liste && liste->lineEdit())
+    auto* feld = qobject_cast<QLineEdit*>(w);
+    if (auto* liste = qobject_cast<QComboBox*>(w); liste && liste->lineEdit()) {
         liste->lineEdit()->setAccessibleName(name);
+        feld = liste->lineEdit();
+    }
+    // Qt tells a field's caret the first time it stands anywhere. Told as Tab first brings the
+    // keyboard there, just before the focus, it makes a screen reader take the field as read and
+    // say nothing of it: the caret is told now, where nobody listens to it.
+    if (feld)
+        feld->setCursorPosition(feld->cursorPosition());
 }
 
 void zierde(QWidget* w) {
@@ -370,6 +389,53 @@ void ansage(QWidget* w) {
     w->setProperty(ansagename, true);
     // The Melder tells each new text once; the label's own change would tell it again.
     w->setAccessibleName(stumm);
+}
+
+Stille::Stille() : m_vorher(QAccessible::installUpdateHandler(schweigen)) {}
+
+Stille::~Stille() {
+    QAccessible::installUpdateHandler(m_vorher);
+}
+
+bool Antwortuhr::Zaehler::eventFilter(QObject*, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::MetaCall)
+        ++anzahl;
+    return false;
+}
+
+Antwortuhr::~Antwortuhr() {
+    if (m_antworter)
+        m_antworter->removeEventFilter(&m_zaehler);
+}
+
+bool Antwortuhr::beantworten() {
+    if (!m_antworter) {
+        // Without a screen reader there is no question, nor a connection to ask for.
+        if (!QAccessible::isActive())
+            return false;
+        // Qt's bridge to the accessibility bus has a connection of its own; each call that arrives
+        // there waits as an event posted to the object that answers for the whole tree.
+        const QDBusConnection bus(u"a11y"_s);
+        if (!bus.isConnected())
+            return false;
+        m_antworter = bus.objectRegisteredAt(u"/org/a11y/atspi/accessible"_s);
+        if (!m_antworter)
+            return false;
+        m_antworter->installEventFilter(&m_zaehler);
+    }
+    const int vorher = m_zaehler.anzahl;
+    QCoreApplication::sendPostedEvents(m_antworter, QEvent::MetaCall);
+    return m_zaehler.anzahl != vorher;
+}
+
+void Antwortuhr::pause(double sekunden) {
+    const double ende = m_uhr.sekunden() + sekunden;
+    for (double jetzt = m_uhr.sekunden(); jetzt < ende; jetzt = m_uhr.sekunden()) {
+        if (beantworten())
+            m_zuletztgefragt = jetzt;
+        m_uhr.pause(
+            std::min(ende - jetzt, jetzt - m_zuletztgefragt < fragezeit ? kurzescheibe : antwortscheibe));
+    }
 }
 
 void Melder::melden(QAccessibleEvent& ereignis) {

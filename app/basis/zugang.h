@@ -1,5 +1,7 @@
 #pragma once
 
+#include "basis/uhr.h"
+
 #include <QAccessible>
 #include <QList>
 #include <QObject>
@@ -40,6 +42,55 @@ void fortschritt(QWidget* w, const QString& name);
 
 // A label whose changing text a screen reader speaks as it changes (a status line).
 void ansage(QWidget* w);
+
+// While one lives, no change goes to a screen reader: for decoration changed in one go (the balls,
+// the phase bar), for labels whose list tells their change itself, and for a panel built hidden.
+// Each event a screen reader hears costs it questions to the program, and in a flood it drops even
+// what it should say. Only for what it never reads or has not met yet: it keeps what it was told.
+class Stille {
+public:
+    Stille();
+    ~Stille();
+    Stille(const Stille&) = delete;
+    Stille& operator=(const Stille&) = delete;
+
+private:
+    QAccessible::UpdateHandler m_vorher;
+};
+
+// The clock of a paced animation whose waits answer a screen reader's questions as they come, and
+// nothing else: no click, key or timer of the program is handled. A screen reader asks some hundred
+// questions about one change of the keyboard; answered only at the next step of a drawing, they
+// would keep it seconds behind.
+class Antwortuhr final : public Uhr {
+public:
+    explicit Antwortuhr(Uhr& uhr) : m_uhr(uhr) {}
+    ~Antwortuhr() override;
+    Antwortuhr(const Antwortuhr&) = delete;
+    Antwortuhr& operator=(const Antwortuhr&) = delete;
+
+    double sekunden() override { return m_uhr.sekunden(); }
+    QDate heute() override { return m_uhr.heute(); }
+    QTime uhrzeit() override { return m_uhr.uhrzeit(); }
+    // Sleeps as the clock does, in slices, answering between them; short ones while questions come.
+    void pause(double sekunden) override;
+
+private:
+    // Counts the questions answered.
+    class Zaehler : public QObject {
+    public:
+        int anzahl = 0;
+        bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+    };
+
+    // Answers what has been asked meanwhile; true if there was a question.
+    bool beantworten();
+
+    Uhr& m_uhr;
+    QPointer<QObject> m_antworter;
+    Zaehler m_zaehler;
+    double m_zuletztgefragt = -1e9;
+};
 
 // Tells a screen reader what changes as it changes. Each change goes to the accessibility bus and
 // out through gemeldet: Qt passes a change on only while a screen reader listens, so without one

@@ -138,8 +138,9 @@ void Reihenliste::setzen(const QStringList& eintraege) {
     const QStringList vorher = std::exchange(m_eintraege, neu.mid(0, 12));
     if (m_aktuell >= m_eintraege.size())
         m_aktuell = 0;
-    // A row whose reading changed (a comparison's hits) is told where it stands.
-    for (int n = 0; n < m_eintraege.size(); ++n) {
+    // A row whose reading changed (a comparison's hits) is told where it stands; rows set while
+    // the list is hidden (at the end of a drawing) are news to no one.
+    for (int n = 0; isVisible() && n < m_eintraege.size(); ++n) {
         if (n < vorher.size() && vorher[n] == m_eintraege[n])
             continue;
         QAccessibleEvent ereignis(eintrag(n), QAccessible::NameChanged);
@@ -196,7 +197,9 @@ void Reihenliste::keyPressEvent(QKeyEvent* ereignis) {
 void Reihenliste::focusInEvent(QFocusEvent* ereignis) {
     QFrame::focusInEvent(ereignis);
     update();
-    fokusmelden();
+    // Qt tells the list's own focus only after this handler; the row told now would be taken
+    // over by the list, and a screen reader would name the list but not the row it stands on.
+    QMetaObject::invokeMethod(this, &Reihenliste::fokusmelden, Qt::QueuedConnection);
 }
 
 void Reihenliste::focusOutEvent(QFocusEvent* ereignis) {

@@ -5,6 +5,7 @@
 #include "basis/schrift.h"
 #include "basis/stil.h"
 #include "basis/uhr.h"
+#include "basis/zugang.h"
 #include "drawing/druck.h"
 #include "drawing/druckvorgang.h"
 #include "drawing/letzteziehung.h"
@@ -83,8 +84,12 @@ void Tipppanel::zeigen(const std::array<QString, 12>& reihen) {
 }
 
 void Tipppanel::beschriften(const std::array<QString, 12>& reihen) {
-    for (int n = 0; n < 12; ++n)
-        treffermarken::entfernen(*Lbltipp[n], reihen[n]);
+    {
+        // The list tells what changed; its labels say nothing of their own.
+        const zugang::Stille stille;
+        for (int n = 0; n < 12; ++n)
+            treffermarken::entfernen(*Lbltipp[n], reihen[n]);
+    }
     listesetzen(reihen, {});
 }
 
@@ -98,6 +103,7 @@ void Tipppanel::markenzeigen() {
         if (!reihe)
             continue;
         const pruefung::Ergebnis e = pruefung::vergleichen(*reihe, m_marken->ziehung, m_marken->endziffer);
+        const zugang::Stille stille;
         treffermarken::markieren(*Lbltipp[n], text, pruefung::trefferzahlen(*reihe, e));
         ergebnisse[n] = pruefung::ergebnistext(e);
     }

@@ -145,10 +145,20 @@ void Ziehungpanel::bauen(QWidget& fenster) {
 }
 
 void Ziehungpanel::ziehungframe(bool boolwert) {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Lblweiterzutipps, statusinf, statusinfgross, statusinfproz,
-                                         statusobergross, statusobermittel, Frmziehung})
+    for (QWidget* w : std::initializer_list<QWidget*>{Lblweiterzutipps, statusinf, statusinfgross,
+                                                      statusinfproz, statusobergross})
         w->setVisible(boolwert);
+    // The phase bar decorates: it shows and hides without a word to a screen reader, so it is
+    // hidden before the frame goes and shown once the frame stands.
+    {
+        const zugang::Stille stille;
+        statusobermittel->hide();
+    }
+    Frmziehung->setVisible(boolwert);
+    if (boolwert) {
+        const zugang::Stille stille;
+        statusobermittel->show();
+    }
 }
 
 void Ziehungpanel::teilzeigen(Teil teil, bool boolwert) {
@@ -270,8 +280,11 @@ void Ziehungpanel::setzen(Stand stand, Sicht sicht) {
         return;
     }
     ziehungframe(false);
-    for (QLabel* k : kugeln)
-        k->hide();
+    {
+        const zugang::Stille stille;
+        for (QLabel* k : kugeln)
+            k->hide();
+    }
     Lblweiterzutipps->setVisible(sicht == Sicht::zeigen);
     ziehlblallg->setVisible(sicht == Sicht::zeigen);
 }
@@ -326,6 +339,8 @@ bool Ziehungpanel::ereignisse() {
 }
 
 void Ziehungpanel::kugelnzeigen(const Kugeln& stand) {
+    // The balls decorate: their moves, numbers and showing tell a screen reader nothing.
+    const zugang::Stille stille;
     for (int n = 0; n < 6; ++n) {
         const Kugel& k = stand.kugel(n + 1);
         QLabel* l = kugeln[n];
@@ -343,6 +358,13 @@ void Ziehungpanel::phasentext(const QString& text) {
     statusinf->setText(text);
     m_melder.textgeaendert(statusinf);
     m_neuephase = true;
+    // A screen reader speaks a status line's change only where the keyboard is: each phase is said
+    // as a notification, but one a second at most, as the rows of the walk come faster than that.
+    const double jetzt = Uhr::instanz().sekunden();
+    if (jetzt - m_gesagtum >= 1.0) {
+        m_gesagtum = jetzt;
+        m_melder.ansagen(&m_fenster, text);
+    }
 }
 
 void Ziehungpanel::phasenbalken(double twips) {
@@ -397,6 +419,7 @@ void Ziehungpanel::lauf() {
     // A new run tells its first phase and its start at once, whatever the last run told.
     statusinf->clear();
     m_neuephase = true;
+    m_gesagtum = -1e9;
     gesamtanzeige(0, Untergrenze::mit);
     statusobergross->show();
     statusinfgross->show();
@@ -404,7 +427,8 @@ void Ziehungpanel::lauf() {
     statusinfproz->show();
     phasenbalken(0);
 
-    const Laufergebnis ergebnis = m_lauf.laufen(auftrag, *this, m_speicher, Uhr::instanz());
+    zugang::Antwortuhr uhr(Uhr::instanz());
+    const Laufergebnis ergebnis = m_lauf.laufen(auftrag, *this, m_speicher, uhr);
     abschlussmelden(ergebnis.abschluss, auftrag);
     const bool geschrieben =
         ergebnis.abschluss == Abschluss::geschrieben || ergebnis.abschluss == Abschluss::datumfehler;

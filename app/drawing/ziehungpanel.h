@@ -128,6 +128,8 @@ private:
     Stand m_stand = Stand::beginnen;
     // A phase text was just told: the progress after it is told at once.
     bool m_neuephase = false;
+    // When the run last said its status text as a notification (on the clock).
+    double m_gesagtum = -1e9;
 
     QFrame* Frmziehung = nullptr;
     QLabel* statusinf = nullptr;

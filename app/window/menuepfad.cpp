@@ -5,6 +5,7 @@
 #include "basis/klickbild.h"
 #include "basis/schrift.h"
 #include "basis/stil.h"
+#include "basis/zugang.h"
 
 #include <QPainter>
 #include <QRegion>
@@ -128,8 +129,9 @@ void Menuepfad::segmentezeigen() {
 
 Linienbilanz Menuepfad::linie(const Linienbein& bein) {
     emit beinbeginnt(bein);
-    const Linienbilanz bilanz =
-        linienlauf(m_segmente, bein, Uhr::instanz(), [this](Linienphase) { segmentezeigen(); });
+    // The animation handles no events; a screen reader's questions are answered meanwhile.
+    zugang::Antwortuhr uhr(Uhr::instanz());
+    const Linienbilanz bilanz = linienlauf(m_segmente, bein, uhr, [this](Linienphase) { segmentezeigen(); });
     emit beinbeendet();
     return bilanz;
 }

@@ -150,6 +150,8 @@ void start::einordnen(Panelstelle stelle, const QList<QWidget*>& vorher) {
 
 Spielpanel& start::spielpanel() {
     if (!m_spielpanel) {
+        // What a panel does while it is built, hidden, is news to no one: it is told once it shows.
+        const zugang::Stille stille;
         const QList<QWidget*> vorher = kinder();
         m_spielpanel = new Spielpanel(*this, m_zustand, m_speicher);
         einordnen(stellespiel, vorher);
@@ -162,6 +164,7 @@ Spielpanel& start::spielpanel() {
 
 Persdatenpanel& start::persdatenpanel() {
     if (!m_persdatenpanel) {
+        const zugang::Stille stille;
         const QList<QWidget*> vorher = kinder();
         m_persdatenpanel = new Persdatenpanel(*this, m_zustand, m_speicher, m_daten);
         einordnen(stelledaten, vorher);
@@ -173,6 +176,7 @@ Persdatenpanel& start::persdatenpanel() {
 
 Ziehungpanel& start::ziehungpanel() {
     if (!m_ziehungpanel) {
+        const zugang::Stille stille;
         const QList<QWidget*> vorher = kinder();
         m_ziehungpanel = new Ziehungpanel(*this, m_zustand, m_speicher, m_daten, m_melder);
         einordnen(stelleziehung, vorher);
@@ -186,6 +190,7 @@ Ziehungpanel& start::ziehungpanel() {
 
 Tipppanel& start::tipppanel() {
     if (!m_tipppanel) {
+        const zugang::Stille stille;
         const QList<QWidget*> vorher = kinder();
         m_tipppanel = new Tipppanel(*this, m_zustand, m_speicher, m_daten);
         einordnen(stelletipps, vorher);
@@ -197,6 +202,7 @@ Tipppanel& start::tipppanel() {
 
 Impresspanel& start::impresspanel() {
     if (!m_impresspanel) {
+        const zugang::Stille stille;
         const QList<QWidget*> vorher = kinder();
         m_impresspanel = new Impresspanel(*this);
         einordnen(stelleimpress, vorher);

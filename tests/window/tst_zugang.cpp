@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTimer>
 #include <memory>
 
@@ -270,6 +271,7 @@ private slots:
     void aboutPanelIsSaid();
     void newGameIsSaid();
     void drawingIsAnnounced();
+    void drawingPhasesAreSaid();
     void drawingStaysLight();
     void rowsReadAsList();
     void hintTakesAndGivesBackTheKeyboard();
@@ -280,6 +282,8 @@ private slots:
     void focusMarkIsTheTextColour();
     void selectedTextCanBeRead_data();
     void selectedTextCanBeRead();
+    void firstTabIntoAFieldMovesNoCaret_data();
+    void firstTabIntoAFieldMovesNoCaret();
 };
 
 void TestZugang::pressableItemsAreThoseSeen_data() {
@@ -1224,12 +1228,38 @@ void TestZugang::drawingIsAnnounced() {
     QCOMPARE(balken->text(QAccessible::Name), u"Status der Gesamtziehung"_s);
     QCOMPARE(balken->valueInterface()->currentValue().toInt(), 91);
     QCOMPARE(QAccessible::queryAccessibleInterface(f.element("statusinf"))->role(), QAccessible::StatusBar);
-    // The completion is said once, as its text stands.
-    QCOMPARE(
-        ansagen.texte,
-        QStringList{u"Das Ermitteln Ihrer zwölf Glücksreihen ist abgeschlossen. Klicken Sie auf \"zu den "
-                    u"Fortolan\". Mit der dann erscheinenden Schaltfläche \"Die Zwölf\" können Sie sich "
-                    u"Ihre Tippreihen anzeigen anlassen."_s});
+    // The completion is said once, as its text stands, and last.
+    const QString abschluss =
+        u"Das Ermitteln Ihrer zwölf Glücksreihen ist abgeschlossen. Klicken Sie auf \"zu den "
+        u"Fortolan\". Mit der dann erscheinenden Schaltfläche \"Die Zwölf\" können Sie sich "
+        u"Ihre Tippreihen anzeigen anlassen."_s;
+    QCOMPARE(ansagen.texte.count(abschluss), 1);
+    QCOMPARE(ansagen.texte.last(), abschluss);
+}
+
+// A screen reader speaks a status line's change only where the keyboard is, so the drawing says
+// each phase as a notification as it begins, and the start of the walk; the rows the walk meets
+// within a second are not said one by one. Then the completion.
+void TestZugang::drawingPhasesAreSaid() {
+    spielanlegen(u"Anna"_s, Felder{{u"Txtvorname"_s, u"abc"_s}} + mitsternzeichen(u"5.2.1975"_s));
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    f.klick("lblstart_klick");
+    f.spielbeginnen(u"Anna"_s);
+    f.klick("lblpersdaten_klick");
+    f.klick("persdatenlblweiter");
+    f.klick("lblziehung_klick");
+    Ansagen ansagen(*f.fenster);
+    f.klick("Lblweiterzutipps");
+    QCOMPARE(ansagen.texte.size(), 6);
+    QCOMPARE(ansagen.texte.mid(0, 4),
+             (QStringList{u"Zahlen für das Tierkreiszeichen Wassermann analysieren..."_s,
+                          u"Analyse für das Elfte Haus präzisieren..."_s,
+                          u"Einbeziehung des Element Luft in die Bewertung..."_s,
+                          u"Abgleich der Tippreihen zum Planeten Uranus ..."_s}));
+    QVERIFY2(ansagen.texte[4].startsWith(u"Gezogen wird Tipp Nr: 1 mit der Ordnungsnummer "_s),
+             qPrintable(ansagen.texte[4]));
+    QVERIFY(ansagen.texte[5].startsWith(u"Das Ermitteln Ihrer zwölf Glücksreihen ist abgeschlossen."_s));
 }
 
 // The drawing stays light for a screen reader: the progress is told at most once a second (by the
@@ -1498,6 +1528,41 @@ void TestZugang::focusMarkIsTheTextColour() {
             ++anzahl[ohne.pixel(x, y)];
     const auto meiste = std::max_element(anzahl.cbegin(), anzahl.cend());
     QCOMPARE(QColor::fromRgb(meiste.key()), QColor(0, 0, 0));
+}
+
+void TestZugang::firstTabIntoAFieldMovesNoCaret_data() {
+    QTest::addColumn<int>("ort");
+    QTest::addColumn<QByteArray>("kasten"); // the box that makes the field usable
+    QTest::addColumn<QString>("name");
+    QTest::addRow("Vorname") << int(datenpanel) << QByteArray("Chvorname") << u"Txtvorname"_s;
+    QTest::addRow("Geburtstag") << int(datenpanel) << QByteArray("Chgeburtstag") << u"Txtgeburtstag"_s;
+}
+
+// Qt tells a field's caret the first time it moves, and Tab moves it as it selects the field's text.
+// Told just before the field's focus, it makes a screen reader (Orca) take the field as read and say
+// nothing of it: the keyboard's first coming to an empty field moves no caret.
+void TestZugang::firstTabIntoAFieldMovesNoCaret() {
+    QFETCH(int, ort);
+    QFETCH(QByteArray, kasten);
+    QFETCH(QString, name);
+    spielanlegen(u"Anna"_s);
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    std::unique_ptr<QDialog> dialog;
+    QWidget* fenster = hingehen(f, Ort(ort), dialog);
+    QVERIFY(fenster);
+    f.element(kasten.constData())->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.element(kasten.constData()), Qt::Key_Space);
+    auto* feld = fenster->findChild<QLineEdit*>(name);
+    QVERIFY(feld && feld->isVisible() && feld->isEnabled());
+    QVERIFY(feld->text().isEmpty());
+    QSignalSpy caret(feld, &QLineEdit::cursorPositionChanged);
+    for (int n = 0; n < 60 && QApplication::focusWidget() != feld; ++n) {
+        caret.clear();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : fenster, Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), feld);
+    QCOMPARE(caret.count(), 0);
 }
 
 FORTOLAN_TEST_MAIN(TestZugang)

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using Satz = QList<QPair<QString, QString>>;
@@ -1177,6 +1178,29 @@ void TestReihenaufruf::drawsFetchedAndKept() {
         QVERIFY(datei.open(QIODevice::ReadOnly));
         QCOMPARE(datei.readAll(), gehalten);
         datei.close();
+    }
+    // A TLS failure too, against a server whose certificate nobody trusts.
+    QTemporaryDir zertordner;
+    QByteArray zertifikat;
+    QByteArray schluessel;
+    if (Probeserver::zertifikatmachen(zertordner.path(), zertifikat, schluessel)) {
+        Probeserver tls(zertifikat, schluessel);
+        tls.setzen(u"/archiv.json"_s, {200, archiv});
+        QCOMPARE(
+            speicher.aendern(u"Produkt"_s, {{u"Ziehungsquelle"_s, tls.url(u"/archiv.json"_s).toString()}}),
+            einstellungen::Speicher::Schreiben::gespeichert);
+        lauf = starten({u"--ziehungen-holen"_s});
+        QCOMPARE(lauf.status, 2);
+        QVERIFY2(
+            QString::fromUtf8(lauf.fehler)
+                .startsWith(u"fortolan-reihen: Die verschlüsselte Verbindung zu 127.0.0.1 ließ sich nicht "
+                            u"sicher aufbauen (TLS): "_s),
+            lauf.fehler.constData());
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), gehalten);
+        datei.close();
+    } else {
+        qWarning("openssl fehlt: der TLS-Fall wird übersprungen.");
     }
     QCOMPARE(speicher.aendern(u"Produkt"_s, {{u"Ziehungsquelle"_s, u"http://example.org/a.json"_s}}),
              einstellungen::Speicher::Schreiben::gespeichert);

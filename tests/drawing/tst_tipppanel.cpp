@@ -9,6 +9,7 @@
 #include "store/spielliste.h"
 #include "store/spielpanel.h"
 #include "tippreihen/tippdatei.h"
+#include "vergleichsteile.h"
 #include "window/geb.h"
 
 #include <QCheckBox>
@@ -32,26 +33,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Reihen = std::array<QString, 12>;
-
-// A control of the comparison window, found by its name as a user's tools find it.
-template <typename T> T* teil(const QWidget* fenster, const char* name) {
-    auto* t = fenster->findChild<T*>(QString::fromLatin1(name));
-    if (!t)
-        qFatal("the comparison window has no %s", name);
-    return t;
-}
-
-// The field of the k-th winning number, 0..5.
-QLineEdit* zahlfeld(const QWidget* fenster, std::size_t k) {
-    return teil<QLineEdit>(fenster, qPrintable(u"txtzahl%1"_s.arg(k + 1)));
-}
-
-QList<QLineEdit*> zahlfelder(const QWidget* fenster) {
-    QList<QLineEdit*> liste;
-    for (std::size_t k = 0; k < 6; ++k)
-        liste.append(zahlfeld(fenster, k));
-    return liste;
-}
 
 QString tippdatei() {
     return spielordner(u"Anna"_s) + u"/die12.txt"_s;

@@ -97,6 +97,18 @@ struct Ziehfixture : Fensterfixture {
 const Felder nurabc{{u"Txtvorname"_s, u"abc"_s}};
 const Felder tigerabc = Felder{{u"Txtvorname"_s, u"abc"_s}} + mitsternzeichen(u"5.2.1975"_s);
 
+// Anna with star signs and no rows yet; Bert, whose rows are kept, with those of the first name abc.
+bool annaundbertmitreihen() {
+    spielanlegen(u"Anna"_s, tigerabc);
+    spielanlegen(u"Bert"_s, nurabc);
+    std::array<QString, 12> bertreihen;
+    const QStringList texte = reihentexte(abcnummern);
+    for (int r = 0; r < 12; ++r)
+        bertreihen[r] = texte[r];
+    spielanlegen(u"Bert"_s, {{u"Txtbasiszahl"_s, u"618"_s}});
+    return ziehung::tippdateischreiben(testheim() + u"/data/Fortolan/"_s, spielordner(u"Bert"_s), bertreihen);
+}
+
 } // namespace
 
 class TestZiehungpanel : public QObject {
@@ -669,16 +681,9 @@ void TestZiehungpanel::creationDateOnFullDiskIsReported() {
 }
 
 void TestZiehungpanel::anotherGamesRowsStayOnDisplay() {
-    spielanlegen(u"Anna"_s, tigerabc);
-    spielanlegen(u"Bert"_s, nurabc);
     // Bert has rows already: those of the first name abc.
-    std::array<QString, 12> bertreihen;
+    QVERIFY(annaundbertmitreihen());
     const QStringList texte = reihentexte(abcnummern);
-    for (int r = 0; r < 12; ++r)
-        bertreihen[r] = texte[r];
-    spielanlegen(u"Bert"_s, {{u"Txtbasiszahl"_s, u"618"_s}});
-    QVERIFY(
-        ziehung::tippdateischreiben(testheim() + u"/data/Fortolan/"_s, spielordner(u"Bert"_s), bertreihen));
     Ziehfixture f;
     f.oeffnen(u"Anna"_s);
     bool gewechselt = false;
@@ -850,15 +855,9 @@ void TestZiehungpanel::zurueckAfterStoringTellsWhatIsOffered() {
 // data are stored; "zurück" then shows the drawing's text, which stops Anna's run. The panel
 // offers Bert's rows, never a new run over them.
 void TestZiehungpanel::zurueckOverALeftRunOffersTheCurrentGamesRows() {
-    spielanlegen(u"Anna"_s, tigerabc);
-    spielanlegen(u"Bert"_s, nurabc);
-    std::array<QString, 12> bertreihen;
+    // Bert has rows already: those of the first name abc.
+    QVERIFY(annaundbertmitreihen());
     const QStringList texte = reihentexte(abcnummern);
-    for (int r = 0; r < 12; ++r)
-        bertreihen[r] = texte[r];
-    spielanlegen(u"Bert"_s, {{u"Txtbasiszahl"_s, u"618"_s}});
-    QVERIFY(
-        ziehung::tippdateischreiben(testheim() + u"/data/Fortolan/"_s, spielordner(u"Bert"_s), bertreihen));
     Ziehfixture f;
     f.oeffnen(u"Anna"_s);
     bool gewechselt = false;

@@ -9,6 +9,7 @@
 #include "skriptdateiwahl.h"
 #include "store/einstellungen.h"
 #include "tippreihen/tippdatei.h"
+#include "vergleichsteile.h"
 #include "window/geb.h"
 
 #include <QAccessible>
@@ -33,19 +34,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Reihen = std::array<QString, 12>;
-
-// A control of the comparison window, found by its name as a user's tools find it.
-template <typename T> T* teil(const QWidget* fenster, const char* name) {
-    auto* t = fenster->findChild<T*>(QString::fromLatin1(name));
-    if (!t)
-        qFatal("the comparison window has no %s", name);
-    return t;
-}
-
-// The field of the k-th winning number, 0..5.
-QLineEdit* zahlfeld(const QWidget* fenster, std::size_t k) {
-    return teil<QLineEdit>(fenster, qPrintable(u"txtzahl%1"_s.arg(k + 1)));
-}
 
 // What of a table does not show whole ("2…"): an entry must fit its cell within the margins the
 // item view keeps, a heading its column.

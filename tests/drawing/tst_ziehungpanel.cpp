@@ -681,7 +681,6 @@ void TestZiehungpanel::creationDateOnFullDiskIsReported() {
 }
 
 void TestZiehungpanel::anotherGamesRowsStayOnDisplay() {
-    // Bert has rows already: those of the first name abc.
     QVERIFY(annaundbertmitreihen());
     const QStringList texte = reihentexte(abcnummern);
     Ziehfixture f;
@@ -855,7 +854,6 @@ void TestZiehungpanel::zurueckAfterStoringTellsWhatIsOffered() {
 // data are stored; "zurück" then shows the drawing's text, which stops Anna's run. The panel
 // offers Bert's rows, never a new run over them.
 void TestZiehungpanel::zurueckOverALeftRunOffersTheCurrentGamesRows() {
-    // Bert has rows already: those of the first name abc.
     QVERIFY(annaundbertmitreihen());
     const QStringList texte = reihentexte(abcnummern);
     Ziehfixture f;

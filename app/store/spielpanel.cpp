@@ -339,6 +339,8 @@ void Spielpanel::spielloeschen() {
         spielnamenneu();
         optlbldatenweg->setEnabled(false);
         wiederherstellenzeigen();
+        // The game leaves the list without a word on screen; the link that brings it back follows.
+        emit ansage(u"Spiel „%1“ gelöscht"_s.arg(spiel));
         emit spielgeloescht(spiel);
     }
     if (Lstteilnehmer->count() > 0)
@@ -428,6 +430,7 @@ void Spielpanel::wiederherstellen() {
     spielnamenneu();
     auswaehlen(stelle);
     wiederherstellenzeigen();
+    emit ansage(u"Spiel „%1“ wiederhergestellt"_s.arg(spiel));
     emit spielwiederhergestellt(spiel);
 }
 

@@ -270,6 +270,7 @@ private slots:
     void panelOpeningIsSaidOnce();
     void aboutPanelIsSaid();
     void newGameIsSaid();
+    void deletedGameIsSaid();
     void drawingIsAnnounced();
     void drawingPhasesAreSaid();
     void drawingStaysLight();
@@ -1128,6 +1129,21 @@ void TestZugang::newGameIsSaid() {
     });
     f.klick("optlbldatenhinzu");
     QCOMPARE(ansagen.texte, QStringList{u"Spiel „Anna Maria“ angelegt"_s});
+}
+
+// Deleting a game and bringing it back are said, as the list changes without a word on screen.
+void TestZugang::deletedGameIsSaid() {
+    spielanlegen(u"Anna"_s);
+    spielanlegen(u"Bert"_s);
+    Fensterfixture f;
+    QVERIFY(f.laden());
+    f.klick("lblstart_klick");
+    f.klick("lblopt_klick");
+    Ansagen ansagen(*f.fenster);
+    f.klick("optlbldatenweg");
+    QCOMPARE(ansagen.texte, QStringList{u"Spiel „Anna“ gelöscht"_s});
+    f.klick("optlblwiederher");
+    QCOMPARE(ansagen.texte, (QStringList{u"Spiel „Anna“ gelöscht"_s, u"Spiel „Anna“ wiederhergestellt"_s}));
 }
 
 // The rows of "Die Zwölf" are one read-only list, each row an item; after a comparison each

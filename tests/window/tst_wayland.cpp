@@ -359,6 +359,11 @@ QProcessEnvironment TestWayland::sitzung() const {
     // The headless compositor has no seat; Qt 6.4's Wayland text input then crashes on the first key
     // into a text field. A desktop always has one.
     umgebung.insert(u"QT_IM_MODULE"_s, u"none"_s);
+    // Under LeakSanitizer: Qt's Wayland plugin and Mesa leave objects to the end of the program,
+    // allocated through libraries loaded without frame pointers; only the full stack names them to
+    // the suppressions.
+    if (const QString lsan = umgebung.value(u"LSAN_OPTIONS"_s); !lsan.isEmpty())
+        umgebung.insert(u"LSAN_OPTIONS"_s, lsan + u":fast_unwind_on_malloc=0"_s);
     return umgebung;
 }
 

@@ -86,6 +86,13 @@ const Reihen abcreihen{u" 1, 2, 3, 4, 5, 7,"_s, u" 1, 2, 3, 4, 7,14,"_s, u" 1, 2
                        u" 1, 2, 3, 4, 5,15,"_s, u" 1, 2, 3, 4,20,40,"_s, u" 1, 2, 3, 9,10,35,"_s,
                        u" 1, 2, 3, 4, 5, 6,"_s, u" 1, 2, 3, 4, 5,26,"_s, u" 1, 2, 3, 4,11,28,"_s};
 
+// Five draws around 14.01.2023, the day the rows of the period tests were made.
+const QByteArray zeitraumziehungen = "05.05.2012;4;8;15;23;31;42;7\n"
+                                     "07.01.2023;4;8;15;23;31;17;7\n"
+                                     "14.01.2023;13;16;24;30;36;44;2\n"
+                                     "21.01.2023;8;15;17;28;1;2;7\n"
+                                     "28.01.2023;40;41;42;43;44;45;0\n";
+
 const QString keingewinn = u"0 Treffer, kein Gewinn"_s;
 const QColor weiss(255, 255, 255);
 
@@ -758,11 +765,7 @@ void TestVergleichsfenster::periodSwitchedAndWinsListed() {
              einstellungen::Speicher::Schreiben::gespeichert);
     frmvergleich* v = f.oeffnen();
     // Row 3 is 4, 8, 15, 23, 31, 42: class 1 in 2012, 3 and 9 in 2023; row 12 six hits on 14.01.2023.
-    f.dateien.antworten = {textdatei(u"zeitraum.csv"_s, "05.05.2012;4;8;15;23;31;42;7\n"
-                                                        "07.01.2023;4;8;15;23;31;17;7\n"
-                                                        "14.01.2023;13;16;24;30;36;44;2\n"
-                                                        "21.01.2023;8;15;17;28;1;2;7\n"
-                                                        "28.01.2023;40;41;42;43;44;45;0\n")};
+    f.dateien.antworten = {textdatei(u"zeitraum.csv"_s, zeitraumziehungen)};
     QTest::keyClicks(teil<QLineEdit>(v, "txtendziffer"), u"7"_s);
     Vergleichsfixture::menuewahl(v, "ausdatei");
     auto* zeitraum = v->findChild<QComboBox*>(u"comzeitraum"_s);
@@ -866,11 +869,7 @@ void TestVergleichsfenster::winsListReachedByKeyboard() {
     f.zwoelf(u"Anna"_s, annasreihen);
     frmvergleich* v = f.oeffnen();
     // Row 3 is 4, 8, 15, 23, 31, 42 and row 7 is 8, 15, 17, 28, 39, 46.
-    f.dateien.antworten = {textdatei(u"zeitraum.csv"_s, "05.05.2012;4;8;15;23;31;42;7\n"
-                                                        "07.01.2023;4;8;15;23;31;17;7\n"
-                                                        "14.01.2023;13;16;24;30;36;44;2\n"
-                                                        "21.01.2023;8;15;17;28;1;2;7\n"
-                                                        "28.01.2023;40;41;42;43;44;45;0\n")};
+    f.dateien.antworten = {textdatei(u"zeitraum.csv"_s, zeitraumziehungen)};
     QTest::keyClicks(teil<QLineEdit>(v, "txtendziffer"), u"7"_s);
     Vergleichsfixture::menuewahl(v, "ausdatei");
     // The offscreen platform gives the activation back to the main window when the menu closes.

@@ -111,6 +111,14 @@ struct Fensterfixture {
         liste->setCurrentIndex(liste->findText(spiel));
         klick("optlblweiter");
     }
+    // From the start to the drawing panel of the game, its stored data taken as they are.
+    void bisziehung(const QString& spiel) {
+        klick("lblstart_klick");
+        spielbeginnen(spiel);
+        klick("lblpersdaten_klick");
+        klick("persdatenlblweiter");
+        klick("lblziehung_klick");
+    }
     // A double-click as the window system delivers it: press, release, double-click, release.
     static void doppelklick(QWidget* w) {
         const QPointF p = QRectF(w->rect()).center();

@@ -1154,11 +1154,7 @@ void TestZugang::rowsReadAsList() {
     Fensterfixture f;
     QVERIFY(f.laden());
     QApplication::setActiveWindow(f.fenster.get());
-    f.klick("lblstart_klick");
-    f.spielbeginnen(u"Anna"_s);
-    f.klick("lblpersdaten_klick");
-    f.klick("persdatenlblweiter");
-    f.klick("lblziehung_klick");
+    f.bisziehung(u"Anna"_s);
     f.klick("Lblweiterzutipps");
     f.fenster->hinweisfenster()->close();
     f.klick("Lblweiterzutipps");
@@ -1209,11 +1205,7 @@ void TestZugang::drawingIsAnnounced() {
     spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
     Fensterfixture f;
     QVERIFY(f.laden());
-    f.klick("lblstart_klick");
-    f.spielbeginnen(u"Anna"_s);
-    f.klick("lblpersdaten_klick");
-    f.klick("persdatenlblweiter");
-    f.klick("lblziehung_klick");
+    f.bisziehung(u"Anna"_s);
     // Every event the window tells a screen reader during the run.
     QList<Ereignis> liste;
     const auto verbindung = QObject::connect(&f.fenster->melder(), &zugang::Melder::gemeldet,
@@ -1260,11 +1252,7 @@ void TestZugang::drawingPhasesAreSaid() {
     spielanlegen(u"Anna"_s, Felder{{u"Txtvorname"_s, u"abc"_s}} + mitsternzeichen(u"5.2.1975"_s));
     Fensterfixture f;
     QVERIFY(f.laden());
-    f.klick("lblstart_klick");
-    f.spielbeginnen(u"Anna"_s);
-    f.klick("lblpersdaten_klick");
-    f.klick("persdatenlblweiter");
-    f.klick("lblziehung_klick");
+    f.bisziehung(u"Anna"_s);
     Ansagen ansagen(*f.fenster);
     f.klick("Lblweiterzutipps");
     QCOMPARE(ansagen.texte.size(), 6);
@@ -1285,11 +1273,7 @@ void TestZugang::drawingStaysLight() {
     spielanlegen(u"Anna"_s, {{u"Txtvorname"_s, u"abc"_s}});
     Fensterfixture f;
     QVERIFY(f.laden());
-    f.klick("lblstart_klick");
-    f.spielbeginnen(u"Anna"_s);
-    f.klick("lblpersdaten_klick");
-    f.klick("persdatenlblweiter");
-    f.klick("lblziehung_klick");
+    f.bisziehung(u"Anna"_s);
     QList<std::pair<Ereignis, double>> liste;
     const auto verbindung =
         QObject::connect(&f.fenster->melder(), &zugang::Melder::gemeldet, [&](QAccessibleEvent* e) {
